@@ -1,0 +1,22 @@
+#pragma once
+// The "$Z" header: title tables, "CNT.TXT" and the title files.
+#include "conversion/run_context.h"
+
+namespace koris {
+
+// The Western year of a two-digit era year, with its sign space: 41 to 64 are Showa years,
+// everything else Heisei.
+Text EraYear(TextView text);
+Text LookupL1Code(FileSystem& files, TextView dataFolder, TextView line);
+Text LookupL2Code(FileSystem& files, TextView dataFolder, TextView line);
+
+// Fills ctx.titles from the header lines (numbered from 1, index 0 unused).
+void FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx);
+
+// The ten lines of "CNT.TXT" for a validated destination.
+std::vector<Text> ControlFileLines(TextView validatedDestination);
+
+// Returns false when the data file has no "$Z" section or its count is 0.
+bool RunHeaderStage(RunContext& ctx);
+
+}  // namespace koris

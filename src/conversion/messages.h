@@ -1,0 +1,29 @@
+#pragma once
+// Every text the user sees, in one place.
+#include "platform/file_error.h"
+#include "text/text.h"
+
+namespace koris::messages {
+
+inline constexpr char16_t kNoSetting[] = u" ZOVRIN の設定がありません.";
+inline constexpr char16_t kBadPath[] = u"指定されたパスは正しくありません。";
+inline constexpr char16_t kNoSource[] = u"変換元ファイルが選択されていません。";
+inline constexpr char16_t kCreateFolder[] = u"フォルダがありません。新規作成しますか？";
+inline constexpr char16_t kBusy[] = u"只今変換中！　しばらくお待ちください。";
+inline constexpr char16_t kDone[] = u"変換が正常に終了しました。";
+inline constexpr char16_t kDoneWithProblems[] = u"変換は終了しましたが、問題がありました。";
+inline constexpr char16_t kBadDrive[] =
+    u"規定値のドライブ名が正しくありません。ドライブ名は１文字のアルファベットと \":\" "
+    u"でなければいけません。  例 \"C:\", \"D:\"...";
+inline constexpr char16_t kApplicationTitle[] = u"koris2nv";
+
+// "…できません。" followed by the file, for a failed file operation.
+Text FileFailure(const FileError& error);
+// A section that ends before its announced records: file, section and line.
+Text ShortSection(TextView file, char16_t letter, int line);
+// A count on a marker line that does not fit 16 bits.
+Text CountTooLarge(TextView file, char16_t letter, int line);
+// A data file without a "$Z" header (or with a count of 0).
+Text NoHeader(TextView file);
+
+}  // namespace koris::messages

@@ -1,0 +1,31 @@
+#pragma once
+// What the stages of one run share.
+#include <array>
+#include <vector>
+
+#include "conversion/lookup_tables.h"
+#include "conversion/session.h"
+
+namespace koris {
+
+struct TitleValues {
+  std::vector<Text> titl01 = std::vector<Text>(24);  // slots 1..23
+  std::vector<Text> titl02 = std::vector<Text>(42);  // slots 1..41
+};
+
+struct RunContext {
+  Session& session;
+  Text sourcePath;
+  Text validatedDestination;  // "X:\...\" as ValidatePath left it
+  Text outputPrefix;          // the validated destination, which ends with "\"
+  LookupTables tables;
+  TitleValues titles;
+  // Problems that do not end the run but must not end in the plain completion text.
+  std::vector<Text> problems;
+
+  FileSystem& Files() { return session.files; }
+  const Text& DataFolder() const { return session.dataFolder; }
+  Text OutputPath(TextView name) const { return outputPrefix + Text(name); }
+};
+
+}  // namespace koris

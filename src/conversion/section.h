@@ -1,0 +1,18 @@
+#pragma once
+// Section markers and the record count on a marker line.
+#include "text/text.h"
+
+namespace koris {
+
+struct SectionCount {
+  float value = 0;   // as read, before rounding
+  long long records = 0;  // rounded, halves to even
+  // True when the stage writes nothing: the test for 0 uses value for "$Z", "$A" and "$C" and the
+  // rounded count for the others.
+  bool skipped = true;
+};
+
+// The count of a marker line by its marker's own rule; the empty line (no marker) gives 0.
+SectionCount ReadSectionCount(TextView markerLine, char16_t letter);
+
+}  // namespace koris

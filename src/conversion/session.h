@@ -1,0 +1,21 @@
+#pragma once
+// The program-wide values: set at start-up, shared by the window and the runs.
+#include <filesystem>
+
+#include "platform/file_system.h"
+#include "text/text.h"
+
+namespace koris {
+
+struct Session {
+  Session(FileSystem& fileSystem, std::filesystem::path programFolder, Text dataFolderSetting)
+      : files(fileSystem), programFolder(std::move(programFolder)),
+        dataFolder(std::move(dataFolderSetting)) {}
+
+  FileSystem& files;
+  std::filesystem::path programFolder;  // where "PATADD.txt" is made sure of
+  Text dataFolder;                      // drive form, ends with "\"
+  int completionShown = 0;
+};
+
+}  // namespace koris

@@ -1,0 +1,41 @@
+#pragma once
+// Drive letters over a POSIX file system: Z: is the root, further letters are symlinks named
+// like "d:" in the folder dosdevices/ beside the settings file.
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "text/text.h"
+
+namespace koris {
+
+class DriveTable {
+ public:
+  // Z: plus every "x:" entry of settingsFolder/dosdevices.
+  static DriveTable FromSettingsFolder(const std::filesystem::path& settingsFolder);
+
+  // Upper-case letters in order.
+  std::vector<char16_t> Letters() const;
+  std::optional<std::filesystem::path> Root(char16_t letter) const;
+
+  // A drive is ready when its root is an existing folder.
+  bool IsReady(char16_t letter) const;
+
+  // False for an unknown letter or a drive that is not ready; the current drive is then unchanged.
+  bool SetCurrentDrive(char16_t letter);
+  char16_t CurrentDrive() const;
+
+  // "D:\A\B\" to the drive's folder with "\" turned into "/". A drive-relative path ("D:A") is
+  // taken from the drive's root. Nothing for a text without a known drive letter and colon.
+  std::optional<std::filesystem::path> ToNative(TextView drivePath) const;
+
+  // An absolute native path back to drive form through the longest matching drive root. A folder
+  // keeps no trailing "\" except a drive root ("Z:\").
+  std::optional<Text> ToDriveForm(const std::filesystem::path& native) const;
+
+ private:
+  std::map<char16_t, std::filesystem::path> roots_;
+  char16_t current_ = u'Z';
+};
+
+}  // namespace koris

@@ -1,0 +1,14 @@
+#pragma once
+// The loose comparison of keyword lookups: letter case, full-width/half-width form and
+// hiragana/katakana are ignored; every other difference counts.
+#include "text/text.h"
+
+namespace koris {
+
+bool LooseEquals(TextView a, TextView b);
+
+// True when needle occurs in haystack under the loose comparison; the empty needle occurs in every
+// text.
+bool LooseContains(TextView haystack, TextView needle);
+
+}  // namespace koris

@@ -1,0 +1,36 @@
+#pragma once
+// Field and number helpers shared by every stage.
+#include <vector>
+
+#include "text/text.h"
+
+namespace koris {
+
+// Plain decimal with optional sign, point and exponent, spaces around allowed; full-width digits,
+// signs, point and exponent letter count the same as their one-byte forms. Anything else gives 0.
+// Values beyond single precision give an infinity with the text's sign.
+float NumOrZero(TextView text);
+
+// True when NumOrZero would read the text as a number.
+bool IsNumericText(TextView text);
+
+// Occurrences of any delimiter character, counted by character (never by byte).
+int FieldCount(TextView text, TextView delimiters);
+
+// Fills table from slot 1 upward; slot 0 is never written, later slots keep what they held.
+// The table grows when it has too few slots.
+void SplitFields(TextView text, TextView delimiters, std::vector<Text>& table);
+
+// Length in bytes of the code page 932 form.
+int AnsiByteLen(TextView text);
+
+// Bytes [start, start + length) of the code page 932 form (start counts from 1), as text. A cut
+// that falls inside a double-byte character leaves that character out.
+Text AnsiMidBytes(TextView text, int start, int length);
+
+// One-byte spaces only, as every trim of this program.
+Text TrimSpaces(TextView text);
+Text TrimLeadingSpaces(TextView text);
+Text TrimTrailingSpaces(TextView text);
+
+}  // namespace koris

@@ -1,0 +1,22 @@
+#pragma once
+// Fixed-width fields and the number-to-text rule of every output file.
+#include <cstdint>
+
+#include "text/text.h"
+
+namespace koris {
+
+// width fill characters followed by value, of which the right-most width characters are kept.
+Text RightAlign(TextView value, int width, char16_t fill = u' ');
+
+// The standard decimal text of a single-precision number: one leading space when it is not
+// negative, shortest form of up to seven significant digits (" 1998", "-3", " 1998.5").
+Text NumberText(float value);
+
+// The same rule for whole numbers such as running numbers (" 12", "-4").
+Text NumberText(std::int64_t value);
+
+// Rounds to the nearest whole number, halves to the even one.
+double RoundHalfEven(double value);
+
+}  // namespace koris

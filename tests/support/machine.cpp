@@ -1,0 +1,25 @@
+#include "support/machine.h"
+
+namespace koris::test {
+
+int ScriptedHost::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
+  messages.push_back({Text(text), code, title});
+  if (answers.empty()) return kAnswerOk;
+  const int answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+TestMachine::TestMachine()
+    : driveC(scratch / "c"), dataFolder(driveC / "DATA"), programFolder(scratch / "prog") {
+  std::filesystem::create_directories(dataFolder);
+  std::filesystem::create_directories(programFolder);
+  const auto settings = scratch / "settings";
+  std::filesystem::create_directories(settings / "dosdevices");
+  std::filesystem::create_directory_symlink(driveC, settings / "dosdevices" / "c:");
+  drives = std::make_unique<DriveTable>(DriveTable::FromSettingsFolder(settings));
+  files = std::make_unique<FileSystem>(*drives);
+  session = std::make_unique<Session>(*files, programFolder, u"C:\\DATA\\");
+}
+
+}  // namespace koris::test

@@ -1,0 +1,62 @@
+#pragma once
+// A whole test machine in a scratch folder: drive C: mapped to <scratch>/c, a data folder
+// C:\DATA\, a program folder, and a scripted run host that answers message boxes.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "conversion/run_host.h"
+#include "conversion/session.h"
+#include "platform/drives.h"
+#include "platform/file_system.h"
+#include "support/scratch.h"
+
+namespace koris::test {
+
+struct ShownMessage {
+  Text text;
+  int code;
+  std::optional<Text> title;
+};
+
+class ScriptedHost : public RunHost {
+ public:
+  Text source;
+  Text destination;
+  std::deque<int> answers;  // next button for each message box; OK when empty
+  std::vector<ShownMessage> messages;
+  std::vector<Text> statuses;
+  std::vector<bool> pointers;
+  int pendingEventCalls = 0;
+  int focusCalls = 0;
+
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  Text SourceText() override { return source; }
+  Text DestinationText() override { return destination; }
+  void SetStatus(TextView text) override { statuses.emplace_back(text); }
+  void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
+  void ProcessPendingEvents() override { ++pendingEventCalls; }
+  void FocusDestination() override { ++focusCalls; }
+  Text Status() const { return statuses.empty() ? Text() : statuses.back(); }
+};
+
+class TestMachine {
+ public:
+  TestMachine();
+
+  ScratchFolder scratch;
+  std::filesystem::path driveC;      // native root of C:
+  std::filesystem::path dataFolder;  // native C:\DATA
+  std::filesystem::path programFolder;
+  std::unique_ptr<DriveTable> drives;
+  std::unique_ptr<FileSystem> files;
+  std::unique_ptr<Session> session;
+  ScriptedHost host;
+
+  // Native path under drive C: ("OUT/X1.TXT").
+  std::filesystem::path OnC(const std::string& relative) const { return driveC / relative; }
+  void WriteData(const std::string& name, TextView text) const { WriteCp932(dataFolder / name, text); }
+};
+
+}  // namespace koris::test

@@ -1,0 +1,55 @@
+#include "support/scratch.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "text/codec.h"
+
+namespace koris::test {
+
+ScratchFolder::ScratchFolder() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  root_ = std::filesystem::temp_directory_path() /
+          ("koris-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+  std::filesystem::create_directories(root_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << file;
+}
+
+std::string Cp932(TextView text) { return EncodeCp932(text); }
+
+std::string Utf8(TextView text) { return EncodeUtf8(text); }
+
+void WriteCp932(const std::filesystem::path& file, TextView text) {
+  Text withEnds;
+  const bool keepEnds = text.find(u'\r') != TextView::npos;
+  for (char16_t c : text) {
+    if (c == u'\n' && !keepEnds) withEnds += u'\r';
+    withEnds += c;
+  }
+  WriteBytes(file, EncodeCp932(withEnds));
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace koris::test

@@ -1,0 +1,35 @@
+#pragma once
+// Scratch folders and code page 932 fixture files for tests.
+#include <filesystem>
+#include <string>
+
+#include "text/text.h"
+
+namespace koris::test {
+
+// A fresh folder under the system temporary folder, removed with everything in it at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path operator/(const std::string& name) const { return root_ / name; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Writes text as code page 932 bytes, creating missing folders; "\n" in the text is written as
+// CR LF unless the text already holds "\r".
+void WriteCp932(const std::filesystem::path& file, TextView text);
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+std::string ReadBytes(const std::filesystem::path& file);
+// The code page 932 form of a text, for comparing with bytes on disk.
+std::string Cp932(TextView text);
+// UTF-8, for readable assertion messages.
+std::string Utf8(TextView text);
+
+}  // namespace koris::test
