@@ -1,0 +1,51 @@
+#include "window/start_up.h"
+
+#include "conversion/messages.h"
+#include "conversion/settings.h"
+#include "platform/file_error.h"
+
+namespace koris {
+
+namespace {
+
+// The DataFolder text, or nothing when it is missing or names no folder. A settings file that
+// cannot be probed at all counts as missing.
+std::optional<Text> UsableDataFolder(const FileSystem& files) {
+  try {
+    Text dataFolder = ReadDataFolderSetting();
+    if (dataFolder.empty() || !DataFolderExists(files, dataFolder)) return std::nullopt;
+    return dataFolder;
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Program> Program::Start(FileSystem& files, MessageBoxes& boxes,
+                                        const std::filesystem::path& programFolder,
+                                        const Text& startFolder) {
+  std::optional<Text> dataFolder = UsableDataFolder(files);
+  if (!dataFolder) {
+    boxes.ShowMessage(messages::kNoSetting, kOk, std::nullopt);
+    return nullptr;
+  }
+  auto program = std::make_unique<Program>(files, boxes, programFolder, std::move(*dataFolder));
+  program->form.Load(startFolder);
+  return program;
+}
+
+Program::Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& programFolder,
+                 Text dataFolder)
+    : session(files, programFolder, std::move(dataFolder)), form(session, boxes) {}
+
+Text CurrentFolderInDriveForm(const DriveTable& drives) {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  if (!error) {
+    if (auto folder = drives.ToDriveForm(current)) return *folder;
+  }
+  return u"Z:\\";
+}
+
+}  // namespace koris
