@@ -1,0 +1,56 @@
+#pragma once
+// A machine for window tests: drive C: in a scratch folder, the settings folder pointed at by
+// XDG_CONFIG_HOME, the process's current folder C:\WORK, and message boxes the test answers.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/file_system.h"
+#include "support/scratch.h"
+#include "window/start_up.h"
+
+namespace koris::test {
+
+struct ShownBox {
+  Text text;
+  int code;
+  std::optional<Text> title;
+};
+
+class AnsweredBoxes : public MessageBoxes {
+ public:
+  std::deque<int> answers;  // next button of each box; OK when empty
+  std::vector<ShownBox> shown;
+
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+};
+
+class WindowMachine {
+ public:
+  WindowMachine();
+  ~WindowMachine();
+
+  // Writes the settings file with these bytes.
+  void WriteSettings(const std::string& bytes) const;
+  // Copies the bundled sample data folder to C:\DATA.
+  void CopySampleData() const;
+  // Start-up as the program runs it; nothing after the refusal.
+  std::unique_ptr<Program> Start();
+
+  ScratchFolder scratch;
+  std::filesystem::path driveC;
+  std::filesystem::path settingsFolder;
+  AnsweredBoxes boxes;
+  std::unique_ptr<DriveTable> drives;
+  std::unique_ptr<FileSystem> files;
+
+ private:
+  std::filesystem::path previousFolder_;
+  std::optional<std::string> previousConfigHome_;
+};
+
+}  // namespace koris::test
