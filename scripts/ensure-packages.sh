@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev libgtest-dev googletest
-          fonts-noto-cjk xvfb xauth clang libclang-rt-14-dev)
+          fonts-noto-cjk xvfb xauth x11-apps netpbm clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
