@@ -1,0 +1,30 @@
+#include "observations/dated_reading.h"
+
+#include "observations/record_fields.h"
+#include "text/format.h"
+
+namespace koris {
+
+Text DatedReadingLine(long long recordNumber, TextView value, TextView date, TextView year) {
+  Text month = u"  ";
+  Text day = u"  ";
+  if (!date.empty()) {
+    const std::size_t slash = date.find(u'/');
+    if (slash == TextView::npos) {
+      day = RightAlign(date, 2);
+    } else {
+      month = RightAlign(date.substr(0, slash), 2);
+      day = RightAlign(date.substr(slash + 1), 2);
+    }
+  }
+  return RecordNumberField(recordNumber) + u',' + Text(year) + u'/' + month + u'/' + day + u',' +
+         RightAlign(value, 7);
+}
+
+void WriteDatedReading(OutputFile& out, long long& recordNumber, TextView value, TextView date,
+                       TextView year) {
+  out.WriteLine(DatedReadingLine(recordNumber, value, date, year));
+  ++recordNumber;
+}
+
+}  // namespace koris

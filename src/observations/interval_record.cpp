@@ -1,0 +1,39 @@
+#include "observations/interval_record.h"
+
+#include "conversion/line_reader.h"
+#include "observations/record_fields.h"
+#include "text/compare.h"
+#include "text/fields.h"
+
+namespace koris {
+
+Text IntervalRecordLine(long long recordNumber, const IntervalRecord& record, TextView l23Code,
+                        TextView keywordCode) {
+  const Text commas19(19, u',');
+  return RecordNumberField(recordNumber) + u',' + record[2] + u',' + Text(l23Code) + u',' +
+         record[3] + u',' + DepthField(TrimSpaces(record[0])) + u',' +
+         DepthField(TrimSpaces(record[1])) + u',' + u",," + Text(keywordCode) + u',' + commas19 +
+         record[4] + u',' + commas19 + commas19;
+}
+
+L23Table L23Table::Load(FileSystem& files, TextView dataFolder) {
+  L23Table table;
+  const Text path = Text(dataFolder) + u"L23.txt";
+  if (files.FileSize(path) < 1) return table;
+  LineReader reader = ReaderOverBytes(files.ReadBytes(path));
+  while (!reader.AtEnd()) {
+    std::array<Text, 4> fields;
+    for (Text& field : fields) field = reader.ReadField().value_or(Text());
+    table.records_.emplace_back(std::move(fields[2]), std::move(fields[0]));
+  }
+  return table;
+}
+
+Text L23Table::LookupL23Code(TextView key) const {
+  for (const auto& [recordKey, code] : records_) {
+    if (LooseEquals(recordKey, key)) return code;
+  }
+  return u"  ";
+}
+
+}  // namespace koris

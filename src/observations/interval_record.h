@@ -1,0 +1,33 @@
+#pragma once
+// One "$E" record as one line of "X6.TXT", and the key codes of "L23.txt".
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "text/text.h"
+
+namespace koris {
+
+// Five whole lines: two depths, a value text, a key text, a free text.
+using IntervalRecord = std::array<Text, 5>;
+
+// The 68-field line: the depths trimmed and right-aligned, the other lines as they are.
+Text IntervalRecordLine(long long recordNumber, const IntervalRecord& record, TextView l23Code,
+                        TextView keywordCode);
+
+// "L23.txt" of the data folder, read once: records of four comma fields, field 1 the code and
+// field 3 the key. A missing or empty file gives no record.
+class L23Table {
+ public:
+  static L23Table Load(FileSystem& files, TextView dataFolder);
+
+  // The code of the first record whose key equals key under the loose comparison; "  " when
+  // there is none.
+  Text LookupL23Code(TextView key) const;
+
+ private:
+  std::vector<std::pair<Text, Text>> records_;  // (key, code) in file order
+};
+
+}  // namespace koris

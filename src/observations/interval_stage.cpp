@@ -1,0 +1,27 @@
+#include "conversion/data_file.h"
+#include "conversion/output_file.h"
+#include "observations/interval_record.h"
+#include "observations/keyword_code.h"
+#include "observations/stages.h"
+
+namespace koris {
+
+void RunIntervalStage(RunContext& ctx) {
+  DataFile data(ctx.Files(), ctx.sourcePath);
+  const SectionCount count = data.FindSection(u'E');
+  if (count.skipped) return;
+  // Read once for the stage: the file does not change while the run goes on.
+  const L23Table l23 = L23Table::Load(ctx.Files(), ctx.DataFolder());
+  OutputFile out(ctx.Files(), ctx.OutputPath(u"X6.TXT"));
+  long long recordNumber = 1;
+  for (long long i = 0; i < count.records; ++i) {
+    IntervalRecord record;
+    for (Text& line : record) line = data.ReadLine();
+    out.WriteLine(IntervalRecordLine(recordNumber, record, l23.LookupL23Code(record[3]),
+                                     KeywordCode(ctx.tables.l100, record[4])));
+    ++recordNumber;
+  }
+  out.Commit();
+}
+
+}  // namespace koris

@@ -1,0 +1,29 @@
+#include "conversion/data_file.h"
+#include "conversion/output_file.h"
+#include "observations/depth_entries.h"
+#include "observations/keyword_code.h"
+#include "observations/stages.h"
+
+namespace koris {
+
+void RunKeywordTextStage(RunContext& ctx) {
+  DataFile data(ctx.Files(), ctx.sourcePath);
+  const SectionCount count = data.FindSection(u'G');
+  if (count.skipped) return;
+  std::vector<DepthEntry> entries;
+  for (long long i = 0; i < count.records; ++i) {
+    const Text depth = data.ReadLine();
+    const Text text = data.ReadLine();
+    AddDepthRecord(entries, depth, text, KeywordCode(ctx.tables.l8, text));
+  }
+  if (entries.empty()) return;
+  OutputFile out(ctx.Files(), ctx.OutputPath(u"X7.TXT"));
+  long long recordNumber = 1;
+  for (const DepthEntry& entry : entries) {
+    out.WriteLine(DepthEntryLine(recordNumber, entry));
+    ++recordNumber;
+  }
+  out.Commit();
+}
+
+}  // namespace koris

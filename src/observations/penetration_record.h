@@ -1,0 +1,24 @@
+#pragma once
+// One "$C" record as one line of "X5.TXT".
+#include <array>
+
+#include "conversion/output_file.h"
+#include "text/text.h"
+
+namespace koris {
+
+// Six whole lines: the depth, the whole-test reading, the three increment readings, one unused.
+using PenetrationRecord = std::array<Text, 6>;
+
+// The blow count scaled to a penetration of 30, in single precision with the quotient first and
+// truncated toward zero. The blows field itself when the penetration reads 0, or when the scaled
+// value is no finite number.
+Text NValueText(TextView blows, TextView penetration);
+
+Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& record);
+
+// Writes the line of the record and raises recordNumber.
+void WritePenetrationRecord(OutputFile& out, long long& recordNumber,
+                            const PenetrationRecord& record);
+
+}  // namespace koris

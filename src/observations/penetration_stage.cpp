@@ -1,0 +1,22 @@
+#include "conversion/data_file.h"
+#include "conversion/output_file.h"
+#include "observations/penetration_record.h"
+#include "observations/stages.h"
+
+namespace koris {
+
+void RunPenetrationStage(RunContext& ctx) {
+  DataFile data(ctx.Files(), ctx.sourcePath);
+  const SectionCount count = data.FindSection(u'C');
+  if (count.skipped) return;
+  OutputFile out(ctx.Files(), ctx.OutputPath(u"X5.TXT"));
+  long long recordNumber = 1;
+  for (long long i = 0; i < count.records; ++i) {
+    PenetrationRecord record;
+    for (Text& line : record) line = data.ReadLine();
+    WritePenetrationRecord(out, recordNumber, record);
+  }
+  out.Commit();
+}
+
+}  // namespace koris
