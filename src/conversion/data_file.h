@@ -8,7 +8,7 @@ namespace koris {
 
 class DataFile {
  public:
-  // Reads the whole file; throws FileError when it cannot be read.
+  // Reads the whole file anew; throws FileError when it cannot be read.
   DataFile(FileSystem& files, Text path);
 
   const Text& Path() const { return path_; }
@@ -27,6 +27,7 @@ class DataFile {
   [[noreturn]] void ThrowShortSection() const;
 
   Text path_;
+  std::vector<Text> lines_;
   LineReader reader_;
   char16_t section_ = 0;
 };
