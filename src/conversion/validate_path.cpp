@@ -1,0 +1,47 @@
+#include "conversion/validate_path.h"
+
+#include "conversion/messages.h"
+#include "text/fields.h"
+
+namespace koris {
+namespace {
+
+char16_t DriveLetter(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
+
+// A folder name passes when it has no dot, or at most eight characters before its only dot and
+// at most three bytes after it (each double-byte character counts one byte more).
+bool FolderNameAcceptable(TextView name) {
+  const std::size_t dot = name.find(u'.');
+  if (dot == TextView::npos) return true;
+  const int dotPosition = static_cast<int>(dot) + 1;
+  if (dotPosition > 9) return false;
+  if (AnsiByteLen(name) > dotPosition + 3) return false;
+  return name.find(u'.', dot + 1) == TextView::npos;
+}
+
+}  // namespace
+
+bool ValidatePath(Text& path, DriveTable& drives, MessageBoxes& boxes) {
+  path = TrimSpaces(path);
+  if (AnsiMidBytes(path, 2, 1) != u":") {
+    boxes.ShowMessage(messages::kBadDrive, kOkInformation, std::nullopt);
+    return false;
+  }
+  if (path.find_first_of(u"*? ") != Text::npos) return false;
+  if (path.size() > 2 && path[2] != u'\\') path.insert(2, 1, u'\\');
+  if (!drives.SetCurrentDrive(DriveLetter(path[0]))) return false;
+  if (path.back() != u'\\') path.push_back(u'\\');
+  if (path.size() == 3 && path.ends_with(u":\\")) return true;
+  if (path.find(u"\\\\") != Text::npos) return false;
+
+  // Each name between backslashes, from the one after the root's backslash to the last one.
+  std::size_t start = 2;
+  while (start + 1 < path.size()) {
+    const std::size_t next = path.find(u'\\', start + 1);
+    if (!FolderNameAcceptable(TextView(path).substr(start + 1, next - start - 1))) return false;
+    start = next;
+  }
+  return true;
+}
+
+}  // namespace koris
