@@ -1,1 +1,55 @@
-int main() { return 2; }
+// koris2nv-cli: one conversion run without the window.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/cli_paths.h"
+#include "cli/terminal_host.h"
+#include "conversion/conversion_run.h"
+#include "conversion/messages.h"
+#include "conversion/settings.h"
+#include "platform/utility_library.h"
+#include "text/codec.h"
+
+namespace {
+
+constexpr int kExitCompleted = 0;
+constexpr int kExitNotCompleted = 1;
+constexpr int kExitUsage = 2;
+
+int Convert(const koris::cli::Options& options) {
+  using namespace koris;
+  const Text dataFolder = ReadDataFolderSetting();
+  DriveTable drives = DriveTable::FromSettingsFolder(SystemFolder());
+  FileSystem files(drives);
+  if (dataFolder.empty() || !DataFolderExists(files, dataFolder)) {
+    std::cerr << EncodeUtf8(messages::kNoSetting) << '\n';
+    return kExitUsage;
+  }
+  Session session(files, ProgramFolder(), dataFolder);
+  cli::TerminalHost host(cli::SourceForRun(drives, options.source),
+                         cli::DestinationForRun(drives, options.destination), options.createFolder,
+                         std::cin, std::cerr, isatty(STDIN_FILENO) != 0);
+  const RunOutcome outcome = ConversionRun(session, host);
+  if (outcome == RunOutcome::EndedEarly) return kExitNotCompleted;
+  std::cout << EncodeUtf8(host.Status()) << '\n';
+  return outcome == RunOutcome::Completed ? kExitCompleted : kExitNotCompleted;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = koris::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (std::holds_alternative<koris::cli::HelpWanted>(parsed)) {
+    std::cout << koris::cli::kUsage;
+    return kExitCompleted;
+  }
+  if (const auto* usage = std::get_if<koris::cli::UsageError>(&parsed)) {
+    std::cerr << "koris2nv-cli: " << usage->reason << '\n' << koris::cli::kUsage;
+    return kExitUsage;
+  }
+  return Convert(std::get<koris::cli::Options>(parsed));
+}
