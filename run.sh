@@ -16,8 +16,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   sample="$(scripts/prepare-sample.sh)"
   output="$sample/output"
   echo "No display: converting the bundled sample with koris2nv-cli."
-  (cd "$sample" && XDG_CONFIG_HOME="$sample/config" \
-    "$bin/koris2nv-cli" --yes "Z:${sample//\//\\}\\sample.jdf" "Z:${output//\//\\}")
+  XDG_CONFIG_HOME="$sample/config" "$bin/koris2nv-cli" --yes "$sample/sample.jdf" "$output"
   echo "The converted files are in $output:"
   ls "$output"
   exit 0
