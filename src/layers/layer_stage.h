@@ -1,5 +1,8 @@
 #pragma once
 // The "$A" stage: "X1.TXT" with soil codes and "X3.TXT" with range codes.
+#include <optional>
+#include <vector>
+
 #include "conversion/run_context.h"
 #include "layers/soil_dictionary.h"
 

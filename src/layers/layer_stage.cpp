@@ -1,0 +1,140 @@
+#include "layers/layer_stage.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "conversion/data_file.h"
+#include "conversion/output_file.h"
+#include "text/fields.h"
+#include "text/format.h"
+
+namespace koris {
+namespace {
+
+constexpr char16_t kRangeMark = u'\uFF5E';
+constexpr int kLinesPerRecord = 6;
+constexpr int kCodeSlots = 3;
+
+struct LayerSection {
+  std::vector<NameEntry> names;
+  RangeList ranges;
+};
+
+LayerSection ReadLayerSection(DataFile& data, long long records) {
+  LayerSection section;
+  for (long long i = 0; i < records; ++i) {
+    std::array<Text, kLinesPerRecord> lines;
+    for (Text& line : lines) line = data.ReadLine();
+    const Text depth = TrimSpaces(lines[0]);
+    Text name = TrimSpaces(lines[1]);
+    if (!name.empty())
+      section.names.push_back({std::move(name), depth, LayerTag(TrimSpaces(lines[2]))});
+    section.ranges.Add(TrimSpaces(lines[3]), depth);
+  }
+  return section;
+}
+
+// The right-most two characters of "00" and the code's digits. Only those two characters reach
+// the file, so the code is never narrowed to a machine integer (a huge code would not fit).
+Text CodeSlot(double code) {
+  if (code == 0 || !std::isfinite(code)) return u"  ";
+  const auto lastDigits = static_cast<int>(std::fmod(std::fabs(code), 100.0));
+  std::string digits = std::to_string(lastDigits);
+  if (code < 0 && std::fabs(code) < 10) digits = "-" + digits;
+  return RightAlign(Text(digits.begin(), digits.end()), 2, u'0');
+}
+
+// Up to three slots, filled from the left by the characters among the first three that the table
+// holds.
+Text CodeField(TextView term, const LookupTable& l4) {
+  Text field;
+  int filled = 0;
+  for (std::size_t i = 0; i < term.size() && i < kCodeSlots; ++i) {
+    for (const TableEntry& entry : l4) {
+      if (entry.name.size() == 1 && entry.name[0] == term[i]) {
+        field += CodeSlot(RoundHalfEven(NumOrZero(entry.code)));
+        ++filled;
+        break;
+      }
+    }
+  }
+  for (; filled < kCodeSlots; ++filled) field += u"  ";
+  return field;
+}
+
+}  // namespace
+
+void RangeList::Add(TextView trimmedLine4, TextView trimmedLine1) {
+  if (trimmedLine4.empty()) return;
+  if (trimmedLine4 == TextView(&kRangeMark, 1)) {
+    // A leading "～" has no first term: it opens an entry of its own so the second term that
+    // follows is kept as the range's end.
+    if (entries_.empty()) entries_.push_back({Text(), Text(trimmedLine1)});
+    entries_.back().text += kRangeMark;
+    pending_ = true;
+    return;
+  }
+  if (pending_) {
+    entries_.back().text += trimmedLine4;
+    entries_.back().depth = Text(trimmedLine1);
+    pending_ = false;
+    return;
+  }
+  entries_.push_back({Text(trimmedLine4), Text(trimmedLine1)});
+}
+
+Text LayerTag(TextView trimmedLine3) {
+  const std::size_t at = trimmedLine3.find(u'@');
+  if (at == TextView::npos) return u"    ";
+  return Text(trimmedLine3.substr(at + 1));
+}
+
+Text FormatX1Line(long long recordNumber, TextView depth, TextView code, TextView name) {
+  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3) + u',' +
+         RightAlign(depth, 7) + u',' + Text(code) + u',' + Text(name);
+}
+
+std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextView text,
+                                 const LookupTable& l4) {
+  if (TrimSpaces(text).empty()) return std::nullopt;
+  const std::size_t mark = text.find(kRangeMark);
+  const TextView left = text.substr(0, mark);
+  const TextView right = mark == TextView::npos ? TextView() : text.substr(mark + 1);
+  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3) + u',' +
+         RightAlign(depth, 7) + u',' + CodeField(left, l4) + u',' + Text(left) + u',' +
+         CodeField(right, l4) + u',' + Text(right) + u',' +
+         (right.empty() ? Text() : Text(1, kRangeMark));
+}
+
+void RunLayerStage(RunContext& ctx) {
+  DataFile data(ctx.Files(), ctx.sourcePath);
+  const SectionCount count = data.FindSection(u'A');
+  if (count.skipped) return;
+  const LayerSection section = ReadLayerSection(data, count.records);
+
+  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder);
+  OutputFile x1(ctx.Files(), ctx.OutputPath(u"X1.TXT"));
+  long long recordNumber = 1;
+  for (const NameEntry& entry : section.names) {
+    // The dictionary is brought up to date before the line that carries its code.
+    const Text code = dictionary.ResolveSoilCode(entry.name, entry.tag);
+    x1.WriteLine(FormatX1Line(recordNumber, entry.depth, code, entry.name));
+    ++recordNumber;
+  }
+  x1.Commit();
+  for (const Text& problem : dictionary.Problems()) ctx.problems.push_back(problem);
+
+  OutputFile x3(ctx.Files(), ctx.OutputPath(u"X3.TXT"));
+  recordNumber = 1;
+  for (const RangeEntry& entry : section.ranges.Entries()) {
+    const std::optional<Text> line =
+        FormatX3Line(recordNumber, entry.depth, entry.text, ctx.tables.l4);
+    if (!line) continue;
+    x3.WriteLine(*line);
+    ++recordNumber;
+  }
+  x3.Commit();
+}
+
+}  // namespace koris
