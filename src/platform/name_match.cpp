@@ -1,0 +1,59 @@
+#include "platform/name_match.h"
+
+#include <algorithm>
+
+namespace koris {
+
+namespace {
+
+template <typename Char>
+Char FoldCase(Char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+bool IsHiddenName(TextView name) { return !name.empty() && name.front() == u'.'; }
+
+bool MatchesPattern(TextView name, TextView pattern) {
+  // Greedy match with one back-track point: the last "*" seen.
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::size_t starAt = TextView::npos;
+  std::size_t starName = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == u'*') {
+      starAt = p++;
+      starName = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == u'?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starAt != TextView::npos) {
+      p = starAt + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == u'*') ++p;
+  return p == pattern.size();
+}
+
+bool ListsBefore(TextView a, TextView b) {
+  const bool folded = std::lexicographical_compare(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](char16_t x, char16_t y) { return FoldCase(x) < FoldCase(y); });
+  const bool foldedAfter = std::lexicographical_compare(
+      b.begin(), b.end(), a.begin(), a.end(),
+      [](char16_t x, char16_t y) { return FoldCase(x) < FoldCase(y); });
+  if (folded != foldedAfter) return folded;
+  return a < b;
+}
+
+}  // namespace koris
