@@ -1,0 +1,109 @@
+// The reading side of FileSystem: directory search, listings, sizes and whole-file reads.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/file_system.h"
+#include "platform/name_match.h"
+#include "platform/posix_file.h"
+#include "text/codec.h"
+
+namespace koris {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<Text> ListEntries(const fs::path& native, TextView folder, bool folders,
+                              TextView pattern) {
+  std::vector<Text> names;
+  std::error_code error;
+  fs::directory_iterator entry(native, error);
+  for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+    std::error_code typeError;
+    const fs::file_status status = entry->status(typeError);
+    if (folders ? !fs::is_directory(status) : !fs::is_regular_file(status)) continue;
+    Text name = DecodeUtf8(entry->path().filename().string());
+    if (IsHiddenName(name) || !MatchesPattern(name, pattern)) continue;
+    names.push_back(std::move(name));
+  }
+  if (error) throw FileError(FileOp::Open, Text(folder), error.value());
+  std::sort(names.begin(), names.end(), ListsBefore);
+  return names;
+}
+
+}  // namespace
+
+Text FileSystem::FindEntry(TextView path, bool foldersToo) const {
+  if (!drives_.ToNative(path)) return {};  // an unknown drive holds nothing
+  const fs::path native = Native(path);
+  CheckFault(FileOp::Open, native, path);
+  std::error_code error;
+  const fs::file_status status = fs::status(native, error);
+  const bool folder = fs::is_directory(status);
+  if (!fs::exists(status) || (folder && !foldersToo)) return {};
+  // "C:\OUT\" and "C:" name the folder itself, which Windows reports as ".".
+  if (!native.has_filename() || native == *drives_.Root(path[0])) return folder ? u"." : u"";
+  Text name = DecodeUtf8(native.filename().string());
+  return IsHiddenName(name) ? Text() : name;
+}
+
+bool FileSystem::IsFolder(TextView path) const {
+  if (!drives_.ToNative(path)) return false;
+  const fs::path native = Native(path);
+  CheckFault(FileOp::Open, native, path);
+  std::error_code error;
+  return fs::is_directory(native, error);
+}
+
+bool FileSystem::IsFile(TextView path) const {
+  if (!drives_.ToNative(path)) return false;
+  const fs::path native = Native(path);
+  CheckFault(FileOp::Open, native, path);
+  std::error_code error;
+  return fs::is_regular_file(native, error);
+}
+
+std::vector<Text> FileSystem::ListFiles(TextView folder, TextView pattern) const {
+  const fs::path native = Native(folder);
+  CheckFault(FileOp::Open, native, folder);
+  return ListEntries(native, folder, false, pattern);
+}
+
+std::vector<Text> FileSystem::ListFolders(TextView folder) const {
+  const fs::path native = Native(folder);
+  CheckFault(FileOp::Open, native, folder);
+  return ListEntries(native, folder, true, u"*");
+}
+
+std::string FileSystem::ReadBytes(TextView path) const {
+  const fs::path native = Native(path);
+  CheckFault(FileOp::Open, native, path);
+  Descriptor fd(open(native.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.IsOpen()) throw FileError(FileOp::Open, Text(path), errno);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd.Get(), buffer, sizeof buffer);
+    if (got == 0) return bytes;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(FileOp::Open, Text(path), errno);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+long long FileSystem::FileSize(TextView path) const {
+  if (!drives_.ToNative(path)) return -1;
+  const fs::path native = Native(path);
+  CheckFault(FileOp::Open, native, path);
+  std::error_code error;
+  if (!fs::is_regular_file(native, error)) return -1;
+  const std::uintmax_t size = fs::file_size(native, error);
+  return error ? -1 : static_cast<long long>(size);
+}
+
+}  // namespace koris

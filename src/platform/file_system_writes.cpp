@@ -1,0 +1,116 @@
+// The writing side of FileSystem. Every write either lands whole or leaves the old file as it
+// was: a replaced file is written under a temporary name first, an append is cut back.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/posix_file.h"
+
+namespace koris {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hidden, and ending in a suffix no output of the program has, so a crash leaves nothing that
+// a later run or a listing could take for a real file.
+fs::path TemporaryFor(const fs::path& target) {
+  return target.parent_path() /
+         ("." + target.filename().string() + ".koris-tmp-" + std::to_string(getpid()));
+}
+
+// A replaced file keeps the permissions it had.
+void KeepModeOf(const fs::path& target, int fd) {
+  struct stat old {};
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+}
+
+}  // namespace
+
+void FileSystem::WriteWhole(TextView path, std::string_view bytes) {
+  const fs::path target = Native(path);
+  CheckFault(FileOp::Create, target, path);
+  if (!target.has_filename()) throw FileError(FileOp::Create, Text(path), EISDIR);
+  const fs::path temporary = TemporaryFor(target);
+  Descriptor fd(
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!fd.IsOpen()) throw FileError(FileOp::Create, Text(path), errno);
+  try {
+    KeepModeOf(target, fd.Get());
+    CheckFault(FileOp::Write, target, path);
+    if (const int error = WriteAll(fd.Get(), bytes))
+      throw FileError(FileOp::Write, Text(path), error);
+    if (fsync(fd.Get()) != 0) throw FileError(FileOp::Write, Text(path), errno);
+    if (const int error = fd.Close()) throw FileError(FileOp::Write, Text(path), error);
+    CheckFault(FileOp::Rename, target, path);
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+      throw FileError(FileOp::Rename, Text(path), errno);
+    }
+  } catch (const FileError&) {
+    fd.Close();
+    unlink(temporary.c_str());
+    throw;
+  }
+  if (const int error = SyncFolder(target.parent_path())) {
+    throw FileError(FileOp::Write, Text(path), error);
+  }
+}
+
+void FileSystem::Append(TextView path, std::string_view bytes) {
+  const fs::path target = Native(path);
+  CheckFault(FileOp::Write, target, path);
+  Descriptor fd(open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  if (!fd.IsOpen()) throw FileError(FileOp::Open, Text(path), errno);
+  struct stat before {};
+  if (fstat(fd.Get(), &before) != 0) throw FileError(FileOp::Open, Text(path), errno);
+  int error = WriteAll(fd.Get(), bytes);
+  if (error == 0 && fsync(fd.Get()) != 0) error = errno;
+  if (error != 0) {
+    // A part of the bytes is worse than none: the file is cut back to where it ended.
+    [[maybe_unused]] const int cutBack = ftruncate(fd.Get(), before.st_size);
+    throw FileError(FileOp::Write, Text(path), error);
+  }
+  if (const int closeError = fd.Close()) throw FileError(FileOp::Write, Text(path), closeError);
+}
+
+void FileSystem::EnsureFile(TextView path) {
+  const fs::path target = Native(path);
+  CheckFault(FileOp::Create, target, path);
+  // Read-only is enough: the file has to exist, its contents stay.
+  Descriptor fd(open(target.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+  if (!fd.IsOpen()) throw FileError(FileOp::Create, Text(path), errno);
+}
+
+void FileSystem::MakeFolder(TextView path) {
+  const fs::path target = Native(path);
+  CheckFault(FileOp::MakeFolder, target, path);
+  if (mkdir(target.c_str(), 0777) != 0) throw FileError(FileOp::MakeFolder, Text(path), errno);
+}
+
+void FileSystem::Remove(TextView path) {
+  const fs::path target = Native(path);
+  CheckFault(FileOp::Remove, target, path);
+  if (unlink(target.c_str()) != 0) throw FileError(FileOp::Remove, Text(path), errno);
+}
+
+void FileSystem::Rename(TextView from, TextView to) {
+  const fs::path source = Native(from);
+  const fs::path target = Native(to);
+  CheckFault(FileOp::Rename, target, to);
+  if (rename(source.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    std::error_code ignored;
+    const bool sourceMissing = error == ENOENT && !fs::exists(fs::symlink_status(source, ignored));
+    throw FileError(FileOp::Rename, Text(sourceMissing ? from : to), error);
+  }
+  if (const int error = SyncFolder(target.parent_path())) {
+    throw FileError(FileOp::Rename, Text(to), error);
+  }
+}
+
+}  // namespace koris
