@@ -1,0 +1,98 @@
+// Whole runs of koris2nv-cli over the fixtures in cases/: every output file compared byte for
+// byte with a file written by hand. Fixtures are UTF-8 with line feeds; the test turns them into
+// code page 932 with CR LF.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "support/scratch.h"
+#include "text/codec.h"
+
+namespace koris {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::ScratchFolder;
+
+const fs::path kCases = fs::path(KORIS_TEST_DIR) / "observations" / "cases";
+
+const std::vector<std::string> kAllOutputs = {"CNT.TXT", "Titl01.txt", "Titl02.txt", "X1.TXT",
+                                              "X3.TXT",  "X5.TXT",     "X12.TXT",    "X6.TXT",
+                                              "X7.TXT",  "N8.TXT",     "N9.TXT"};
+
+// A fixture file in the form the program reads and writes.
+std::string FixtureBytes(const fs::path& file) {
+  const Text text = DecodeUtf8(ReadBytes(file));
+  Text withEnds;
+  for (const char16_t c : text) {
+    if (c == u'\n') withEnds += u'\r';
+    withEnds += c;
+  }
+  return EncodeCp932(withEnds);
+}
+
+// Drive C: in a scratch folder, the settings file naming C:\DATA\ as the data folder.
+class CliMachine {
+ public:
+  CliMachine() {
+    const fs::path settings = scratch_ / "config" / "koris2nv";
+    fs::create_directories(settings / "dosdevices");
+    fs::create_directories(DriveC() / "DATA");
+    fs::create_directory_symlink(DriveC(), settings / "dosdevices" / "c:");
+    test::WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
+  }
+
+  fs::path DriveC() const { return scratch_ / "c"; }
+
+  void CopyFixture(const fs::path& from, const fs::path& to) const {
+    test::WriteBytes(to, FixtureBytes(from));
+  }
+
+  // Runs the program on C:\SRC\<name>.jdf into C:\WORK\PROJ\SITE\BORE; returns its exit code.
+  int Convert(const std::string& caseName) const {
+    CopyFixture(kCases / caseName / "input.jdf", DriveC() / "SRC" / (caseName + ".jdf"));
+    const std::string command =
+        "XDG_CONFIG_HOME='" + (scratch_ / "config").string() + "' '" + KORIS_CLI +
+        "' --yes 'C:\\SRC\\" + caseName + ".jdf' 'C:\\WORK\\PROJ\\SITE\\BORE' >'" +
+        (scratch_ / "stdout").string() + "' 2>'" + (scratch_ / "stderr").string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Stderr() const { return ReadBytes(scratch_ / "stderr"); }
+  fs::path Output(const std::string& name) const { return DriveC() / "WORK/PROJ/SITE/BORE" / name; }
+
+ private:
+  ScratchFolder scratch_;
+};
+
+TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem) {
+  CliMachine machine;
+  for (const auto& entry : fs::directory_iterator(kCases / "every_section" / "data")) {
+    machine.CopyFixture(entry.path(), machine.DriveC() / "DATA" / entry.path().filename());
+  }
+  const std::string dictionary = ReadBytes(machine.DriveC() / "DATA" / "KISHITU.TXT");
+
+  ASSERT_EQ(machine.Convert("every_section"), 0) << machine.Stderr();
+  for (const std::string& name : kAllOutputs) {
+    EXPECT_EQ(ReadBytes(machine.Output(name)),
+              FixtureBytes(kCases / "every_section" / "expected" / name))
+        << name;
+  }
+  // Every layer name was known: the dictionary is as it was.
+  EXPECT_EQ(ReadBytes(machine.DriveC() / "DATA" / "KISHITU.TXT"), dictionary);
+
+  // "$W", "$A" and "$Z" in that order and nothing else: their files are new, the others stay.
+  ASSERT_EQ(machine.Convert("some_sections"), 0) << machine.Stderr();
+  for (const std::string& name : kAllOutputs) {
+    const fs::path rewritten = kCases / "some_sections" / "expected" / name;
+    const fs::path expected =
+        fs::exists(rewritten) ? rewritten : kCases / "every_section" / "expected" / name;
+    EXPECT_EQ(ReadBytes(machine.Output(name)), FixtureBytes(expected)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace koris
