@@ -1,1 +1,100 @@
 #include "text/codec.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace koris {
+namespace {
+
+struct ConverterCloser {
+  void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+// ICU shares the loaded table between converters, so opening one per call costs little and keeps
+// every call free of shared state. The default callbacks substitute, as both directions want.
+Converter OpenCp932() {
+  UErrorCode status = U_ZERO_ERROR;
+  Converter converter(ucnv_open("windows-31j", &status));
+  if (U_FAILURE(status)) {
+    throw std::runtime_error(std::string("code page 932 converter unavailable: ") +
+                             u_errorName(status));
+  }
+  return converter;
+}
+
+void ThrowOnFailure(UErrorCode status, const char* what) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
+}
+
+std::int32_t Length(std::size_t size) {
+  if (size > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("text too long");
+  return static_cast<std::int32_t>(size);
+}
+
+}  // namespace
+
+Text DecodeCp932(std::string_view bytes) {
+  if (bytes.empty()) return Text();
+  const Converter converter = OpenCp932();
+  // One unit per byte is enough for any input seen so far; a second pass covers the rest.
+  Text text(bytes.size(), u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  std::int32_t length = ucnv_toUChars(converter.get(), text.data(), Length(text.size()),
+                                      bytes.data(), Length(bytes.size()), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    text.assign(static_cast<std::size_t>(length), u'\0');
+    status = U_ZERO_ERROR;
+    length = ucnv_toUChars(converter.get(), text.data(), Length(text.size()), bytes.data(),
+                           Length(bytes.size()), &status);
+  }
+  ThrowOnFailure(status, "code page 932 decoding failed");
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::string EncodeCp932(TextView text) {
+  if (text.empty()) return std::string();
+  const Converter converter = OpenCp932();
+  std::string bytes(static_cast<std::size_t>(UCNV_GET_MAX_BYTES_FOR_STRING(
+                        Length(text.size()), ucnv_getMaxCharSize(converter.get()))),
+                    '\0');
+  UErrorCode status = U_ZERO_ERROR;
+  const std::int32_t length = ucnv_fromUChars(converter.get(), bytes.data(), Length(bytes.size()),
+                                              text.data(), Length(text.size()), &status);
+  ThrowOnFailure(status, "code page 932 encoding failed");
+  bytes.resize(static_cast<std::size_t>(length));
+  return bytes;
+}
+
+Text DecodeUtf8(std::string_view bytes) {
+  if (bytes.empty()) return Text();
+  // Every UTF-8 sequence gives at most one UTF-16 unit per byte; malformed ones become U+FFFD.
+  Text text(bytes.size(), u'\0');
+  std::int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(text.data(), Length(text.size()), &length, bytes.data(),
+                       Length(bytes.size()), 0xFFFD, nullptr, &status);
+  ThrowOnFailure(status, "UTF-8 decoding failed");
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::string EncodeUtf8(TextView text) {
+  if (text.empty()) return std::string();
+  // Three bytes per unit covers the worst case (a lone surrogate becomes the three-byte U+FFFD).
+  std::string bytes(text.size() * 3, '\0');
+  std::int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strToUTF8WithSub(bytes.data(), Length(bytes.size()), &length, text.data(), Length(text.size()),
+                     0xFFFD, nullptr, &status);
+  ThrowOnFailure(status, "UTF-8 encoding failed");
+  bytes.resize(static_cast<std::size_t>(length));
+  return bytes;
+}
+
+}  // namespace koris
