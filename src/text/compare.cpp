@@ -1,0 +1,68 @@
+#include "text/compare.h"
+
+#include "text/kana_width.h"
+
+namespace koris {
+namespace {
+
+// Half-width punctuation of code page 932 (｡ ｢ ｣ ､ ･) and its full-width forms.
+char16_t FullWidthPunctuation(char16_t c) {
+  switch (c) {
+    case u'\uFF61':
+      return u'。';
+    case u'\uFF62':
+      return u'「';
+    case u'\uFF63':
+      return u'」';
+    case u'\uFF64':
+      return u'、';
+    case u'\uFF65':
+      return u'・';
+    case kHalfWidthVoicedMark:
+      return u'゛';
+    case kHalfWidthSemiVoicedMark:
+      return u'゜';
+    default:
+      return 0;
+  }
+}
+
+char16_t UpperCase(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
+}
+
+// One form per class of loosely equal texts: one-byte ASCII in capitals, full-width katakana with
+// the half-width voiced marks merged into their base, and no hiragana.
+Text LooseKey(TextView text) {
+  Text key;
+  key.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= u'\uFF01' && c <= u'\uFF5E') {
+      key.push_back(UpperCase(static_cast<char16_t>(c - 0xFEE0)));
+    } else if (c == u'\u3000') {
+      key.push_back(u' ');
+    } else if (c >= u'ぁ' && c <= u'ゖ') {
+      key.push_back(static_cast<char16_t>(c + (u'ァ' - u'ぁ')));
+    } else if (const char16_t kana = FullWidthKatakana(c)) {
+      const char16_t voiced = i + 1 < text.size() ? VoicedKatakana(kana, text[i + 1]) : 0;
+      key.push_back(voiced ? voiced : kana);
+      if (voiced) ++i;
+    } else if (const char16_t punctuation = FullWidthPunctuation(c)) {
+      key.push_back(punctuation);
+    } else {
+      key.push_back(UpperCase(c));
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+bool LooseEquals(TextView a, TextView b) { return LooseKey(a) == LooseKey(b); }
+
+bool LooseContains(TextView haystack, TextView needle) {
+  return LooseKey(haystack).find(LooseKey(needle)) != Text::npos;
+}
+
+}  // namespace koris
