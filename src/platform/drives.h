@@ -12,7 +12,8 @@ namespace koris {
 
 class DriveTable {
  public:
-  // Z: plus every "x:" entry of settingsFolder/dosdevices.
+  // Z: plus every "x:" entry of settingsFolder/dosdevices (a symlink, or a folder); a "z:" entry
+  // is ignored, Z: is always the root. Roots are kept with symlinks resolved.
   static DriveTable FromSettingsFolder(const std::filesystem::path& settingsFolder);
 
   // Upper-case letters in order.
@@ -27,7 +28,8 @@ class DriveTable {
   char16_t CurrentDrive() const;
 
   // "D:\A\B\" to the drive's folder with "\" turned into "/". A drive-relative path ("D:A") is
-  // taken from the drive's root. Nothing for a text without a known drive letter and colon.
+  // taken from the drive's root. "." and ".." are applied to the text and never climb above the
+  // root, as on Windows. Nothing for a text without a known drive letter and colon.
   std::optional<std::filesystem::path> ToNative(TextView drivePath) const;
 
   // An absolute native path back to drive form through the longest matching drive root. A folder

@@ -17,12 +17,15 @@ class FileSystem {
 
   DriveTable& Drives() { return drives_; }
 
-  // The native path of a drive-form path; the last name is matched without regard to letter
-  // case when no entry has it exactly. Throws FileError(Open) for an unknown drive.
+  // The native path of a drive-form path. Every name below the drive root that no entry has
+  // exactly is matched without regard to ASCII letter case (the first such entry in byte order);
+  // names below a missing one stay as given. Throws FileError(Open, ENODEV) for an unknown drive.
   std::filesystem::path Native(TextView path) const;
 
   // Directory search: the name of the entry that path names, or the empty text. Files only
-  // unless foldersToo; names starting with "." count as hidden and are never found.
+  // unless foldersToo; names starting with "." count as hidden and are never found. A path
+  // ending with "\" (or a bare "C:") names the folder itself, found as "." as Windows reports
+  // it. No wildcards. An unknown drive holds nothing.
   Text FindEntry(TextView path, bool foldersToo) const;
   bool IsFolder(TextView path) const;
   bool IsFile(TextView path) const;
@@ -33,23 +36,25 @@ class FileSystem {
   std::vector<Text> ListFolders(TextView folder) const;
 
   std::string ReadBytes(TextView path) const;
-  // Size in bytes, -1 when there is no such file.
+  // Size in bytes, -1 when there is no such file (a folder is none).
   long long FileSize(TextView path) const;
 
-  // Writes bytes to a temporary file in the same folder, syncs it, renames it over path and
-  // syncs the folder.
+  // Writes bytes to a temporary file in the same folder (".<name>.koris-tmp-<pid>", removed on
+  // any failure), syncs it, renames it over path and syncs the folder. A replaced file keeps
+  // its permissions.
   void WriteWhole(TextView path, std::string_view bytes);
-  // Appends bytes and syncs; creates a missing file.
+  // Appends bytes and syncs; creates a missing file. A failed append is cut back off the file.
   void Append(TextView path, std::string_view bytes);
   // Creates an empty file when none exists; an existing file is left as it is.
   void EnsureFile(TextView path);
 
   void MakeFolder(TextView path);
   void Remove(TextView path);
-  // Replaces to in one step and syncs the folder.
+  // Replaces to in one step and syncs the folder. A failure names to, or from when it is missing.
   void Rename(TextView from, TextView to);
 
-  // Asks the fault seam before an operation; throws FileError when it says fail.
+  // Asks the fault seam before an operation; throws FileError(op, path, EIO) when it says fail.
+  // Reads and searches ask as Open; WriteWhole asks as Create, Write and Rename in turn.
   void CheckFault(FileOp op, const std::filesystem::path& native, TextView path) const;
 
  private:
