@@ -8,8 +8,8 @@
 namespace koris {
 
 struct Session {
-  Session(FileSystem& fileSystem, std::filesystem::path programFolder, Text dataFolderSetting)
-      : files(fileSystem), programFolder(std::move(programFolder)),
+  Session(FileSystem& fileSystem, std::filesystem::path programPath, Text dataFolderSetting)
+      : files(fileSystem), programFolder(std::move(programPath)),
         dataFolder(std::move(dataFolderSetting)) {}
 
   FileSystem& files;
