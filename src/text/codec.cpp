@@ -36,20 +36,22 @@ std::int32_t Length(std::size_t size) {
   return static_cast<std::int32_t>(size);
 }
 
-}  // namespace
+// ICU's table for this code page comes from IBM and rotates three control codes (0x1A, 0x1C and
+// 0x7F map to U+001C, U+007F and U+001A). Code page 932 keeps every one-byte control code as it
+// is, and none of these bytes can be part of a double-byte character, so they bypass ICU.
+bool IsRotatedControl(unsigned int code) { return code == 0x1A || code == 0x1C || code == 0x7F; }
 
-Text DecodeCp932(std::string_view bytes) {
+Text DecodeRun(UConverter* converter, std::string_view bytes) {
   if (bytes.empty()) return Text();
-  const Converter converter = OpenCp932();
   // One unit per byte is enough for any input seen so far; a second pass covers the rest.
   Text text(bytes.size(), u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  std::int32_t length = ucnv_toUChars(converter.get(), text.data(), Length(text.size()),
-                                      bytes.data(), Length(bytes.size()), &status);
+  std::int32_t length = ucnv_toUChars(converter, text.data(), Length(text.size()), bytes.data(),
+                                      Length(bytes.size()), &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {
     text.assign(static_cast<std::size_t>(length), u'\0');
     status = U_ZERO_ERROR;
-    length = ucnv_toUChars(converter.get(), text.data(), Length(text.size()), bytes.data(),
+    length = ucnv_toUChars(converter, text.data(), Length(text.size()), bytes.data(),
                            Length(bytes.size()), &status);
   }
   ThrowOnFailure(status, "code page 932 decoding failed");
@@ -57,18 +59,51 @@ Text DecodeCp932(std::string_view bytes) {
   return text;
 }
 
-std::string EncodeCp932(TextView text) {
+std::string EncodeRun(UConverter* converter, TextView text) {
   if (text.empty()) return std::string();
-  const Converter converter = OpenCp932();
   std::string bytes(static_cast<std::size_t>(UCNV_GET_MAX_BYTES_FOR_STRING(
-                        Length(text.size()), ucnv_getMaxCharSize(converter.get()))),
+                        Length(text.size()), ucnv_getMaxCharSize(converter))),
                     '\0');
   UErrorCode status = U_ZERO_ERROR;
-  const std::int32_t length = ucnv_fromUChars(converter.get(), bytes.data(), Length(bytes.size()),
+  const std::int32_t length = ucnv_fromUChars(converter, bytes.data(), Length(bytes.size()),
                                               text.data(), Length(text.size()), &status);
   ThrowOnFailure(status, "code page 932 encoding failed");
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;
+}
+
+}  // namespace
+
+Text DecodeCp932(std::string_view bytes) {
+  if (bytes.empty()) return Text();
+  Text text;
+  text.reserve(bytes.size());
+  const Converter converter = OpenCp932();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (IsRotatedControl(static_cast<unsigned char>(bytes[i]))) {
+      text += DecodeRun(converter.get(), bytes.substr(start, i - start));
+      text.push_back(static_cast<unsigned char>(bytes[i]));
+      start = i + 1;
+    }
+  }
+  return text + DecodeRun(converter.get(), bytes.substr(start));
+}
+
+std::string EncodeCp932(TextView text) {
+  if (text.empty()) return std::string();
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  const Converter converter = OpenCp932();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsRotatedControl(text[i])) {
+      bytes += EncodeRun(converter.get(), text.substr(start, i - start));
+      bytes.push_back(static_cast<char>(text[i]));
+      start = i + 1;
+    }
+  }
+  return bytes + EncodeRun(converter.get(), text.substr(start));
 }
 
 Text DecodeUtf8(std::string_view bytes) {
