@@ -6,9 +6,11 @@
 
 namespace koris {
 
-// Plain decimal with optional sign, point and exponent, spaces around allowed; full-width digits,
-// signs, point and exponent letter count the same as their one-byte forms. Anything else gives 0.
-// Values beyond single precision give an infinity with the text's sign.
+// Plain decimal with optional sign, point and exponent, spaces (one-byte or U+3000) around
+// allowed; full-width digits, signs, point and exponent letter count the same as their one-byte
+// forms. Anything else gives 0: no thousands separators, currency signs, hexadecimal, infinity or
+// NaN texts. Values beyond single precision give an infinity with the text's sign; values too small
+// for it give a zero with that sign.
 float NumOrZero(TextView text);
 
 // True when NumOrZero would read the text as a number.
@@ -25,7 +27,9 @@ void SplitFields(TextView text, TextView delimiters, std::vector<Text>& table);
 int AnsiByteLen(TextView text);
 
 // Bytes [start, start + length) of the code page 932 form (start counts from 1), as text. A cut
-// that falls inside a double-byte character leaves that character out.
+// that falls inside a double-byte character leaves that character out at either end, so no lone
+// lead or trail byte is ever decoded. A start below 1 counts from 1; a length of 0 or less gives
+// the empty text.
 Text AnsiMidBytes(TextView text, int start, int length);
 
 // One-byte spaces only, as every trim of this program.

@@ -10,7 +10,10 @@ namespace koris {
 Text RightAlign(TextView value, int width, char16_t fill = u' ');
 
 // The standard decimal text of a single-precision number: one leading space when it is not
-// negative, shortest form of up to seven significant digits (" 1998", "-3", " 1998.5").
+// negative, shortest form of up to seven significant digits (" 1998", "-3", " 1998.5",
+// " 0.25"); the exponent form (" 1E+10", " 1.5E-07") only for magnitudes that reach 10^7 once
+// rounded to seven digits, or lie below 10^-4. -0 gives " 0"; the infinities give " Infinity" and
+// "-Infinity".
 Text NumberText(float value);
 
 // The same rule for whole numbers such as running numbers (" 12", "-4").
