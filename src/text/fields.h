@@ -28,7 +28,7 @@ int AnsiByteLen(TextView text);
 
 // Bytes [start, start + length) of the code page 932 form (start counts from 1), as text. A cut
 // that falls inside a double-byte character leaves that character out at either end, so no lone
-// lead or trail byte is ever decoded. A start below 1 counts from 1; a length of 0 or less gives
+// lead or trail byte is ever decoded. A start below 1 is taken as 1; a length of 0 or less gives
 // the empty text.
 Text AnsiMidBytes(TextView text, int start, int length);
 
