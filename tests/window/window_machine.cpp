@@ -21,6 +21,7 @@ WindowMachine::WindowMachine()
   settingsFolder = SystemFolder();
   std::filesystem::create_directories(settingsFolder / "dosdevices");
   std::filesystem::create_directories(driveC / "DATA");
+  std::filesystem::create_directories(scratch / "prog");
   std::filesystem::create_directories(driveC / "WORK" / "SUB");
   std::filesystem::create_directory_symlink(driveC, settingsFolder / "dosdevices" / "c:");
   for (const char* name :
@@ -45,7 +46,7 @@ void WindowMachine::WriteSettings(const std::string& bytes) const {
 
 void WindowMachine::CopySampleData() const {
   std::filesystem::copy(std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples" / "data",
-                        driveC / "DATA", std::filesystem::copy_options::overwrite_existing);
+                        driveC / "DATA", std::filesystem::copy_options::recursive);
 }
 
 std::unique_ptr<Program> WindowMachine::Start() {

@@ -48,8 +48,9 @@ void Click(QListWidget* list, const QString& text) {
 }
 
 void Open(QListWidget* list, const QString& text) {
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                     list->visualItemRect(Item(list, text)).center());
+  const QPoint at = list->visualItemRect(Item(list, text)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 void PickDrive(QWidget& form, const char* list, const QString& drive) {
@@ -244,8 +245,9 @@ class WindowTest : public QObject {
 
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
 
-    QCOMPARE(machine_->boxes.shown.size(), 1u);
-    QVERIFY(machine_->boxes.shown[0].text == messages::kCreateFolder);
+    QStringList shown;
+    for (const auto& box : machine_->boxes.shown) shown << ToQString(box.text);
+    QCOMPARE(shown.join(u'|'), ToQString(messages::kCreateFolder));
     QCOMPARE(machine_->boxes.shown[0].code, kYesNoQuestion);
     for (const char* name : {"CNT.TXT", "Titl01.txt", "Titl02.txt", "X1.TXT", "X3.TXT", "X5.TXT",
                              "X12.TXT", "X6.TXT", "X7.TXT", "N8.TXT", "N9.TXT"}) {
