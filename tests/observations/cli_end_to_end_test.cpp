@@ -90,6 +90,7 @@ TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem
     const fs::path rewritten = kCases / "some_sections" / "expected" / name;
     const fs::path expected =
         fs::exists(rewritten) ? rewritten : kCases / "every_section" / "expected" / name;
+    EXPECT_TRUE(fs::exists(machine.Output(name))) << name;
     EXPECT_EQ(ReadBytes(machine.Output(name)), FixtureBytes(expected)) << name;
   }
 }
