@@ -136,8 +136,8 @@ std::optional<SoilDictionary::Lookup> SoilDictionary::SearchBands(DictionaryFile
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
   std::optional<Text> line = FormatSoilRecord(record);
   if (!line) {
-    throw RunFault(u"土質名 \"" + record[1] + u"\" は " + file +
-                   u" に書き込めません。名称と記号の「\"」を取り除いてください。");
+    throw RunFault(u"土質名「" + record[1] + u"」は、「\"」を含むため辞書に登録できません。\n" +
+                   file);
   }
   return *line;
 }

@@ -1,0 +1,76 @@
+#include "conversion/title_files.h"
+
+#include <gtest/gtest.h>
+
+#include "support/file_bytes.h"
+#include "support/machine.h"
+
+namespace koris {
+namespace {
+
+using test::FileBytes;
+using test::ReadBytes;
+using test::TestMachine;
+using test::Utf8;
+
+class FailCreationOf : public FaultInjector {
+ public:
+  explicit FailCreationOf(std::string name) : name_(std::move(name)) {}
+  bool ShouldFail(FileOp, const std::filesystem::path& native) override {
+    return native.filename().string().find(name_) != std::string::npos;
+  }
+
+ private:
+  std::string name_;
+};
+
+Text EmptyLines(int count) { return Text(static_cast<std::size_t>(count), u'\n'); }
+
+TEST(TitleFilesTest, WritesOneTrimmedLinePerSlot) {
+  TestMachine m;
+  std::filesystem::create_directories(m.OnC("OUT"));
+  TitleValues titles;
+  titles.titl01[1] = u" 1998";
+  titles.titl01[2] = u"   ";
+  titles.titl01[23] = u"　全角 ";
+  titles.titl02[1] = u"\tタブ";
+  titles.titl02[41] = u"末尾";
+  // An earlier run's longer file is replaced completely.
+  test::WriteCp932(m.OnC("OUT/Titl01.txt"), EmptyLines(30) + u"old\n");
+
+  EXPECT_FALSE(WriteTitleFiles(*m.files, titles, u"C:\\OUT"));  // "\" added
+  EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl01.txt")),
+            FileBytes(u"1998\n\n" + EmptyLines(20) + u"　全角\n"));
+  EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl02.txt")),
+            FileBytes(u"\tタブ\n" + EmptyLines(39) + u"末尾\n"));
+
+  EXPECT_FALSE(WriteTitleFiles(*m.files, TitleValues{}, u"C:\\OUT\\"));
+  EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl01.txt")), FileBytes(EmptyLines(23)));
+  EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl02.txt")), FileBytes(EmptyLines(41)));
+}
+
+TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
+  TestMachine m;
+  const std::optional<Text> missingFolder = WriteTitleFiles(*m.files, TitleValues{}, u"C:\\NONE\\");
+  ASSERT_TRUE(missingFolder);
+  EXPECT_NE(missingFolder->find(u"Titl01.txt"), Text::npos) << Utf8(*missingFolder);
+
+  // "Titl02.txt" is not attempted after "Titl01.txt" failed.
+  std::filesystem::create_directories(m.OnC("OUT"));
+  FailCreationOf faults("Titl01");
+  FileSystem files(*m.drives, &faults);
+  const std::optional<Text> failed = WriteTitleFiles(files, TitleValues{}, u"C:\\OUT\\");
+  ASSERT_TRUE(failed);
+  EXPECT_NE(failed->find(u"Titl01.txt"), Text::npos) << Utf8(*failed);
+  EXPECT_FALSE(std::filesystem::exists(m.OnC("OUT/Titl02.txt")));
+
+  FailCreationOf secondFaults("Titl02");
+  FileSystem secondFiles(*m.drives, &secondFaults);
+  const std::optional<Text> second = WriteTitleFiles(secondFiles, TitleValues{}, u"C:\\OUT\\");
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->find(u"Titl02.txt"), Text::npos) << Utf8(*second);
+  EXPECT_TRUE(std::filesystem::exists(m.OnC("OUT/Titl01.txt")));
+}
+
+}  // namespace
+}  // namespace koris
