@@ -5,7 +5,8 @@
 namespace koris {
 namespace {
 
-// Half-width punctuation of code page 932 (｡ ｢ ｣ ､ ･) and its full-width forms.
+// Half-width punctuation and sound marks of code page 932 (｡ ｢ ｣ ､ ･ ﾞ ﾟ) and their full-width
+// forms; a mark that makes no voiced katakana with the character before it stays a mark.
 char16_t FullWidthPunctuation(char16_t c) {
   switch (c) {
     case u'\uFF61':

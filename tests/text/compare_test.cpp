@@ -14,23 +14,12 @@ struct Pair {
 
 TEST(LooseEquals, IgnoresCaseWidthAndKana) {
   const std::vector<Pair> equal = {
-      {u"abc", u"ABC"},
-      {u"ＡＢＣ", u"abc"},
-      {u"ａｂｃ", u"ABC"},
-      {u"１２３", u"123"},
-      {u"（注）", u"(注)"},
-      {u"a\u3000b", u"a b"},
-      {u"ｶﾞｰﾄﾞ", u"ガード"},
-      {u"ﾊﾟｲﾌﾟ", u"パイプ"},
-      {u"ｳﾞ", u"ヴ"},
-      {u"ｶ", u"カ"},
-      {u"ｯ", u"ッ"},
-      {u"ひらがな", u"ヒラガナ"},
-      {u"ぱいぷ", u"ﾊﾟｲﾌﾟ"},
-      {u"ゔ", u"ヴ"},
-      {u"ｽﾄﾚｰﾅｰ", u"すとれーなー"},
-      {u"｢ｱ｣･", u"「ア」・"},
-      {u"", u""},
+      {u"abc", u"ABC"},       {u"ＡＢＣ", u"abc"},   {u"ａｂｃ", u"ABC"},
+      {u"１２３", u"123"},    {u"（注）", u"(注)"},  {u"a\u3000b", u"a b"},
+      {u"ｶﾞｰﾄﾞ", u"ガード"},  {u"ﾊﾟｲﾌﾟ", u"パイプ"}, {u"ｳﾞ", u"ヴ"},
+      {u"ｶ", u"カ"},          {u"ｯ", u"ッ"},         {u"ひらがな", u"ヒラガナ"},
+      {u"ぱいぷ", u"ﾊﾟｲﾌﾟ"},  {u"ゔ", u"ヴ"},        {u"ｽﾄﾚｰﾅｰ", u"すとれーなー"},
+      {u"｢ｱ｣･", u"「ア」・"}, {u"ｱﾞﾟ", u"ア゛゜"},   {u"", u""},
   };
   for (const Pair& p : equal) {
     EXPECT_TRUE(LooseEquals(p.a, p.b)) << test::Utf8(p.a) << " / " << test::Utf8(p.b);
