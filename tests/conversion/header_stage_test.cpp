@@ -50,6 +50,7 @@ TEST(HeaderStageTest, ControlFileLinesHoldOnlyDestinationParts) {
   const std::vector<std::pair<Text, std::vector<Text>>> cases = {
       {u"C:\\A\\PROJ\\SITE\\BORE\\", {u"PROJ", u"SITE", u"BORE"}},
       {u"C:\\A\\現場名称\\", {u"現場", u"", u""}},
+      {u"C:\\A\\A現場\\", {u"A現", u"", u""}},  // a character cut in two is left out
       {u"C:\\A\\B\\", {u"B", u"", u""}},
       {u"C:\\", {u"", u"", u""}},
       {u"C:\\A\\B\\C\\D\\E\\F\\", {u"B", u"C", u"D"}},
