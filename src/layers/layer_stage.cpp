@@ -13,8 +13,10 @@ namespace koris {
 namespace {
 
 constexpr char16_t kRangeMark = u'\uFF5E';
-constexpr int kLinesPerRecord = 6;
 constexpr int kCodeSlots = 3;
+
+// Six whole lines: depth, name, tag source, range text and two lines nothing reads.
+using LayerRecord = std::array<Text, 6>;
 
 struct LayerSection {
   std::vector<NameEntry> names;
@@ -24,13 +26,14 @@ struct LayerSection {
 LayerSection ReadLayerSection(DataFile& data, long long records) {
   LayerSection section;
   for (long long i = 0; i < records; ++i) {
-    std::array<Text, kLinesPerRecord> lines;
-    for (Text& line : lines) line = data.ReadLine();
-    const Text depth = TrimSpaces(lines[0]);
-    Text name = TrimSpaces(lines[1]);
-    if (!name.empty())
-      section.names.push_back({std::move(name), depth, LayerTag(TrimSpaces(lines[2]))});
-    section.ranges.Add(TrimSpaces(lines[3]), depth);
+    LayerRecord record;
+    for (Text& line : record) line = data.ReadLine();
+    const Text depth = TrimSpaces(record[0]);
+    Text name = TrimSpaces(record[1]);
+    if (!name.empty()) {
+      section.names.push_back({std::move(name), depth, LayerTag(TrimSpaces(record[2]))});
+    }
+    section.ranges.Add(TrimSpaces(record[3]), depth);
   }
   return section;
 }
@@ -63,6 +66,28 @@ Text CodeField(TextView term, const LookupTable& l4) {
   return field;
 }
 
+// The running number and the depth, the first two fields of both files.
+Text NumberAndDepth(long long recordNumber, TextView depth) {
+  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3) + u',' +
+         RightAlign(depth, 7);
+}
+
+void WriteX1Line(OutputFile& x1, long long& recordNumber, const NameEntry& entry,
+                 SoilDictionary& dictionary) {
+  // The dictionary is brought up to date before the line that carries its code.
+  const Text code = dictionary.ResolveSoilCode(entry.name, entry.tag);
+  x1.WriteLine(FormatX1Line(recordNumber, entry.depth, code, entry.name));
+  ++recordNumber;
+}
+
+void WriteX3Line(OutputFile& x3, long long& recordNumber, const RangeEntry& entry,
+                 const LookupTable& l4) {
+  const std::optional<Text> line = FormatX3Line(recordNumber, entry.depth, entry.text, l4);
+  if (!line) return;
+  x3.WriteLine(*line);
+  ++recordNumber;
+}
+
 }  // namespace
 
 void RangeList::Add(TextView trimmedLine4, TextView trimmedLine1) {
@@ -91,8 +116,7 @@ Text LayerTag(TextView trimmedLine3) {
 }
 
 Text FormatX1Line(long long recordNumber, TextView depth, TextView code, TextView name) {
-  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3) + u',' +
-         RightAlign(depth, 7) + u',' + Text(code) + u',' + Text(name);
+  return NumberAndDepth(recordNumber, depth) + u',' + Text(code) + u',' + Text(name);
 }
 
 std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextView text,
@@ -101,9 +125,8 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
   const std::size_t mark = text.find(kRangeMark);
   const TextView left = text.substr(0, mark);
   const TextView right = mark == TextView::npos ? TextView() : text.substr(mark + 1);
-  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3) + u',' +
-         RightAlign(depth, 7) + u',' + CodeField(left, l4) + u',' + Text(left) + u',' +
-         CodeField(right, l4) + u',' + Text(right) + u',' +
+  return NumberAndDepth(recordNumber, depth) + u',' + CodeField(left, l4) + u',' + Text(left) +
+         u',' + CodeField(right, l4) + u',' + Text(right) + u',' +
          (right.empty() ? Text() : Text(1, kRangeMark));
 }
 
@@ -116,23 +139,14 @@ void RunLayerStage(RunContext& ctx) {
   SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder);
   OutputFile x1(ctx.Files(), ctx.OutputPath(u"X1.TXT"));
   long long recordNumber = 1;
-  for (const NameEntry& entry : section.names) {
-    // The dictionary is brought up to date before the line that carries its code.
-    const Text code = dictionary.ResolveSoilCode(entry.name, entry.tag);
-    x1.WriteLine(FormatX1Line(recordNumber, entry.depth, code, entry.name));
-    ++recordNumber;
-  }
+  for (const NameEntry& entry : section.names) WriteX1Line(x1, recordNumber, entry, dictionary);
   x1.Commit();
   for (const Text& problem : dictionary.Problems()) ctx.problems.push_back(problem);
 
   OutputFile x3(ctx.Files(), ctx.OutputPath(u"X3.TXT"));
   recordNumber = 1;
   for (const RangeEntry& entry : section.ranges.Entries()) {
-    const std::optional<Text> line =
-        FormatX3Line(recordNumber, entry.depth, entry.text, ctx.tables.l4);
-    if (!line) continue;
-    x3.WriteLine(*line);
-    ++recordNumber;
+    WriteX3Line(x3, recordNumber, entry, ctx.tables.l4);
   }
   x3.Commit();
 }
