@@ -1,0 +1,80 @@
+#include "conversion/validate_path.h"
+
+#include <gtest/gtest.h>
+
+#include "conversion/messages.h"
+#include "support/machine.h"
+
+namespace koris {
+namespace {
+
+using test::Utf8;
+
+TEST(ValidatePath, AcceptsRejectsAndRewrites) {
+  struct Case {
+    Text given;
+    bool accepted;
+    Text after;  // the rewritten text, checked when not empty
+    bool driveMessage = false;
+  };
+  const std::vector<Case> cases = {
+      {u"C:", true, u"C:\\"},
+      {u"C:\\", true, u"C:\\"},
+      {u"  c:\\data  ", true, u"c:\\data\\"},
+      {u"C:data", true, u"C:\\data\\"},
+      {u"C:\\abcdefghijkl", true, u"C:\\abcdefghijkl\\"},
+      {u"C:\\abcdefgh.txt", true, u"C:\\abcdefgh.txt\\"},
+      {u"C:\\abcdefghi.txt", false, u""},
+      {u"C:\\data\\file.text", false, u""},
+      {u"C:\\a.b.c", false, u""},
+      {u"C:\\.\\", true, u"C:\\.\\"},
+      {u"C:\\..\\", false, u""},
+      {u"C:\\漢字漢字\\", true, u"C:\\漢字漢字\\"},
+      {u"C:\\漢字.txt", false, u""},
+      {u"C:\\漢.tx", true, u"C:\\漢.tx\\"},
+      {u"C:\\ab.漢字", false, u""},
+      {u"C:\\my data", false, u""},
+      {u"C:\\my　data", true, u"C:\\my　data\\"},
+      {u"C:\\a*b", false, u""},
+      {u"C:\\a?b", false, u""},
+      {u"C:\\data\\\\sub", false, u""},
+      {u"C:\\a:b\\", true, u"C:\\a:b\\"},
+      {u"", false, u"", true},
+      {u"\\data", false, u"", true},
+      {u"CD\\data", false, u"", true},
+      {u"漢:\\data", false, u"", true},
+      {u"Q:\\data", false, u""},
+      {u"1:\\data", false, u""},
+  };
+  for (const Case& c : cases) {
+    test::TestMachine machine;
+    Text path = c.given;
+    EXPECT_EQ(ValidatePath(path, *machine.drives, machine.host), c.accepted) << Utf8(c.given);
+    if (!c.after.empty() || c.given.empty()) {
+      EXPECT_EQ(path, c.after) << Utf8(c.given);
+    }
+    if (c.driveMessage) {
+      ASSERT_EQ(machine.host.messages.size(), 1u) << Utf8(c.given);
+      EXPECT_EQ(machine.host.messages[0].text, messages::kBadDrive);
+      EXPECT_EQ(machine.host.messages[0].code, kOkInformation);
+      EXPECT_EQ(machine.host.messages[0].title, std::nullopt);
+    } else {
+      EXPECT_TRUE(machine.host.messages.empty()) << Utf8(c.given);
+    }
+  }
+}
+
+TEST(ValidatePath, ChangesTheCurrentDriveEvenWhenALaterCheckFails) {
+  test::TestMachine machine;
+  const char16_t before = machine.drives->CurrentDrive();
+  ASSERT_NE(before, u'C');
+  Text unknown = u"Q:\\data";
+  EXPECT_FALSE(ValidatePath(unknown, *machine.drives, machine.host));
+  EXPECT_EQ(machine.drives->CurrentDrive(), before);
+  Text rejected = u"c:\\a.b.c";
+  EXPECT_FALSE(ValidatePath(rejected, *machine.drives, machine.host));
+  EXPECT_EQ(machine.drives->CurrentDrive(), u'C');
+}
+
+}  // namespace
+}  // namespace koris
