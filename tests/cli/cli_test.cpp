@@ -1,0 +1,146 @@
+// koris2nv-cli run as a subprocess on a scratch machine: drive C: and a settings folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "support/scratch.h"
+
+namespace koris {
+namespace {
+
+using test::Cp932;
+using test::ReadBytes;
+using test::WriteCp932;
+
+struct CliResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto settings = scratch / "config" / "koris2nv";
+    std::filesystem::create_directories(settings / "dosdevices");
+    std::filesystem::create_directories(scratch / "c" / "DATA");
+    std::filesystem::create_directory_symlink(scratch / "c", settings / "dosdevices" / "c:");
+    WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
+    for (const char* table :
+         {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT", "L23.txt"}) {
+      WriteCp932(scratch / "c" / "DATA" / table, u"");
+    }
+    Text header = u"$Z 33\n";
+    for (int i = 1; i <= 33; ++i) header += u"h\n";
+    WriteCp932(scratch / "c" / "LOGS" / "A.jdf", header);
+  }
+
+  std::filesystem::path OnC(const std::string& relative) const { return scratch / "c" / relative; }
+
+  CliResult Run(const std::vector<std::string>& args) const {
+    std::string command = "cd " + Quoted(scratch.Root()) +
+                          " && XDG_CONFIG_HOME=" + Quoted(scratch / "config") + " " +
+                          Quoted(KORIS_CLI);
+    for (const std::string& arg : args) command += " " + Quoted(arg);
+    command += " >out.txt 2>err.txt </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(scratch / "out.txt"),
+            ReadBytes(scratch / "err.txt")};
+  }
+
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+
+  test::ScratchFolder scratch;
+};
+
+TEST_F(CliTest, HelpAndUsageErrors) {
+  const CliResult help = Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(Has(help.out, "Usage: koris2nv-cli [--yes|--no] SOURCE DESTINATION")) << help.out;
+  EXPECT_TRUE(Has(help.out, "Exit status")) << help.out;
+
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"C:\\LOGS\\A.jdf"},
+                                               {"--yes", "--no", "a", "b"},
+                                               {"--bogus", "a", "b"},
+                                               {"a", "b", "c"}}) {
+    const CliResult usage = Run(args);
+    EXPECT_EQ(usage.exitCode, 2) << usage.err;
+    EXPECT_TRUE(Has(usage.err, "Usage:")) << usage.err;
+    EXPECT_EQ(usage.out, "");
+  }
+}
+
+TEST_F(CliTest, NoUsableSettingIsRefused) {
+  const auto ini = scratch / "config" / "koris2nv" / "ZovrinV5.ini";
+  for (const Text& contents : {Text(u"[ZOVRIN]\nC:\\NONE\\\n"), Text()}) {
+    if (contents.empty()) {
+      std::filesystem::remove(ini);
+    } else {
+      WriteCp932(ini, contents);
+    }
+    const CliResult result = Run({"C:\\LOGS\\A.jdf", "C:\\OUT"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, " ZOVRIN の設定がありません.\n");
+    EXPECT_FALSE(std::filesystem::exists(OnC("OUT")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(ini));
+}
+
+TEST_F(CliTest, ACompletedRunPrintsTheCompletionText) {
+  std::filesystem::create_directories(OnC("OUT"));
+  // The source as a native relative path, the destination in drive form.
+  const CliResult result = Run({"c/LOGS/A.jdf", "C:\\OUT"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "変換が正常に終了しました。\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(std::filesystem::exists(OnC("OUT/CNT.TXT")));
+}
+
+TEST_F(CliTest, TheFolderQuestionIsAnsweredFromTheCommandLineOrNo) {
+  const std::string native = (scratch / "c" / "NEW" / "SUB").string();
+  const CliResult unasked = Run({"C:\\LOGS\\A.jdf", native});
+  EXPECT_EQ(unasked.exitCode, 1);
+  EXPECT_TRUE(Has(unasked.err, "フォルダがありません。新規作成しますか？\nno")) << unasked.err;
+  EXPECT_EQ(unasked.out, "");
+  EXPECT_FALSE(std::filesystem::exists(OnC("NEW")));
+
+  const CliResult declined = Run({"--no", "C:\\LOGS\\A.jdf", native});
+  EXPECT_EQ(declined.exitCode, 1);
+  EXPECT_FALSE(std::filesystem::exists(OnC("NEW")));
+
+  const CliResult accepted = Run({"--yes", (scratch / "c" / "LOGS" / "A.jdf").string(), native});
+  EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+  EXPECT_TRUE(std::filesystem::exists(OnC("NEW/SUB/CNT.TXT")));
+}
+
+TEST_F(CliTest, MessagesOfARunThatEndsEarlyGoToStderr) {
+  std::filesystem::create_directories(OnC("OUT"));
+  const CliResult missing = Run({"C:\\LOGS\\NONE.jdf", "C:\\OUT"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "変換元ファイルが選択されていません。\n");
+
+  const CliResult badPath = Run({"C:\\LOGS\\A.jdf", "C:\\my data"});
+  EXPECT_EQ(badPath.exitCode, 1);
+  EXPECT_TRUE(Has(badPath.err, "指定されたパスは正しくありません。")) << badPath.err;
+
+  WriteCp932(OnC("LOGS/B.jdf"), u"$Z 2\nh\n");
+  const CliResult shortHeader = Run({"C:\\LOGS\\B.jdf", "C:\\OUT"});
+  EXPECT_EQ(shortHeader.exitCode, 1);
+  EXPECT_TRUE(Has(shortHeader.err, "$Z")) << shortHeader.err;
+  EXPECT_TRUE(Has(shortHeader.err, "C:\\LOGS\\B.jdf")) << shortHeader.err;
+  EXPECT_TRUE(Has(shortHeader.err, "3 行目")) << shortHeader.err;
+  EXPECT_EQ(shortHeader.out, "");
+}
+
+}  // namespace
+}  // namespace koris
