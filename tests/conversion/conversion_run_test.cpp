@@ -98,6 +98,54 @@ TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestio
   EXPECT_TRUE(OnC("OUT/A/B/C/CNT.TXT"));
 }
 
+// Fails one kind of operation on files of one name.
+class FailingOperation : public FaultInjector {
+ public:
+  FailingOperation(FileOp op, std::string name) : op_(op), name_(std::move(name)) {}
+  bool ShouldFail(FileOp op, const std::filesystem::path& native) override {
+    return op == op_ && native.lexically_normal().filename() == name_;
+  }
+
+ private:
+  FileOp op_;
+  std::string name_;
+};
+
+TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChanges) {
+  FailingOperation failure(FileOp::MakeFolder, "B");
+  FileSystem files(*machine.drives, &failure);
+  Session session(files, machine.programFolder, u"C:\\DATA\\");
+  WriteSource(Header());
+  host().destination = u"C:\\A\\B";
+  host().answers = {kAnswerYes};
+
+  EXPECT_EQ(ConversionRun(session, host()), RunOutcome::EndedEarly);
+  ASSERT_EQ(host().messages.size(), 2u);
+  const std::string text = Utf8(host().messages[1].text);
+  EXPECT_NE(text.find("フォルダを作成できません。\nC:\\A\\B"), std::string::npos) << text;
+  EXPECT_EQ(host().Status(), u"");
+  EXPECT_TRUE(host().pointers.empty());
+  EXPECT_TRUE(OnC("A"));
+  EXPECT_FALSE(OnC("A/B"));
+}
+
+TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheCompletionText) {
+  FailingOperation failure(FileOp::Create, "Titl01.txt");
+  FileSystem files(*machine.drives, &failure);
+  Session session(files, machine.programFolder, u"C:\\DATA\\");
+  std::filesystem::create_directories(machine.OnC("OUT"));
+  WriteSource(Header() + u"$C 1\n" + PenetrationRecord());
+
+  EXPECT_EQ(ConversionRun(session, host()), RunOutcome::CompletedWithProblems);
+  ASSERT_EQ(host().messages.size(), 1u);
+  EXPECT_NE(Utf8(host().messages[0].text).find("Titl01.txt"), std::string::npos);
+  EXPECT_EQ(host().messages[0].code, kOkExclamation);
+  EXPECT_EQ(host().Status(), messages::kDoneWithProblems);
+  EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
+  EXPECT_EQ(session.completionShown, 0);
+  EXPECT_TRUE(OnC("OUT/X5.TXT"));
+}
+
 TEST_F(ConversionRunTest, NoWritesNothingAndLeavesThePointer) {
   WriteSource(Header());
   host().destination = u"C:\\NEW\\SUB";
