@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +13,7 @@
 
 #include "conversion/messages.h"
 #include "conversion/settings.h"
+#include "window/qt_message_boxes.h"
 #include "window/qt_text.h"
 #include "window_machine.h"
 
@@ -260,6 +262,58 @@ class WindowTest : public QObject {
 
     MoveOver(Find<QWidget>(form, "Picture1"), {3, 3});
     QVERIFY(label3->text().isEmpty());
+  }
+
+  void messageBoxShowsTheIconAndButtonsOfItsCode_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("answer");
+    const int ok = QMessageBox::Ok;
+    QTest::newRow("0") << kOk << false << int(QMessageBox::NoIcon) << ok << ok << kAnswerOk;
+    QTest::newRow("36 yes") << kYesNoQuestion << false << int(QMessageBox::Question)
+                            << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
+                            << kAnswerYes;
+    QTest::newRow("36 no") << kYesNoQuestion << true << int(QMessageBox::Question)
+                           << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
+                           << kAnswerNo;
+    QTest::newRow("48") << kOkExclamation << true << int(QMessageBox::Warning) << ok << ok
+                        << kAnswerOk;
+    QTest::newRow("64") << kOkInformation << false << int(QMessageBox::Information) << ok << ok
+                        << kAnswerOk;
+  }
+  void messageBoxShowsTheIconAndButtonsOfItsCode() {
+    QFETCH(int, code);
+    QFETCH(bool, titled);
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, pressed);
+    QFETCH(int, answer);
+    QString title;
+    QString text;
+    int shownIcon = -1;
+    int shownButtons = -1;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      shownIcon = box->icon();
+      shownButtons = box->standardButtons();
+      box->button(QMessageBox::StandardButton(pressed))->click();
+    });
+
+    QtMessageBoxes boxes;
+    const int result =
+        boxes.ShowMessage(u"C:data", code, titled ? std::optional<Text>(u"題") : std::nullopt);
+
+    QCOMPARE(result, answer);
+    QCOMPARE(text, QStringLiteral("C:data"));
+    QCOMPARE(title, titled ? QStringLiteral("題") : ToQString(messages::kApplicationTitle));
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(shownButtons, buttons);
   }
 
   void command2ClosesTheWindow() {
