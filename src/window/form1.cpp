@@ -68,8 +68,10 @@ void Form1::BuildControls() {
   Drive2->OnChange([this] { Drive2Change(); });
   Dir1->OnChange([this] { Dir1Change(); });
   Dir2->OnChange([this] { Dir2Change(); });
-  connect(File1, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { File1Click(FromQString(item->text())); });
+  // A click picks a file; so does Enter for a file reached with the keyboard.
+  const auto pickFile = [this](QListWidgetItem* item) { File1Click(FromQString(item->text())); };
+  connect(File1, &QListWidget::itemClicked, this, pickFile);
+  connect(File1, &QListWidget::itemActivated, this, pickFile);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
   Picture1->OnBareMouseMove([this] { Picture1MouseMove(); });
