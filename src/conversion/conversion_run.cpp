@@ -13,14 +13,10 @@
 namespace koris {
 namespace {
 
+// A search that fails (rather than finding nothing) throws FileError naming the source.
 bool SourceFileExists(const FileSystem& files, const Text& source) {
   if (TrimSpaces(source).empty()) return false;
-  try {
-    return !files.FindEntry(source, false).empty();
-  } catch (const FileError&) {
-    // A path the directory search cannot handle names no file the run could read.
-    return false;
-  }
+  return !files.FindEntry(source, false).empty();
 }
 
 // The folder levels of a validated destination, outermost first: "C:\A", "C:\A\B", ...
@@ -94,7 +90,15 @@ RunOutcome ConversionRun(Session& session, RunHost& host) {
   }
 
   const Text source = host.SourceText();
-  if (!SourceFileExists(session.files, source)) {
+  bool sourceFound = false;
+  try {
+    sourceFound = SourceFileExists(session.files, source);
+  } catch (const FileError& error) {
+    host.ShowMessage(messages::FileFailure(error), kOkExclamation, std::nullopt);
+    host.SetStatus(u"");
+    return RunOutcome::EndedEarly;
+  }
+  if (!sourceFound) {
     host.ShowMessage(messages::kNoSource, kOk, std::nullopt);
     host.SetStatus(u"");
     return RunOutcome::EndedEarly;
