@@ -6,6 +6,7 @@
 
 #include "conversion/data_file.h"
 #include "conversion/output_file.h"
+#include "layers/soil_codes.h"
 #include "text/fields.h"
 #include "text/format.h"
 
@@ -72,10 +73,7 @@ Text NumberAndDepth(long long recordNumber, TextView depth) {
          RightAlign(depth, 7);
 }
 
-void WriteX1Line(OutputFile& x1, long long& recordNumber, const NameEntry& entry,
-                 SoilDictionary& dictionary) {
-  // The dictionary is brought up to date before the line that carries its code.
-  const Text code = dictionary.ResolveSoilCode(entry.name, entry.tag);
+void WriteX1Line(OutputFile& x1, long long& recordNumber, const NameEntry& entry, TextView code) {
   x1.WriteLine(FormatX1Line(recordNumber, entry.depth, code, entry.name));
   ++recordNumber;
 }
@@ -136,12 +134,14 @@ void RunLayerStage(RunContext& ctx) {
   if (count.skipped) return;
   const LayerSection section = ReadLayerSection(data, count.records);
 
-  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder);
+  // The dictionary files are brought up to date before any line that carries their codes.
+  const std::vector<Text> codes = ResolveSoilCodes(ctx, section.names);
   OutputFile x1(ctx.Files(), ctx.OutputPath(u"X1.TXT"));
   long long recordNumber = 1;
-  for (const NameEntry& entry : section.names) WriteX1Line(x1, recordNumber, entry, dictionary);
+  for (std::size_t i = 0; i < section.names.size(); ++i) {
+    WriteX1Line(x1, recordNumber, section.names[i], codes[i]);
+  }
   x1.Commit();
-  for (const Text& problem : dictionary.Problems()) ctx.problems.push_back(problem);
 
   OutputFile x3(ctx.Files(), ctx.OutputPath(u"X3.TXT"));
   recordNumber = 1;

@@ -19,13 +19,7 @@ constexpr char16_t kExtensionName[] = u"XKISHITU.TXT";
 constexpr char16_t kExtensionTemporaryName[] = u"XKISHITU.TMP";
 constexpr char16_t kMarkerName[] = u"PATADD.txt";
 constexpr char16_t kNoCode[] = u"0000";
-constexpr char16_t kOpenParenthesis = u'\uFF08';
-
-struct Band {
-  float lower;
-  float upper;
-};
-constexpr std::array<Band, 3> kBands = {{{4999, 5500}, {999, 4000}, {0, 1000}}};
+constexpr double kRegistrationLimit = 4000;
 
 bool EndsWithLineEnd(std::string_view bytes) {
   return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
@@ -41,6 +35,23 @@ Text AllottedCode(double last) {
 
 SoilRecord NewRecord(double last, TextView name, TextView tag) {
   return {AllottedCode(last), Text(name), Text(tag), Text(tag), u"    ", kNoCode};
+}
+
+// The worth of a line's first four characters, which places registrations.
+double FourCharacterValue(TextView line) { return NumOrZero(line.substr(0, 4)); }
+
+// A line as a later reading of the file gives it back.
+Text AsWritten(TextView line) { return DecodeCp932(EncodeCp932(line)); }
+
+// A written record line reads back as exactly six fields: FormatSoilRecord quotes every field
+// that holds a comma and refuses those a quote would cut.
+SoilRecord FieldsOf(TextView writtenLine) {
+  std::vector<Text> fields = LineFields(writtenLine);
+  SoilRecord record;
+  std::move(fields.begin(),
+            fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), record.size())),
+            record.begin());
+  return record;
 }
 
 }  // namespace
@@ -78,59 +89,35 @@ std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
 
 SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
                                std::filesystem::path programFolder)
-    : files_(files), dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder)) {
-  main_.path = dataFolder_ + kMainName;
-  extension_.path = dataFolder_ + kExtensionName;
+    : files_(files),
+      dataFolder_(std::move(dataFolder)),
+      mainPath_(dataFolder_ + kMainName),
+      extensionPath_(dataFolder_ + kExtensionName),
+      programFolder_(std::move(programFolder)) {}
+
+void SoilDictionary::LoadMain() {
+  if (main_.loaded) return;
+  main_.bytes = files_.ReadBytes(mainPath_);
+  const std::vector<Text> lines = SplitLines(main_.bytes);
+  main_.index.emplace(lines, lines.size());
+  main_.loaded = true;
 }
 
-void SoilDictionary::Load(DictionaryFile& file) {
-  if (!file.loaded) Keep(file, files_.ReadBytes(file.path));
-}
-
-void SoilDictionary::Keep(DictionaryFile& file, std::string bytes) {
-  file.records = ReadSoilRecords(bytes);
-  file.bytes = std::move(bytes);
+void SoilDictionary::LoadExtension() {
+  if (extension_.loaded) return;
+  ExtensionFile& file = extension_;
+  file.lines = SplitLines(files_.ReadBytes(extensionPath_));
+  file.point = file.lines.size();
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    if (!(FourCharacterValue(file.lines[i]) < kRegistrationLimit)) {
+      file.point = i;
+      break;
+    }
+  }
+  // Blank and non-numeric lines count as 0.
+  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(file.lines[file.point - 1]));
+  file.index.emplace(file.lines, file.point);
   file.loaded = true;
-}
-
-SoilDictionary::Lookup SoilDictionary::SearchSoilBand(const std::vector<SoilRecord>& records,
-                                                      TextView name, float lower,
-                                                      float upper) const {
-  Lookup best;
-  std::size_t bestLength = 0;
-  for (const SoilRecord& record : records) {
-    const float value = NumOrZero(record[0]);
-    if (!(lower < value && value < upper)) continue;
-    // A record whose whole name is the layer name matches as it stands, so a layer name
-    // holding "（" finds its own earlier registration.
-    if (record[1] == name) {
-      if (name.size() > bestLength) {
-        bestLength = name.size();
-        best.code = record[0];
-        best.record = record;
-      }
-      continue;
-    }
-    const Text cut = record[1].substr(0, record[1].find(kOpenParenthesis));
-    if (cut.size() > bestLength && name.find(cut) != TextView::npos) {
-      bestLength = cut.size();
-      best.code = record[0];
-      best.record = record;
-      best.record[1] = cut;
-    }
-  }
-  best.exact = bestLength > 0 && bestLength == name.size();
-  return best;
-}
-
-std::optional<SoilDictionary::Lookup> SoilDictionary::SearchBands(DictionaryFile& file,
-                                                                  TextView name) {
-  Load(file);
-  for (const Band& band : kBands) {
-    Lookup found = SearchSoilBand(file.records, name, band.lower, band.upper);
-    if (found.exact) return found;
-  }
-  return std::nullopt;
 }
 
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
@@ -144,37 +131,54 @@ Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) co
 
 Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
   if (name.empty()) return kNoCode;
-  if (const auto inMain = SearchBands(main_, name)) return inMain->code;
+  LoadMain();
+  if (const auto inMain = main_.index->FindExact(name)) return (*inMain)[0];
 
-  SoilRecord record;
-  if (const auto inExtension = SearchBands(extension_, name)) {
-    record = inExtension->record;
-  } else {
-    record = RegisterSoilName(name, tag);
-  }
+  LoadExtension();
+  const std::optional<SoilRecord> inExtension = extension_.index->FindExact(name);
+  const SoilRecord record = inExtension ? *inExtension : RegisterSoilName(name, tag);
   AppendToMain(record);
-  EnsureMarker();
   return record[0];
 }
 
 SoilRecord SoilDictionary::RegisterSoilName(TextView name, TextView tag) {
-  std::vector<Text> lines;
-  double last = 0;
-  std::optional<SoilRecord> registered;
-  for (Text& line : SplitLines(extension_.bytes)) {
-    const float value = NumOrZero(TextView(line).substr(0, 4));
-    if (value < 4000) {
-      last = RoundHalfEven(value);
-    } else if (!registered) {
-      registered = NewRecord(last, name, tag);
-      lines.push_back(WritableLine(*registered, extension_.path));
-    }
-    lines.push_back(std::move(line));
+  ExtensionFile& file = extension_;
+  SoilRecord record = NewRecord(file.last, name, tag);
+  Text line = WritableLine(record, extensionPath_);
+  const Text written = AsWritten(line);
+  const double value = FourCharacterValue(written);
+  const bool afterPoint = !(value < kRegistrationLimit);
+  file.index->Insert(FieldsOf(written), afterPoint);
+  if (afterPoint) {
+    file.addedAfter.push_back(std::move(line));
+  } else {
+    file.addedBefore.push_back(std::move(line));
+    file.last = RoundHalfEven(value);
   }
-  if (!registered) {
-    registered = NewRecord(last, name, tag);
-    lines.push_back(WritableLine(*registered, extension_.path));
-  }
+  return record;
+}
+
+void SoilDictionary::AppendToMain(const SoilRecord& record) {
+  Text line = WritableLine(record, mainPath_);
+  main_.index->Insert(FieldsOf(AsWritten(line)), false);
+  main_.appended.push_back(std::move(line));
+}
+
+void SoilDictionary::Save() {
+  SaveExtension();
+  SaveMain();
+}
+
+void SoilDictionary::SaveExtension() {
+  ExtensionFile& file = extension_;
+  if (file.addedBefore.empty() && file.addedAfter.empty()) return;
+  std::vector<Text> lines(file.lines.begin(),
+                          file.lines.begin() + static_cast<std::ptrdiff_t>(file.point));
+  lines.insert(lines.end(), file.addedBefore.begin(), file.addedBefore.end());
+  lines.insert(lines.end(), file.addedAfter.rbegin(), file.addedAfter.rend());
+  const std::size_t point = lines.size() - file.addedAfter.size();
+  lines.insert(lines.end(), file.lines.begin() + static_cast<std::ptrdiff_t>(file.point),
+               file.lines.end());
 
   std::string bytes;
   for (const Text& line : lines) bytes += EncodeCp932(line) + "\r\n";
@@ -182,18 +186,26 @@ SoilRecord SoilDictionary::RegisterSoilName(TextView name, TextView tag) {
   // extension dictionary is never absent.
   const Text temporary = dataFolder_ + kExtensionTemporaryName;
   files_.WriteWhole(temporary, bytes);
-  files_.Rename(temporary, extension_.path);
-  Keep(extension_, std::move(bytes));
-  return *registered;
+  files_.Rename(temporary, extensionPath_);
+  file.lines = std::move(lines);
+  file.point = point;
+  file.addedBefore.clear();
+  file.addedAfter.clear();
 }
 
-void SoilDictionary::AppendToMain(const SoilRecord& record) {
-  Load(main_);
-  // A last line without its line end is ended first, so the new record stands on its own line.
-  std::string bytes = EndsWithLineEnd(main_.bytes) ? "" : "\r\n";
-  bytes += EncodeCp932(WritableLine(record, main_.path)) + "\r\n";
-  files_.Append(main_.path, bytes);
-  Keep(main_, main_.bytes + bytes);
+void SoilDictionary::SaveMain() {
+  if (main_.appended.empty()) return;
+  // A last line without its line end is ended first, so the first new record stands on its own
+  // line.
+  std::string bytes = main_.bytes;
+  if (!EndsWithLineEnd(bytes)) bytes += "\r\n";
+  for (const Text& line : main_.appended) bytes += EncodeCp932(line) + "\r\n";
+  // Replaced whole rather than appended to, so a run killed while writing cannot leave a torn
+  // last line.
+  files_.WriteWhole(mainPath_, bytes);
+  main_.bytes = std::move(bytes);
+  main_.appended.clear();
+  EnsureMarker();
 }
 
 void SoilDictionary::EnsureMarker() {

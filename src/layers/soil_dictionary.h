@@ -7,60 +7,73 @@
 #include <string>
 #include <vector>
 
+#include "layers/soil_record_index.h"
 #include "platform/file_system.h"
 #include "text/text.h"
 
 namespace koris {
 
-using SoilRecord = std::array<Text, 6>;
-
 // Makes sure the main dictionary exists: a missing file is created empty.
 void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
 
-// Keeps both files in memory and re-reads its own copy after every write, so each lookup sees
-// exactly what reading the files afresh would give. A file is read the first time a lookup
-// needs it; a missing file then throws FileError naming it.
+// Both files held in memory, indexed by band and name and kept in step with every registration,
+// so each lookup costs the same whatever their size and finds exactly what reading the files
+// afresh would give. A file is read the first time a lookup needs it; a missing file then
+// throws FileError naming it. What the lookups add is written by Save.
 class SoilDictionary {
  public:
   SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path programFolder);
 
-  // The code for one layer name; registers and appends as the files require, so a name
+  // The code for one layer name; registers and copies as the files require, so a name
   // registered for one layer is found for the next. Throws RunFault for a name or tag that
   // cannot be written as a dictionary field.
   Text ResolveSoilCode(TextView name, TextView tag);
+
+  // Writes what the lookups added, leaving the bytes the files would have had if every addition
+  // had been written at once: the extension dictionary first (whole under "XKISHITU.TMP",
+  // renamed over it), then the main dictionary (replaced whole in one step), then the marker.
+  // A run cut off at any moment leaves both files whole, and every record the main dictionary
+  // gained is in the extension dictionary too.
+  void Save();
 
   // Problems that did not stop the run (the "PATADD.txt" marker that could not be made).
   const std::vector<Text>& Problems() const { return problems_; }
 
  private:
-  struct Lookup {
-    bool exact = false;
-    Text code;
-    SoilRecord record;
-  };
-  struct DictionaryFile {
-    Text path;
+  struct MainFile {
     bool loaded = false;
     std::string bytes;
-    std::vector<SoilRecord> records;
+    std::optional<SoilRecordIndex> index;
+    std::vector<Text> appended;
+  };
+  // Registrations land before the first line whose first four characters are worth 4000 or
+  // more: a new line below 4000 after the earlier ones, a new 4000 before the earlier 4000s.
+  struct ExtensionFile {
+    bool loaded = false;
+    std::vector<Text> lines;
+    std::size_t point = 0;          // the first line at or above 4000
+    std::vector<Text> addedBefore;  // in file order
+    std::vector<Text> addedAfter;   // last line first
+    double last = 0;                // the last code below 4000 before the point, rounded
+    std::optional<SoilRecordIndex> index;
   };
 
-  void Load(DictionaryFile& file);
-  static void Keep(DictionaryFile& file, std::string bytes);
-  // Bands 5000-5499, 1000-3999, 1-999 in that order; the first exact match.
-  std::optional<Lookup> SearchBands(DictionaryFile& file, TextView name);
-  Lookup SearchSoilBand(const std::vector<SoilRecord>& records, TextView name, float lower,
-                        float upper) const;
+  void LoadMain();
+  void LoadExtension();
   SoilRecord RegisterSoilName(TextView name, TextView tag);
   void AppendToMain(const SoilRecord& record);
+  void SaveExtension();
+  void SaveMain();
   void EnsureMarker();
   Text WritableLine(const SoilRecord& record, const Text& file) const;
 
   FileSystem& files_;
   Text dataFolder_;
+  Text mainPath_;
+  Text extensionPath_;
   std::filesystem::path programFolder_;
-  DictionaryFile main_;
-  DictionaryFile extension_;
+  MainFile main_;
+  ExtensionFile extension_;
   std::vector<Text> problems_;
 };
 

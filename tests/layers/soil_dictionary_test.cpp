@@ -85,6 +85,7 @@ TEST_F(SoilDictionaryTest, ContainedNamesAndUnsearchedCodesAreRegistered) {
   EXPECT_EQ(dictionary.ResolveSoilCode(u"細粒砂", u"x"), u"2000");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"泥岩", u"y"), u"2001");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"シルト", u"z"), u"2002");
+  dictionary.Save();
   EXPECT_EQ(Extension(), FileBytes(u"2000,細粒砂,x,x,    ,0000\n"
                                    u"2001,泥岩,y,y,    ,0000\n"
                                    u"2002,シルト,z,z,    ,0000\n"));
@@ -102,12 +103,14 @@ TEST_F(SoilDictionaryTest, NameFoundInTheExtensionIsCopiedToTheMainDictionary) {
   Write("XKISHITU.TXT", kExtension);
   SoilDictionary dictionary = Dictionary();
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂礫", u"t"), u"2001");
+  dictionary.Save();
   // Copied with the name cut at "（" and the fields as read (the spaces of field 5 dropped).
   EXPECT_EQ(Main(), FileBytes(u"2001,砂礫,x,y,,0000\n"));
   EXPECT_EQ(Extension(), FileBytes(kExtension));
   EXPECT_TRUE(MarkerExists());
   // The copy is now found in the main dictionary: nothing more is written.
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂礫", u"t"), u"2001");
+  dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2001,砂礫,x,y,,0000\n"));
 }
 
@@ -139,6 +142,7 @@ TEST_F(SoilDictionaryTest, NewCodesAreAllottedBeforeTheFirstCodeOf4000OrMore) {
     Write("XKISHITU.TXT", c.before);
     SoilDictionary dictionary = Dictionary();
     EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), c.code);
+    dictionary.Save();
     EXPECT_EQ(Extension(), FileBytes(c.after));
     EXPECT_EQ(Main(), FileBytes(c.code + added));
     EXPECT_FALSE(std::filesystem::exists(m_.dataFolder / "XKISHITU.TMP"));
@@ -151,6 +155,7 @@ TEST_F(SoilDictionaryTest, Code4000IsFoundByNoBandSoTheNameRegistersAgain) {
   SoilDictionary dictionary = Dictionary();
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"4000");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"4000");
+  dictionary.Save();
   EXPECT_EQ(Extension(), FileBytes(u"3999,a\n4000,新土,T,T,    ,0000\n4000,新土,T,T,    ,0000\n"));
 }
 
@@ -162,6 +167,7 @@ TEST_F(SoilDictionaryTest, NewNameMetTwiceIsRegisteredOnce) {
     SoilDictionary dictionary = Dictionary();
     EXPECT_EQ(dictionary.ResolveSoilCode(name, u"T"), u"2002");
     EXPECT_EQ(dictionary.ResolveSoilCode(name, u"U"), u"2002");
+    dictionary.Save();
     const Text record = u"2002," + name + u",T,T,    ,0000\n";
     EXPECT_EQ(Extension(), FileBytes(u"2001,a\n" + record + u"5001,b\n"));
     EXPECT_EQ(Main(), FileBytes(record));
@@ -174,7 +180,9 @@ TEST_F(SoilDictionaryTest, NewNameMetTwiceIsRegisteredOnce) {
 TEST_F(SoilDictionaryTest, WholeNameWithParenthesisIsCopiedWhole) {
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"2001,砂（細）,x,x,    ,0000\n");
-  EXPECT_EQ(Dictionary().ResolveSoilCode(u"砂（細）", u"t"), u"2001");
+  SoilDictionary dictionary = Dictionary();
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"砂（細）", u"t"), u"2001");
+  dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2001,砂（細）,x,x,,0000\n"));
 }
 
@@ -183,6 +191,7 @@ TEST_F(SoilDictionaryTest, AppendEndsAnUnendedLastLineFirst) {
   Write("XKISHITU.TXT", u"");
   SoilDictionary dictionary = Dictionary();
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2000");
+  dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2001,a,x,x,,0000\n2000,新土,T,T,    ,0000\n"));
   EXPECT_EQ(dictionary.ResolveSoilCode(u"a", u"T"), u"2001");
 }
@@ -217,6 +226,7 @@ TEST_F(SoilDictionaryTest, CommasAreQuotedAndUnwritableQuotesRefused) {
   EXPECT_EQ(dictionary.ResolveSoilCode(u"礫", u"t"), u"2003");     // the next record is intact
   EXPECT_THROW(dictionary.ResolveSoilCode(u"\"砂", u"t"), RunFault);
   EXPECT_THROW(dictionary.ResolveSoilCode(u"砂", u"a\",b"), RunFault);
+  dictionary.Save();
   EXPECT_EQ(Extension(),
             FileBytes(u"2001,a\n2002,\"砂,礫\",t,t,    ,0000\n2003,礫,t,t,    ,0000\n"));
   EXPECT_EQ(Main(), FileBytes(u"2002,\"砂,礫\",t,t,    ,0000\n2003,礫,t,t,    ,0000\n"));
@@ -256,6 +266,7 @@ TEST_F(SoilDictionaryTest, MarkerThatCannotBeMadeIsAProblemAndLosesNothing) {
   SoilDictionary dictionary = Dictionary();
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2000");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"別土", u"T"), u"2001");
+  dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2000,新土,T,T,    ,0000\n2001,別土,T,T,    ,0000\n"));
   EXPECT_EQ(Extension(), Main());
   ASSERT_EQ(dictionary.Problems().size(), 1u);
@@ -279,6 +290,7 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     bool cutOff = false;
     try {
       dictionary.ResolveSoilCode(u"新土", u"T");
+      dictionary.Save();
     } catch (const FileError&) {
       cutOff = true;
     }
@@ -293,7 +305,9 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     }
     // The next run completes what was cut off, from either dictionary.
     faults_.failAt = 0;
-    EXPECT_EQ(Dictionary().ResolveSoilCode(u"新土", u"T"), u"2002");
+    SoilDictionary next = Dictionary();
+    EXPECT_EQ(next.ResolveSoilCode(u"新土", u"T"), u"2002");
+    next.Save();
     EXPECT_EQ(ReadSoilRecords(Main()).size(), 2u);
     EXPECT_EQ(Extension(), extensionAfter);
     if (!cutOff && dictionary.Problems().empty()) {

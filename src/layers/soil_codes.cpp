@@ -1,0 +1,47 @@
+#include "layers/soil_codes.h"
+
+#include <cerrno>
+
+#include "conversion/run_fault.h"
+#include "layers/soil_dictionary.h"
+
+namespace koris {
+namespace {
+
+constexpr char16_t kLockName[] = u"KISHITU.LCK";
+
+LockFile LockDictionary(FileSystem& files, const Text& path, const LockTiming& timing) {
+  try {
+    return LockFile(files, path, timing);
+  } catch (const FileError& error) {
+    if (error.op != FileOp::Lock || error.error != EBUSY) throw;
+    throw RunFault(
+        u"土質名辞書は他の変換が使用中です。しばらくしてからもう一度変換してください。\n" + path);
+  }
+}
+
+}  // namespace
+
+std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>& names,
+                                   const LockTiming& timing) {
+  if (names.empty()) return {};
+  const LockFile lock = LockDictionary(ctx.Files(), ctx.DataFolder() + kLockName, timing);
+  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder);
+  std::vector<Text> codes;
+  codes.reserve(names.size());
+  try {
+    for (const NameEntry& entry : names) {
+      codes.push_back(dictionary.ResolveSoilCode(entry.name, entry.tag));
+    }
+  } catch (const RunFault&) {
+    // The layers before the one at fault keep their registrations, as if each had been written
+    // the moment it was made.
+    dictionary.Save();
+    throw;
+  }
+  dictionary.Save();
+  for (const Text& problem : dictionary.Problems()) ctx.problems.push_back(problem);
+  return codes;
+}
+
+}  // namespace koris

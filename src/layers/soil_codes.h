@@ -1,0 +1,20 @@
+#pragma once
+// The dictionary phase of the layer stage: every layer name resolved to its soil code while the
+// run holds the dictionary lock.
+#include <vector>
+
+#include "conversion/run_context.h"
+#include "layers/layer_stage.h"
+#include "platform/lock_file.h"
+
+namespace koris {
+
+// The codes of the named layers, in order. The lock file "KISHITU.LCK" in DataFolder is held
+// from before the dictionary is read until its files are written, so runs that share the data
+// folder never lose one another's registrations. A name that cannot be registered ends the run
+// after the registrations of the names before it are written. Throws RunFault naming the lock
+// file when another run holds it longer than the wait.
+std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>& names,
+                                   const LockTiming& timing = {});
+
+}  // namespace koris
