@@ -49,9 +49,9 @@ void WindowMachine::CopySampleData() const {
                         driveC / "DATA", std::filesystem::copy_options::recursive);
 }
 
-std::unique_ptr<Program> WindowMachine::Start() {
+std::unique_ptr<Program> WindowMachine::Start(FaultInjector* faults) {
   drives = std::make_unique<DriveTable>(DriveTable::FromSettingsFolder(settingsFolder));
-  files = std::make_unique<FileSystem>(*drives);
+  files = std::make_unique<FileSystem>(*drives, faults);
   return Program::Start(*files, boxes, scratch / "prog", CurrentFolderInDriveForm(*drives));
 }
 

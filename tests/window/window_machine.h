@@ -39,7 +39,7 @@ class WindowMachine {
   // Copies the bundled sample data folder to C:\DATA.
   void CopySampleData() const;
   // Start-up as the program runs it; nothing after the refusal.
-  std::unique_ptr<Program> Start();
+  std::unique_ptr<Program> Start(FaultInjector* faults = nullptr);
 
   ScratchFolder scratch;
   std::filesystem::path driveC;

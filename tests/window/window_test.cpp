@@ -68,6 +68,18 @@ void MoveOver(QWidget* widget, QPoint local) {
   QApplication::sendEvent(widget, &move);
 }
 
+// Fails every operation on one folder, as an unreadable folder does.
+class UnreadableFolder : public FaultInjector {
+ public:
+  explicit UnreadableFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  bool ShouldFail(FileOp, const std::filesystem::path& native) override {
+    return native == folder_;
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -185,6 +197,22 @@ class WindowTest : public QObject {
     Click(file1, file);
     QCOMPARE(Shown(form, "Text1"), text1);
     QCOMPARE(Shown(form, "Text2"), QStringLiteral("C:\\WORK"));
+  }
+
+  void unreadableFolderOpensWithoutFilesOrSubfolders() {
+    machine_->WriteSettings(kGoodSettings);
+    std::filesystem::create_directories(machine_->driveC / "WORK" / "SUB" / "INNER");
+    UnreadableFolder faults(machine_->driveC / "WORK" / "SUB");
+    const auto program = machine_->Start(&faults);
+    QWidget& form = program->form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    Open(Find<QListWidget>(form, "Dir1"), "SUB");
+
+    QCOMPARE(Shown(form, "Text1"), QStringLiteral("C:\\WORK\\SUB"));
+    QCOMPARE(Items(Find<QListWidget>(form, "Dir1")), QStringList({"C:\\", "WORK", "SUB"}));
+    QVERIFY(Items(Find<QListWidget>(form, "File1")).isEmpty());
   }
 
   void driveNotReadyFallsBackToTheLastGoodDrive() {
