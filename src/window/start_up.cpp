@@ -2,22 +2,16 @@
 
 #include "conversion/messages.h"
 #include "conversion/settings.h"
-#include "platform/file_error.h"
 
 namespace koris {
 
 namespace {
 
-// The DataFolder text, or nothing when it is missing or names no folder. A settings file that
-// cannot be probed at all counts as missing.
+// The DataFolder text, or nothing when it is missing or names no folder.
 std::optional<Text> UsableDataFolder(const FileSystem& files) {
-  try {
-    Text dataFolder = ReadDataFolderSetting();
-    if (dataFolder.empty() || !DataFolderExists(files, dataFolder)) return std::nullopt;
-    return dataFolder;
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
+  Text dataFolder = ReadDataFolderSetting();
+  if (dataFolder.empty() || !DataFolderExists(files, dataFolder)) return std::nullopt;
+  return dataFolder;
 }
 
 }  // namespace
