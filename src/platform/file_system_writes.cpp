@@ -20,8 +20,11 @@ namespace {
 // Hidden, and ending in a suffix no output of the program has, so a crash leaves nothing that
 // a later run or a listing could take for a real file.
 fs::path TemporaryFor(const fs::path& target) {
-  return target.parent_path() /
-         ("." + target.filename().string() + ".koris-tmp-" + std::to_string(getpid()));
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".koris-tmp-";
+  name += std::to_string(getpid());
+  return target.parent_path() / name;
 }
 
 // A replaced file keeps the permissions it had.
