@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scratch.h"
+#include "text/codec.h"
 
 namespace koris {
 namespace {
@@ -22,6 +23,10 @@ TEST(SplitLines, EveryLineEndEndsALine) {
       {"a\r\r\nb", {u"a", u"", u"b"}},
       {"", {}},
       {"\r\n", {u""}},
+      {"a\r", {u"a"}},
+      {"a\n\rb", {u"a", u"", u"b"}},
+      // A lead byte cut off by the line end does not swallow it.
+      {"x\x82\r\ny\x82", {DecodeCp932("x\x82"), DecodeCp932("y\x82")}},
       // 0x5C as a trail byte must not disturb anything; the line is decoded whole.
       {Cp932(u"表～（\r\nｱｲ"), {u"表～（", u"ｱｲ"}},
   };

@@ -1,0 +1,287 @@
+// koris2nv-cli on bad input: each case ends with exit 0 and the right files, or exit 1 and one
+// message naming the file (and the section and line where the data is at fault). None may crash,
+// hang or leave a temporary file behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include "conversion/messages.h"
+#include "support/scratch.h"
+#include "text/codec.h"
+
+namespace koris {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+
+const std::string kSource = "C:\\LOGS\\A.jdf";
+const Text kSourceText = u"C:\\LOGS\\A.jdf";
+
+// A header section of 33 lines, the given bytes standing in its first line.
+std::string Header(const std::string& firstLine = "h") {
+  std::string header = "$Z 33\r\n" + firstLine + "\r\n";
+  for (int i = 2; i <= 33; ++i) header += "h\r\n";
+  return header;
+}
+
+// One penetration record: six lines.
+const std::string kPenetration = "1.00\r\n1.30\r\n10\r\n10\r\n10\r\n30\r\n";
+
+struct BadInput {
+  std::string name;
+  std::string bytes = {};  // the source file
+  int exitCode = 0;
+  // The one message of a run that ends with 1.
+  Text message = {};
+  // Output files that must exist after exit 0, with their bytes where they are known.
+  std::map<std::string, std::optional<std::string>> outputs = {};
+  std::vector<std::string> absent = {};  // output files a run that ends with 0 does not make
+  std::pair<std::string, std::string> holds = {};  // an output file and bytes it must hold
+  std::function<void(const fs::path& driveC)> prepare = {};
+  std::string destination = "C:\\OUT";
+  bool asksForFolder = false;  // the folder question of --yes comes before the message
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// A scratch machine as the other command line tests have it: drive C:, the data folder with
+// empty tables, the destination C:\OUT.
+class CliMachine {
+ public:
+  CliMachine() {
+    const fs::path settings = scratch_ / "config" / "koris2nv";
+    fs::create_directories(settings / "dosdevices");
+    fs::create_directories(DriveC() / "DATA");
+    fs::create_directories(DriveC() / "OUT");
+    fs::create_directory_symlink(DriveC(), settings / "dosdevices" / "c:");
+    test::WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
+    for (const char* table :
+         {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT", "L23.txt"}) {
+      test::WriteBytes(DriveC() / "DATA" / table, "");
+    }
+  }
+
+  fs::path DriveC() const { return scratch_ / "c"; }
+
+  // Exit code; -1 for a crash, 124 for a run that took too long.
+  int Run(const std::string& source, const std::string& destination) const {
+    const std::string command =
+        "cd " + Quoted(scratch_.Root()) + " && XDG_CONFIG_HOME=" + Quoted(scratch_ / "config") +
+        " ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=halt_on_error=1:exitcode=98 timeout 60 " +
+        Quoted(KORIS_CLI) + " --yes " + Quoted(source) + " " + Quoted(destination) +
+        " >out.txt 2>err.txt </dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Out() const { return ReadBytes(scratch_ / "out.txt"); }
+  std::string Err() const { return ReadBytes(scratch_ / "err.txt"); }
+
+  // Temporary files anywhere on drive C:.
+  std::vector<std::string> LeftOvers() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(DriveC())) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".koris-tmp-") != std::string::npos || name == "XKISHITU.TMP") {
+        found.push_back(entry.path().string());
+      }
+    }
+    return found;
+  }
+
+ private:
+  test::ScratchFolder scratch_;
+};
+
+Text FileFault(FileOp op, TextView path) {
+  return messages::FileFailure(FileError(op, Text(path), 0));
+}
+
+std::vector<BadInput> BadInputs() {
+  const std::string big(1 << 20, 'x');
+  const auto sourceIsAFolder = [](const fs::path& c) {
+    fs::remove(c / "LOGS" / "A.jdf");
+    fs::create_directories(c / "LOGS" / "A.jdf");
+  };
+  const auto tableIsAFolder = [](const fs::path& c) {
+    fs::remove(c / "DATA" / "L4.TXT");
+    fs::create_directories(c / "DATA" / "L4.TXT");
+  };
+  const auto dictionaries = [](const fs::path& c) {
+    test::WriteBytes(c / "DATA" / "KISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
+    test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
+  };
+  const auto mainDictionaryIsAFolder = [](const fs::path& c) {
+    fs::create_directories(c / "DATA" / "KISHITU.TXT");
+    test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "");
+  };
+  // One layer of a name the dictionaries do not hold.
+  const std::string layer = Header() + "$A 1\r\n1.00\r\nclay\r\nP\r\n\r\n\r\n\r\n";
+  std::vector<BadInput> cases = {
+      {.name = "empty file", .exitCode = 1, .message = messages::NoHeader(kSourceText)},
+      {.name = "a folder as the source",
+       .exitCode = 1,
+       .message = messages::kNoSource,
+       .prepare = sourceIsAFolder},
+      {.name = "UTF-8 text",
+       .bytes = Header("現場名テスト") + "$C 1\r\n" + kPenetration,
+       .outputs = {{"CNT.TXT", {}}, {"Titl01.txt", {}}, {"X5.TXT", {}}}},
+      {.name = "UTF-8 byte order mark before the header",
+       .bytes = "\xEF\xBB\xBF" + Header(),
+       .exitCode = 1,
+       .message = messages::NoHeader(kSourceText)},
+      {.name = "NUL bytes",
+       .bytes = Header(std::string("a\0b", 3)) + "$G 1\r\n1.00\r\n" + std::string("\0\r\n", 3),
+       .outputs = {{"CNT.TXT", {}}, {"X7.TXT", {}}},
+       .holds = {"X7.TXT", std::string(",\0,", 3)}},
+      {.name = "a NUL byte after a count",
+       .bytes = Header() + std::string("$C 1\0\r\n", 7) + kPenetration,
+       .outputs = {{"CNT.TXT", {}}},
+       .absent = {"X5.TXT"}},
+      {.name = "a 1 MB line",
+       .bytes = Header(big) + "$G 1\r\n1.00\r\n" + big + "\r\n",
+       .outputs = {{"Titl01.txt", {}}, {"X7.TXT", {}}},
+       .holds = {"X7.TXT", "," + big + ","}},
+      {.name = "a 1 MB file of one line",
+       .bytes = big,
+       .exitCode = 1,
+       .message = messages::NoHeader(kSourceText)},
+      {.name = "count 1e9",
+       .bytes = Header() + "$C 1e9\r\n",
+       .exitCode = 1,
+       .message = messages::CountTooLarge(kSourceText, u'C', 35)},
+      {.name = "count 1e40",
+       .bytes = Header() + "$A 1e40\r\n",
+       .exitCode = 1,
+       .message = messages::CountTooLarge(kSourceText, u'A', 35)},
+      {.name = "count 1e9 in the header",
+       .bytes = "$Z 1e9\r\n",
+       .exitCode = 1,
+       .message = messages::CountTooLarge(kSourceText, u'Z', 1)},
+      {.name = "count -5",
+       .bytes = Header() + "$C -5\r\n$K -5\r\n",
+       .outputs = {{"CNT.TXT", {}}, {"X5.TXT", ""}, {"X12.TXT", ""}}},
+      {.name = "count 12abc",
+       .bytes = Header() + "$C 12abc\r\n" + kPenetration,
+       .outputs = {{"CNT.TXT", {}}},
+       .absent = {"X5.TXT"}},
+      {.name = "a marker on the last line without a line end",
+       .bytes = Header() + "$C 1",
+       .exitCode = 1,
+       .message = messages::ShortSection(kSourceText, u'C', 36)},
+      {.name = "a marker on the last line with a line end",
+       .bytes = Header() + "$E 2\r\n",
+       .exitCode = 1,
+       .message = messages::ShortSection(kSourceText, u'E', 36)},
+      {.name = "the header marker on the last line",
+       .bytes = "$Z 33",
+       .exitCode = 1,
+       .message = messages::ShortSection(kSourceText, u'Z', 2)},
+      {.name = "a marker without a count on the last line",
+       .bytes = Header() + "$K",
+       .outputs = {{"CNT.TXT", {}}}},
+      {.name = "a table that is a folder",
+       .bytes = Header(),
+       .exitCode = 1,
+       .message = FileFault(FileOp::Open, u"C:\\DATA\\L4.TXT"),
+       .prepare = tableIsAFolder},
+      {.name = "a destination inside a file",
+       .bytes = Header(),
+       .exitCode = 1,
+       .message = FileFault(FileOp::MakeFolder, u"C:\\LOGS\\A.jdf\\OUT"),
+       .destination = "C:\\LOGS\\A.jdf\\OUT",
+       .asksForFolder = true},
+      {.name = "a destination that is a file",
+       .bytes = Header(),
+       .exitCode = 1,
+       .message = FileFault(FileOp::Create, u"C:\\LOGS\\A.jdf\\CNT.TXT"),
+       .destination = kSource},
+      {.name = "a new layer name, the dictionaries there",
+       .bytes = layer,
+       .outputs = {{"X1.TXT", {}}, {"X3.TXT", {}}},
+       .holds = {"../DATA/KISHITU.TXT", "\r\n2001,clay,"},
+       .prepare = dictionaries},
+      {.name = "a new layer name, no dictionary",
+       .bytes = layer,
+       .exitCode = 1,
+       .message = FileFault(FileOp::Open, u"C:\\DATA\\XKISHITU.TXT")},
+      {.name = "a main dictionary that is a folder",
+       .bytes = layer,
+       .exitCode = 1,
+       .message = FileFault(FileOp::Create, u"C:\\DATA\\KISHITU.TXT"),
+       .prepare = mainDictionaryIsAFolder},
+  };
+  // A lone lead byte and bytes that begin no character, in a record line and in a marker line.
+  for (const std::string stray : {"\x82", "\x80", "\xA0", "\xFD", "\xFE", "\xFF"}) {
+    const std::string code = std::to_string(static_cast<unsigned char>(stray[0]));
+    cases.push_back({.name = "byte " + code + " at the end of a line",
+                     .bytes = Header("a" + stray) + "$G 1\r\n1.00\r\nb" + stray + "\r\n",
+                     .outputs = {{"CNT.TXT", {}}, {"X7.TXT", {}}},
+                     // Each byte that is no character becomes the substitute 0x1A.
+                     .holds = {"X7.TXT", ",b\x1A,"}});
+    cases.push_back({.name = "byte " + code + " in a marker line",
+                     .bytes = Header() + "$C" + stray + "1\r\n" + stray + "\r\n" + kPenetration,
+                     .outputs = {{"CNT.TXT", {}}}});
+  }
+  return cases;
+}
+
+TEST(BadInputTest, EveryBadInputEndsWithExitZeroOrOneMessageAndNoHalfWrittenFile) {
+  const std::vector<BadInput> cases = BadInputs();
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliMachine machine;
+    test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", c.bytes);
+    if (c.prepare) c.prepare(machine.DriveC());
+    const std::string sourceBefore = fs::is_regular_file(machine.DriveC() / "LOGS" / "A.jdf")
+                                         ? ReadBytes(machine.DriveC() / "LOGS" / "A.jdf")
+                                         : "";
+
+    const int exitCode = machine.Run(kSource, c.destination);
+    EXPECT_EQ(exitCode, c.exitCode) << machine.Err();
+    if (exitCode != c.exitCode) continue;
+    if (c.exitCode == 0) {
+      EXPECT_EQ(machine.Err(), "");
+      EXPECT_EQ(machine.Out(), test::Utf8(messages::kDone) + "\n");
+      for (const auto& [name, bytes] : c.outputs) {
+        const fs::path output = machine.DriveC() / "OUT" / name;
+        EXPECT_TRUE(fs::is_regular_file(output)) << name;
+        if (bytes && fs::is_regular_file(output)) {
+          EXPECT_EQ(ReadBytes(output), *bytes) << name;
+        }
+      }
+      if (!c.holds.first.empty()) {
+        const std::string bytes = ReadBytes(machine.DriveC() / "OUT" / c.holds.first);
+        EXPECT_NE(bytes.find(c.holds.second), std::string::npos) << c.holds.first;
+      }
+      for (const std::string& name : c.absent) {
+        EXPECT_FALSE(fs::exists(machine.DriveC() / "OUT" / name)) << name;
+      }
+    } else {
+      std::string expected = test::Utf8(c.message) + "\n";
+      if (c.asksForFolder) {
+        expected = test::Utf8(messages::kCreateFolder) + "\nyes (--yes)\n" + expected;
+      }
+      EXPECT_EQ(machine.Err(), expected);
+      EXPECT_EQ(machine.Out(), "");
+    }
+    EXPECT_EQ(machine.LeftOvers(), std::vector<std::string>{});
+    if (fs::is_regular_file(machine.DriveC() / "LOGS" / "A.jdf")) {
+      EXPECT_EQ(ReadBytes(machine.DriveC() / "LOGS" / "A.jdf"), sourceBefore);
+    }
+  }
+  std::cout << "[ bad input ] " << cases.size() << " bad inputs tried\n";
+}
+
+}  // namespace
+}  // namespace koris
