@@ -125,6 +125,9 @@ std::vector<BadInput> BadInputs() {
     fs::create_directories(c / "DATA" / "KISHITU.TXT");
     test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "");
   };
+  const auto outputIsAFolder = [](const fs::path& c) {
+    fs::create_directories(c / "OUT" / "X5.TXT");
+  };
   // One layer of a name the dictionaries do not hold.
   const std::string layer = Header() + "$A 1\r\n1.00\r\nclay\r\nP\r\n\r\n\r\n\r\n";
   std::vector<BadInput> cases = {
@@ -206,6 +209,11 @@ std::vector<BadInput> BadInputs() {
        .exitCode = 1,
        .message = FileFault(FileOp::Create, u"C:\\LOGS\\A.jdf\\CNT.TXT"),
        .destination = kSource},
+      {.name = "an output file that is a folder",
+       .bytes = Header() + "$C 1\r\n" + kPenetration,
+       .exitCode = 1,
+       .message = FileFault(FileOp::Rename, u"C:\\OUT\\X5.TXT"),
+       .prepare = outputIsAFolder},
       {.name = "a new layer name, the dictionaries there",
        .bytes = layer,
        .outputs = {{"X1.TXT", {}}, {"X3.TXT", {}}},
