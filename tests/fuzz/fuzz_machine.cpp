@@ -1,0 +1,76 @@
+#include "fuzz/fuzz_machine.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace koris::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ScratchBase() {
+  if (const char* chosen = std::getenv("KORIS_FUZZ_SCRATCH"); chosen && *chosen) return chosen;
+  std::error_code error;
+  if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+void RemoveEntriesOf(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    fs::remove_all(entry.path());
+  }
+}
+
+}  // namespace
+
+FuzzMachine::FuzzMachine() {
+  std::random_device seed;
+  root_ = ScratchBase() / ("koris-fuzz-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
+  driveC_ = root_ / "c";
+  program_ = root_ / "prog";
+  fs::create_directories(driveC_);
+  fs::create_directories(program_);
+  const fs::path settings = root_ / "settings";
+  fs::create_directories(settings / "dosdevices");
+  fs::create_directory_symlink(driveC_, settings / "dosdevices" / "c:");
+  drives_ = std::make_unique<DriveTable>(DriveTable::FromSettingsFolder(settings));
+  files_ = std::make_unique<FileSystem>(*drives_);
+}
+
+FuzzMachine::~FuzzMachine() {
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+void FuzzMachine::Clear() const {
+  RemoveEntriesOf(driveC_);
+  RemoveEntriesOf(program_);
+}
+
+void WriteNative(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Check(out.good(), "a scratch file could not be written");
+}
+
+std::string ReadNative(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "koris fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+}  // namespace koris::fuzz
