@@ -11,3 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# Fuzzing with clang: the data-file reader and a whole run, each for a short bounded time; the
+# kept failing inputs run first. A finding fails the tests.
+scripts/fuzz.sh 20

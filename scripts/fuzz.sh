@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the seconds given (default 60).
+#   scripts/fuzz.sh [seconds] [--merge]
+# The kept failing inputs under tests/fuzz/regressions/<target>/ run first. New corpus entries go
+# to build/fuzz/corpus/<target> (or $KORIS_FUZZ_WORK/<target>); --merge folds the ones that add
+# coverage into tests/fuzz/corpus/<target>. A finding is written to build/fuzz/findings/<target>/
+# and fails the script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+merge=false
+for arg in "$@"; do
+  case "$arg" in
+    --merge) merge=true ;;
+    *[!0-9]* | '') echo "usage: scripts/fuzz.sh [seconds] [--merge]" >&2; exit 2 ;;
+    *) seconds=$arg ;;
+  esac
+done
+
+build=build/fuzz
+work=${KORIS_FUZZ_WORK:-$build/corpus}
+targets=(data_file run)
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -DKORIS_FUZZ=ON -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \
+  -DKORIS_BENCH=OFF >/dev/null
+cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"$(nproc)"
+
+# Each input's scratch folder lives in memory when it can (runs sync every file they write); a
+# crashed process cannot clean up after itself, so the whole place goes at the end.
+scratch_base=/dev/shm
+[ -d "$scratch_base" ] && [ -w "$scratch_base" ] || scratch_base=${TMPDIR:-/tmp}
+KORIS_FUZZ_SCRATCH=$(mktemp -d "$scratch_base/koris-fuzz-XXXXXX")
+export KORIS_FUZZ_SCRATCH
+trap 'rm -rf "$KORIS_FUZZ_SCRATCH"' EXIT
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+options=(-rss_limit_mb=2048 -timeout=25 -print_final_stats=1)
+
+for target in "${targets[@]}"; do
+  binary=$build/bin/fuzz_$target
+  regressions=(tests/fuzz/regressions/"$target"/*)
+  if [ -e "${regressions[0]}" ]; then
+    "$binary" "${options[@]}" "${regressions[@]}" >"$build/regressions-$target.log" 2>&1 || {
+      cat "$build/regressions-$target.log" >&2
+      echo "fuzz $target: a kept failing input fails again" >&2
+      exit 1
+    }
+  fi
+
+  findings=$build/findings/$target
+  mkdir -p "$work/$target" "$findings"
+  log=$build/fuzz-$target.log
+  if ! "$binary" "${options[@]}" -max_total_time="$seconds" -dict="tests/fuzz/$target.dict" \
+      -artifact_prefix="$findings/" "$work/$target" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "fuzz $target: finding kept in $findings/ (full log: $log)" >&2
+    exit 1
+  fi
+  sed -n "s/^Done \([0-9]*\) runs in \([0-9]*\) second.*/fuzz $target: \1 executions in \2 s, no finding/p" "$log"
+
+  if $merge; then
+    "$binary" -merge=1 "${options[@]}" "tests/fuzz/corpus/$target" "$work/$target" \
+      >"$build/merge-$target.log" 2>&1
+  fi
+done
