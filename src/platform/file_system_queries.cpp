@@ -1,5 +1,6 @@
 // The reading side of FileSystem: directory search, listings, sizes and whole-file reads.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,8 +82,15 @@ std::vector<Text> FileSystem::ListFolders(TextView folder) const {
 std::string FileSystem::ReadBytes(TextView path) const {
   const fs::path native = Native(path);
   CheckFault(FileOp::Open, native, path);
-  Descriptor fd(open(native.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting, and read only when it is a regular file: a named pipe or a device
+  // under a file's name would otherwise stall the run or never end.
+  Descriptor fd(open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.IsOpen()) throw FileError(FileOp::Open, Text(path), errno);
+  struct stat info {};
+  if (fstat(fd.Get(), &info) != 0) throw FileError(FileOp::Open, Text(path), errno);
+  if (!S_ISREG(info.st_mode)) {
+    throw FileError(FileOp::Open, Text(path), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {

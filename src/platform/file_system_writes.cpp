@@ -67,10 +67,12 @@ void FileSystem::WriteWhole(TextView path, std::string_view bytes) {
 void FileSystem::Append(TextView path, std::string_view bytes) {
   const fs::path target = Native(path);
   CheckFault(FileOp::Write, target, path);
-  Descriptor fd(open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  // Without waiting: a named pipe under the file's name fails instead of stalling the run.
+  Descriptor fd(open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
   if (!fd.IsOpen()) throw FileError(FileOp::Open, Text(path), errno);
   struct stat before {};
   if (fstat(fd.Get(), &before) != 0) throw FileError(FileOp::Open, Text(path), errno);
+  if (!S_ISREG(before.st_mode)) throw FileError(FileOp::Open, Text(path), EINVAL);
   int error = WriteAll(fd.Get(), bytes);
   if (error == 0 && fsync(fd.Get()) != 0) error = errno;
   if (error != 0) {
@@ -84,8 +86,9 @@ void FileSystem::Append(TextView path, std::string_view bytes) {
 void FileSystem::EnsureFile(TextView path) {
   const fs::path target = Native(path);
   CheckFault(FileOp::Create, target, path);
-  // Read-only is enough: the file has to exist, its contents stay.
-  Descriptor fd(open(target.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+  // Read-only is enough: the file has to exist, its contents stay. Without waiting, so a named
+  // pipe under the name cannot stall the run.
+  Descriptor fd(open(target.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
   if (!fd.IsOpen()) throw FileError(FileOp::Create, Text(path), errno);
 }
 
