@@ -2,6 +2,7 @@
 // message naming the file (and the section and line where the data is at fault). None may crash,
 // hang or leave a temporary file behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -113,6 +114,18 @@ std::vector<BadInput> BadInputs() {
     fs::remove(c / "LOGS" / "A.jdf");
     fs::create_directories(c / "LOGS" / "A.jdf");
   };
+  const auto sourceIsAPipe = [](const fs::path& c) {
+    fs::remove(c / "LOGS" / "A.jdf");
+    ASSERT_EQ(mkfifo((c / "LOGS" / "A.jdf").c_str(), 0666), 0);
+  };
+  const auto sourceIsADevice = [](const fs::path& c) {
+    fs::remove(c / "LOGS" / "A.jdf");
+    fs::create_symlink("/dev/zero", c / "LOGS" / "A.jdf");
+  };
+  const auto tableIsAPipe = [](const fs::path& c) {
+    fs::remove(c / "DATA" / "L8.TXT");
+    ASSERT_EQ(mkfifo((c / "DATA" / "L8.TXT").c_str(), 0666), 0);
+  };
   const auto tableIsAFolder = [](const fs::path& c) {
     fs::remove(c / "DATA" / "L4.TXT");
     fs::create_directories(c / "DATA" / "L4.TXT");
@@ -136,6 +149,19 @@ std::vector<BadInput> BadInputs() {
        .exitCode = 1,
        .message = messages::kNoSource,
        .prepare = sourceIsAFolder},
+      {.name = "a named pipe as the source",
+       .exitCode = 1,
+       .message = FileFault(FileOp::Open, kSourceText),
+       .prepare = sourceIsAPipe},
+      {.name = "a device as the source",
+       .exitCode = 1,
+       .message = FileFault(FileOp::Open, kSourceText),
+       .prepare = sourceIsADevice},
+      {.name = "a table that is a named pipe",
+       .bytes = Header(),
+       .exitCode = 1,
+       .message = FileFault(FileOp::Open, u"C:\\DATA\\L8.TXT"),
+       .prepare = tableIsAPipe},
       {.name = "UTF-8 text",
        .bytes = Header("現場名テスト") + "$C 1\r\n" + kPenetration,
        .outputs = {{"CNT.TXT", {}}, {"Titl01.txt", {}}, {"X5.TXT", {}}}},
