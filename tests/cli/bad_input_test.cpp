@@ -317,5 +317,57 @@ TEST(BadInputTest, EveryBadInputEndsWithExitZeroOrOneMessageAndNoHalfWrittenFile
   std::cout << "[ bad input ] " << cases.size() << " bad inputs tried\n";
 }
 
+// Every output file of C:\OUT by name.
+std::map<std::string, std::string> Outputs(const CliMachine& machine) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(machine.DriveC() / "OUT")) {
+    files[entry.path().filename().string()] = ReadBytes(entry.path());
+  }
+  return files;
+}
+
+TEST(BadInputTest, EveryLineEndGivesTheSameFiles) {
+  const std::string crlf =
+      Header() + "$C 1\r\n" + kPenetration + "$G 2\r\n1.00\r\na\r\n2.00\r\nb\r\n";
+  const auto withEnd = [&crlf](const std::string& end) {
+    std::string bytes;
+    for (std::size_t at = 0; at < crlf.size(); ++at) {
+      if (crlf.compare(at, 2, "\r\n") == 0) {
+        bytes += end;
+        ++at;
+      } else {
+        bytes += crlf[at];
+      }
+    }
+    return bytes;
+  };
+  std::map<std::string, std::string> expected;
+  {
+    CliMachine machine;
+    test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", crlf);
+    ASSERT_EQ(machine.Run(kSource, "C:\\OUT"), 0) << machine.Err();
+    expected = Outputs(machine);
+    ASSERT_EQ(expected.size(), 5u);
+  }
+  std::string mixed = withEnd("\n");
+  for (std::size_t at = mixed.find('\n'), n = 0; at != std::string::npos;
+       at = mixed.find('\n', at + 1), ++n) {
+    if (n % 3 == 1) mixed[at] = '\r';
+  }
+  const std::vector<std::pair<std::string, std::string>> variants = {
+      {"LF", withEnd("\n")},
+      {"CR", withEnd("\r")},
+      {"CR and LF mixed", mixed},
+      {"no line end after the last line", crlf.substr(0, crlf.size() - 2)},
+  };
+  for (const auto& [name, bytes] : variants) {
+    SCOPED_TRACE(name);
+    CliMachine machine;
+    test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", bytes);
+    ASSERT_EQ(machine.Run(kSource, "C:\\OUT"), 0) << machine.Err();
+    EXPECT_EQ(Outputs(machine), expected);
+  }
+}
+
 }  // namespace
 }  // namespace koris
