@@ -1,0 +1,60 @@
+// koris-bench-generate: writes the benchmark case (a boring log and its data folder) into a
+// folder. The seed is fixed, so one scale always gives the same bytes.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "boring_log.h"
+#include "case_tables.h"
+#include "soil_names.h"
+#include "text/codec.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20240401;
+
+void WriteCp932(const std::filesystem::path& path, const koris::Text& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << koris::EncodeCp932(text);
+  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+void GenerateCase(const std::filesystem::path& folder, double scale) {
+  using namespace koris::bench;
+  const CaseSize size = CaseSize::Scaled(scale);
+  Random random(kSeed);
+  const std::filesystem::path data = folder / "data";
+  std::filesystem::create_directories(data);
+
+  const SoilNames names = PlanSoilNames(size, random);
+  WriteCp932(data / "KISHITU.TXT", MainDictionary(names, random));
+  WriteCp932(data / "XKISHITU.TXT", ExtensionDictionary(names, random));
+  for (const NamedFile& table : FixedTables()) WriteCp932(data / table.name, table.contents);
+  const std::vector<koris::Text> keys = L23Keys(size);
+  WriteCp932(data / "L23.txt", L23File(keys));
+  WriteCp932(folder / "BORE.JDF", BoringLog(size, names, keys, random));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::cerr
+        << "usage: koris-bench-generate FOLDER [SCALE]   (SCALE 1.0 = full case, 0.5 = half)\n";
+    return 2;
+  }
+  const double scale = argc == 3 ? std::strtod(argv[2], nullptr) : 1.0;
+  if (!(scale > 0)) {
+    std::cerr << "koris-bench-generate: SCALE must be a positive number\n";
+    return 2;
+  }
+  try {
+    GenerateCase(argv[1], scale);
+  } catch (const std::exception& error) {
+    std::cerr << "koris-bench-generate: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

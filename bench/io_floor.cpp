@@ -1,0 +1,128 @@
+// koris-bench-io-floor: the input and output of one conversion run with nothing else done. It
+// reads the data file once per stage as the run does, every file of the data folder once, and
+// writes as many bytes as the run wrote, each file whole and durably (temporary file, fsync,
+// rename), as the run's own writes land.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "$Z", "$A", "$C", "$K", "$E", "$G", "$H" and "$W" each read the file from its start.
+constexpr int kDataFileReads = 8;
+
+std::uintmax_t ReadWhole(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open " + path.string());
+  std::string bytes(fs::file_size(path), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  return done;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+void WriteWhole(const fs::path& path, std::uintmax_t size) {
+  const fs::path temporary = path.string() + ".tmp";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw std::runtime_error("cannot create " + temporary.string());
+  const std::string bytes(size, 'x');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+    if (put <= 0) throw std::runtime_error("cannot write " + temporary.string());
+    done += static_cast<std::size_t>(put);
+  }
+  fsync(fd);
+  close(fd);
+  fs::rename(temporary, path);
+  SyncFolder(path.parent_path());
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  return files;
+}
+
+std::uintmax_t SizeOrZero(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  return error ? 0 : size;
+}
+
+struct Totals {
+  std::uintmax_t read = 0;
+  std::uintmax_t written = 0;
+};
+
+// The dictionary grows by what the run appended to the main file and the extension file is
+// written whole, so those are the bytes the floor writes for them.
+Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::path& output,
+                const fs::path& dataAfter, const fs::path& scratch) {
+  Totals totals;
+  for (int i = 0; i < kDataFileReads; ++i) totals.read += ReadWhole(source);
+  for (const fs::path& file : FilesIn(dataBefore)) totals.read += ReadWhole(file);
+
+  fs::create_directories(scratch);
+  for (const fs::path& file : FilesIn(output)) {
+    const std::uintmax_t size = fs::file_size(file);
+    WriteWhole(scratch / file.filename(), size);
+    totals.written += size;
+  }
+  if (!dataAfter.empty()) {
+    const std::uintmax_t extension = SizeOrZero(dataAfter / "XKISHITU.TXT");
+    const std::uintmax_t mainBefore = SizeOrZero(dataBefore / "KISHITU.TXT");
+    const std::uintmax_t mainAfter = SizeOrZero(dataAfter / "KISHITU.TXT");
+    const std::uintmax_t appended = mainAfter > mainBefore ? mainAfter - mainBefore : 0;
+    WriteWhole(scratch / "XKISHITU.TXT", extension);
+    WriteWhole(scratch / "KISHITU.TXT", appended);
+    totals.written += extension + appended;
+  }
+  return totals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5 && argc != 6) {
+    std::cerr << "usage: koris-bench-io-floor SOURCE DATA_FOLDER OUTPUT_FOLDER SCRATCH "
+                 "[DATA_FOLDER_AFTER_RUN]\n"
+                 "  reads SOURCE once per stage and every file of DATA_FOLDER, writes into "
+                 "SCRATCH as many bytes as OUTPUT_FOLDER holds (and the dictionary growth)\n";
+    return 2;
+  }
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    const Totals totals =
+        RunFloor(argv[1], argv[2], argv[3], argv[4], argc == 6 ? fs::path(argv[5]) : fs::path());
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("read %ju bytes, wrote %ju bytes in %.3f s\n", totals.read, totals.written,
+                elapsed.count());
+  } catch (const std::exception& error) {
+    std::cerr << "koris-bench-io-floor: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
