@@ -52,7 +52,11 @@ for target in "${targets[@]}"; do
   findings=$build/findings/$target
   mkdir -p "$work/$target" "$findings"
   log=$build/fuzz-$target.log
-  if ! "$binary" "${options[@]}" -max_total_time="$seconds" -dict="tests/fuzz/$target.dict" \
+  # Room for inputs several times the size of the largest seed.
+  max_len=4096
+  [ "$target" = run ] && max_len=8192
+  if ! "$binary" "${options[@]}" -max_total_time="$seconds" -max_len=$max_len \
+      -dict="tests/fuzz/$target.dict" \
       -artifact_prefix="$findings/" "$work/$target" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz $target: finding kept in $findings/ (full log: $log)" >&2
