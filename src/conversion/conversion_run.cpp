@@ -1,5 +1,7 @@
 #include "conversion/conversion_run.h"
 
+#include <exception>
+
 #include "conversion/header_stage.h"
 #include "conversion/lookup_tables.h"
 #include "conversion/messages.h"
@@ -121,6 +123,9 @@ RunOutcome ConversionRun(Session& session, RunHost& host) {
     fault = runFault.message;
   } catch (const FileError& error) {
     fault = messages::FileFailure(error);
+  } catch (const std::exception&) {
+    // Out of memory on a huge line and the like: still one message and an orderly end.
+    fault = messages::Unexpected(source);
   }
   if (!fault.empty()) {
     host.ShowMessage(fault, kOkExclamation, std::nullopt);

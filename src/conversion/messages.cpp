@@ -52,4 +52,8 @@ Text NoHeader(TextView file) {
   return u"データファイルに $Z セクションがないか、件数が 0 です。\n" + Text(file);
 }
 
+Text Unexpected(TextView file) {
+  return Text(u"変換中に予期しないエラーが発生しました。\n") + Text(file);
+}
+
 }  // namespace koris::messages

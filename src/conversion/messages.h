@@ -23,6 +23,8 @@ Text FileFailure(const FileError& error);
 Text ShortSection(TextView file, char16_t letter, int line);
 // A count on a marker line that does not fit 16 bits.
 Text CountTooLarge(TextView file, char16_t letter, int line);
+// Anything else that stopped the run, such as memory running out on a huge data file.
+Text Unexpected(TextView file);
 // A data file without a "$Z" header (or with a count of 0).
 Text NoHeader(TextView file);
 

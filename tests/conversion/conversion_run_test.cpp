@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "conversion/messages.h"
 #include "support/machine.h"
 
@@ -246,6 +248,25 @@ TEST_F(ConversionRunTest, AMissingTableEndsTheRunNamingIt) {
   std::filesystem::remove(machine.dataFolder / "L100.TXT");
   WriteSource(Header());
   ExpectOneFault(Run(), {"ファイルを開けません。", "L100.TXT"});
+  EXPECT_TRUE(std::filesystem::is_empty(machine.OnC("OUT")));
+}
+
+// Runs out of memory when a table is opened.
+class MemoryRunsOut : public FaultInjector {
+ public:
+  bool ShouldFail(FileOp, const std::filesystem::path& native) override {
+    if (native.filename() == "L4.TXT") throw std::bad_alloc();
+    return false;
+  }
+};
+
+TEST_F(ConversionRunTest, AnUnexpectedFailureStillEndsInOneMessage) {
+  std::filesystem::create_directories(machine.OnC("OUT"));
+  MemoryRunsOut failure;
+  FileSystem files(*machine.drives, &failure);
+  Session session(files, machine.programFolder, u"C:\\DATA\\");
+  WriteSource(Header());
+  ExpectOneFault(ConversionRun(session, host()), {"予期しないエラー", "C:\\LOGS\\A.jdf"});
   EXPECT_TRUE(std::filesystem::is_empty(machine.OnC("OUT")));
 }
 
