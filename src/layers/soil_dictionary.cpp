@@ -37,6 +37,21 @@ SoilRecord NewRecord(double last, TextView name, TextView tag) {
   return {AllottedCode(last), Text(name), Text(tag), Text(tag), u"    ", kNoCode};
 }
 
+// The lines of a file as bytes; CR LF, LF and CR each end a line, as for the decoded lines.
+std::vector<std::string> ByteLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    lines.emplace_back(bytes.substr(start, end - start));
+    start = end + 1;
+    if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
+      ++start;
+    }
+  }
+  return lines;
+}
+
 // The worth of a line's first four characters, which places registrations.
 double FourCharacterValue(TextView line) { return NumOrZero(line.substr(0, 4)); }
 
@@ -106,17 +121,20 @@ void SoilDictionary::LoadMain() {
 void SoilDictionary::LoadExtension() {
   if (extension_.loaded) return;
   ExtensionFile& file = extension_;
-  file.lines = SplitLines(files_.ReadBytes(extensionPath_));
-  file.point = file.lines.size();
-  for (std::size_t i = 0; i < file.lines.size(); ++i) {
-    if (!(FourCharacterValue(file.lines[i]) < kRegistrationLimit)) {
+  file.lines = ByteLines(files_.ReadBytes(extensionPath_));
+  std::vector<Text> lines;
+  lines.reserve(file.lines.size());
+  for (const std::string& line : file.lines) lines.push_back(DecodeCp932(line));
+  file.point = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!(FourCharacterValue(lines[i]) < kRegistrationLimit)) {
       file.point = i;
       break;
     }
   }
   // Blank and non-numeric lines count as 0.
-  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(file.lines[file.point - 1]));
-  file.index.emplace(file.lines, file.point);
+  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lines[file.point - 1]));
+  file.index.emplace(lines, file.point);
   file.loaded = true;
 }
 
@@ -144,8 +162,8 @@ Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
 SoilRecord SoilDictionary::RegisterSoilName(TextView name, TextView tag) {
   ExtensionFile& file = extension_;
   SoilRecord record = NewRecord(file.last, name, tag);
-  Text line = WritableLine(record, extensionPath_);
-  const Text written = AsWritten(line);
+  std::string line = EncodeCp932(WritableLine(record, extensionPath_));
+  const Text written = DecodeCp932(line);
   const double value = FourCharacterValue(written);
   const bool afterPoint = !(value < kRegistrationLimit);
   file.index->Insert(FieldsOf(written), afterPoint);
@@ -172,8 +190,8 @@ void SoilDictionary::Save() {
 void SoilDictionary::SaveExtension() {
   ExtensionFile& file = extension_;
   if (file.addedBefore.empty() && file.addedAfter.empty()) return;
-  std::vector<Text> lines(file.lines.begin(),
-                          file.lines.begin() + static_cast<std::ptrdiff_t>(file.point));
+  std::vector<std::string> lines(file.lines.begin(),
+                                 file.lines.begin() + static_cast<std::ptrdiff_t>(file.point));
   lines.insert(lines.end(), file.addedBefore.begin(), file.addedBefore.end());
   lines.insert(lines.end(), file.addedAfter.rbegin(), file.addedAfter.rend());
   const std::size_t point = lines.size() - file.addedAfter.size();
@@ -181,7 +199,7 @@ void SoilDictionary::SaveExtension() {
                file.lines.end());
 
   std::string bytes;
-  for (const Text& line : lines) bytes += EncodeCp932(line) + "\r\n";
+  for (const std::string& line : lines) bytes += line + "\r\n";
   // Written whole under the temporary name and renamed over the old file in one step, so the
   // extension dictionary is never absent.
   const Text temporary = dataFolder_ + kExtensionTemporaryName;

@@ -48,13 +48,15 @@ class SoilDictionary {
   };
   // Registrations land before the first line whose first four characters are worth 4000 or
   // more: a new line below 4000 after the earlier ones, a new 4000 before the earlier 4000s.
+  // Lines are kept as the bytes read, so a rewrite leaves every old line as it was, bytes that
+  // are no code page 932 character included.
   struct ExtensionFile {
     bool loaded = false;
-    std::vector<Text> lines;
-    std::size_t point = 0;          // the first line at or above 4000
-    std::vector<Text> addedBefore;  // in file order
-    std::vector<Text> addedAfter;   // last line first
-    double last = 0;                // the last code below 4000 before the point, rounded
+    std::vector<std::string> lines;
+    std::size_t point = 0;                 // the first line at or above 4000
+    std::vector<std::string> addedBefore;  // in file order
+    std::vector<std::string> addedAfter;   // last line first
+    double last = 0;                       // the last code below 4000 before the point, rounded
     std::optional<SoilRecordIndex> index;
   };
 

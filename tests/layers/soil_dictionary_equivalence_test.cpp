@@ -3,6 +3,7 @@
 // names both give the same codes and leave the same bytes in both files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "conversion/line_reader.h"
@@ -85,14 +86,19 @@ class ScanningDictionary {
       added = SoilRecord{code, Text(name), Text(tag), Text(tag), u"    ", u"0000"};
       bytes += EncodeCp932(Line(*added)) + "\r\n";
     };
-    for (const Text& line : SplitLines(ReadBytes(extension_))) {
-      const float value = NumOrZero(TextView(line).substr(0, 4));
+    // Every old line is copied as the bytes it was, whether they decode or not.
+    const std::string old = ReadBytes(extension_);
+    for (std::size_t start = 0; start < old.size();) {
+      const std::size_t end = std::min(old.find_first_of("\r\n", start), old.size());
+      const std::string line = old.substr(start, end - start);
+      start = end + (old.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+      const float value = NumOrZero(DecodeCp932(line).substr(0, 4));
       if (value < 4000) {
         last = RoundHalfEven(value);
       } else if (!added) {
         add();
       }
-      bytes += EncodeCp932(line) + "\r\n";
+      bytes += line + "\r\n";
     }
     if (!added) add();
     WriteBytes(extension_, bytes);
@@ -132,6 +138,12 @@ class Generator {
     static const std::vector<std::string> kEnds = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
     std::string bytes;
     for (int i = Pick(0, mostLines); i > 0; --i) {
+      if (Chance(0.05)) {
+        // Bytes that are no code page 932 character: a lone lead byte and undefined bytes.
+        bytes += kCodes[Index(kCodes.size())] == u"2000" ? "2000,\x81" : "1999,\xFD\x80,t";
+        bytes += kEnds[Index(kEnds.size())];
+        continue;
+      }
       const std::vector<Text>& rests = Chance(0.15) ? kOdd : kWhole;
       const Text line =
           Chance(0.05) ? Text()

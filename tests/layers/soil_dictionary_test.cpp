@@ -149,6 +149,17 @@ TEST_F(SoilDictionaryTest, NewCodesAreAllottedBeforeTheFirstCodeOf4000OrMore) {
   }
 }
 
+TEST_F(SoilDictionaryTest, RegistrationKeepsTheBytesOfEveryOtherLine) {
+  // A lone lead byte and undefined bytes would come back as substitutes from decoded text.
+  test::WriteBytes(m_.dataFolder / "XKISHITU.TXT", "2001,\x81\n2002,\xFD\x80,t\r5001,b");
+  Write("KISHITU.TXT", u"");
+  SoilDictionary dictionary = Dictionary();
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2003");
+  dictionary.Save();
+  EXPECT_EQ(Extension(), "2001,\x81\r\n2002,\xFD\x80,t\r\n" +
+                             FileBytes(u"2003,新土,T,T,    ,0000\n") + "5001,b\r\n");
+}
+
 TEST_F(SoilDictionaryTest, Code4000IsFoundByNoBandSoTheNameRegistersAgain) {
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"3999,a\n");
