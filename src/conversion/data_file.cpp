@@ -6,11 +6,11 @@
 namespace koris {
 
 DataFile::DataFile(FileSystem& files, Text path)
-    : path_(std::move(path)), lines_(SplitLines(files.ReadBytes(path_))) {}
+    : path_(std::move(path)), reader_(SplitLines(files.ReadBytes(path_))) {}
 
 SectionCount DataFile::FindSection(char16_t letter) {
   // Every search starts at the first line, so sections may stand in any order.
-  reader_ = LineReader(lines_);
+  reader_.Rewind();
   section_ = letter;
   const Text marker{u'$', letter};
   Text markerLine;

@@ -27,7 +27,6 @@ class DataFile {
   [[noreturn]] void ThrowShortSection() const;
 
   Text path_;
-  std::vector<Text> lines_;
   LineReader reader_;
   char16_t section_ = 0;
 };

@@ -6,23 +6,30 @@
 namespace koris {
 
 std::vector<Text> SplitLines(std::string_view bytes) {
-  // Split on the bytes first: CR and LF never occur inside a double-byte character.
+  // Decoded in one piece, which costs far less than line by line: CR and LF are never part of a
+  // double-byte character and a cut-off lead byte never swallows them, so the lines are the same.
+  const Text text = DecodeCp932(bytes);
   std::vector<Text> lines;
   std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(DecodeCp932(bytes.substr(start)));
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of(u"\r\n", start);
+    if (end == Text::npos) {
+      lines.push_back(text.substr(start));
       break;
     }
-    lines.push_back(DecodeCp932(bytes.substr(start, end - start)));
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
   }
   return lines;
 }
 
 LineReader::LineReader(std::vector<Text> lines) : lines_(std::move(lines)) {}
+
+void LineReader::Rewind() {
+  line_ = 0;
+  column_ = 0;
+}
 
 bool LineReader::AtEnd() const { return line_ >= lines_.size(); }
 

@@ -16,6 +16,9 @@ class LineReader {
   LineReader() = default;
   explicit LineReader(std::vector<Text> lines);
 
+  // Back to the first line, as a new reading of the same lines.
+  void Rewind();
+
   // True once nothing is left to read.
   bool AtEnd() const;
 
