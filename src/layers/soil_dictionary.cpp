@@ -204,11 +204,25 @@ void SoilDictionary::SaveExtension() {
   // extension dictionary is never absent.
   const Text temporary = dataFolder_ + kExtensionTemporaryName;
   files_.WriteWhole(temporary, bytes);
-  files_.Rename(temporary, extensionPath_);
+  try {
+    files_.Rename(temporary, extensionPath_);
+  } catch (const FileError&) {
+    // The old file is still whole; a leftover copy beside it would only mislead.
+    RemoveQuietly(temporary);
+    throw;
+  }
   file.lines = std::move(lines);
   file.point = point;
   file.addedBefore.clear();
   file.addedAfter.clear();
+}
+
+void SoilDictionary::RemoveQuietly(const Text& path) {
+  try {
+    files_.Remove(path);
+  } catch (const FileError&) {
+    // Already gone when the rename itself went through and only the folder sync failed.
+  }
 }
 
 void SoilDictionary::SaveMain() {

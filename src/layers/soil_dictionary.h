@@ -66,6 +66,7 @@ class SoilDictionary {
   void AppendToMain(const SoilRecord& record);
   void SaveExtension();
   void SaveMain();
+  void RemoveQuietly(const Text& path);
   void EnsureMarker();
   Text WritableLine(const SoilRecord& record, const Text& file) const;
 

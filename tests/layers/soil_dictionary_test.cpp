@@ -307,6 +307,7 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     }
     const std::string main = Main();
     const std::string extension = Extension();
+    EXPECT_FALSE(std::filesystem::exists(m_.dataFolder / "XKISHITU.TMP"));
     EXPECT_TRUE(main == FileBytes(kMainBefore) || main == mainAfter) << main;
     EXPECT_TRUE(extension == FileBytes(kExtensionBefore) || extension == extensionAfter)
         << extension;
