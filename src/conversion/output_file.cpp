@@ -7,10 +7,12 @@ namespace koris {
 OutputFile::OutputFile(FileSystem& files, Text path) : files_(files), path_(std::move(path)) {}
 
 void OutputFile::WriteLine(TextView line) {
-  bytes_ += EncodeCp932(line);
-  bytes_ += "\r\n";
+  text_ += line;
+  text_ += u"\r\n";
 }
 
-void OutputFile::Commit() { files_.WriteWhole(path_, bytes_); }
+// Encoded in one piece, which costs far less than line by line and gives the same bytes: a
+// character that has no code page 932 form becomes the same substitute either way.
+void OutputFile::Commit() { files_.WriteWhole(path_, EncodeCp932(text_)); }
 
 }  // namespace koris

@@ -19,7 +19,7 @@ class OutputFile {
  private:
   FileSystem& files_;
   Text path_;
-  std::string bytes_;
+  Text text_;
 };
 
 }  // namespace koris
