@@ -88,7 +88,8 @@ TEST_F(DictionaryLockTest, StaleLocksAreTakenOverAndLiveOnesWaitedForThenNamed) 
     const std::string mainBefore = ReadBytes(m_.dataFolder / "KISHITU.TXT");
     const auto started = Clock::now();
     if (c.takenOver) {
-      EXPECT_EQ(Resolve({u"砂", u"礫"}), (std::vector<Text>{u"5012", u"2001"}));
+      // A name the main dictionary holds: nothing to write, so the time is the lock's.
+      EXPECT_EQ(Resolve({u"砂"}), std::vector<Text>{u"5012"});
       EXPECT_FALSE(fs::exists(Lock()));
       EXPECT_LT(Clock::now() - started, kShortWait.wait);
       continue;
