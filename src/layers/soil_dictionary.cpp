@@ -91,17 +91,6 @@ std::optional<Text> FormatSoilRecord(const SoilRecord& record) {
   return line;
 }
 
-std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes) {
-  LineReader reader = ReaderOverBytes(bytes);
-  std::vector<SoilRecord> records;
-  while (!reader.AtEnd()) {
-    SoilRecord record;
-    for (Text& field : record) field = reader.ReadField().value_or(Text());
-    records.push_back(std::move(record));
-  }
-  return records;
-}
-
 SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
                                std::filesystem::path programFolder)
     : files_(files),

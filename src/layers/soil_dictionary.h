@@ -85,8 +85,4 @@ class SoilDictionary {
 // with a comma, or at the field's start).
 std::optional<Text> FormatSoilRecord(const SoilRecord& record);
 
-// The six-field records of a dictionary file, read field by field; a short last record gets
-// empty fields.
-std::vector<SoilRecord> ReadSoilRecords(std::string_view bytes);
-
 }  // namespace koris

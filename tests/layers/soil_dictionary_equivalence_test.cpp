@@ -43,7 +43,14 @@ class ScanningDictionary {
 
  private:
   static std::optional<SoilRecord> SearchBands(const fs::path& file, TextView name) {
-    const std::vector<SoilRecord> records = ReadSoilRecords(ReadBytes(file));
+    // Six fields at a time, across line ends; the last record takes empty fields.
+    LineReader reader = ReaderOverBytes(ReadBytes(file));
+    std::vector<SoilRecord> records;
+    while (!reader.AtEnd()) {
+      SoilRecord record;
+      for (Text& field : record) field = reader.ReadField().value_or(Text());
+      records.push_back(std::move(record));
+    }
     for (const auto& [lower, upper] :
          {std::pair<float, float>{4999, 5500}, {999, 4000}, {0, 1000}}) {
       std::size_t bestLength = 0;

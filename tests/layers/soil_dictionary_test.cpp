@@ -208,9 +208,12 @@ TEST_F(SoilDictionaryTest, AppendEndsAnUnendedLastLineFirst) {
 }
 
 TEST_F(SoilDictionaryTest, ShortLastRecordGetsEmptyFields) {
-  const std::vector<SoilRecord> records = ReadSoilRecords(FileBytes(u"2001,a,x,x,,0000\n2002,b,y"));
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1], (SoilRecord{u"2002", u"b", u"y", u"", u"", u""}));
+  Write("KISHITU.TXT", u"");
+  Write("XKISHITU.TXT", u"2001,a,x,x,,0000\n2002,b,y");
+  SoilDictionary dictionary = Dictionary();
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"b", u"t"), u"2002");
+  dictionary.Save();
+  EXPECT_EQ(Main(), FileBytes(u"2002,b,y,,,\n"));
 }
 
 TEST_F(SoilDictionaryTest, CommasAreQuotedAndUnwritableQuotesRefused) {
@@ -219,10 +222,10 @@ TEST_F(SoilDictionaryTest, CommasAreQuotedAndUnwritableQuotesRefused) {
                                    SoilRecord{u"2000", u"砂\"礫", u"t", u"t", u"    ", u"0000"}}) {
     const std::optional<Text> line = FormatSoilRecord(record);
     ASSERT_TRUE(line);
-    const std::vector<SoilRecord> read = ReadSoilRecords(FileBytes(*line + u"\n"));
-    ASSERT_EQ(read.size(), 1u) << Utf8(*line);
-    EXPECT_EQ(read[0][1], record[1]);
-    EXPECT_EQ(read[0][2], record[2]);
+    const std::vector<Text> read = LineFields(*line);
+    ASSERT_EQ(read.size(), 6u) << Utf8(*line);
+    EXPECT_EQ(read[1], record[1]);
+    EXPECT_EQ(read[2], record[2]);
   }
   EXPECT_EQ(FormatSoilRecord({u"2000", u"砂,礫", u"t", u"t", u"    ", u"0000"}),
             u"2000,\"砂,礫\",t,t,    ,0000");
@@ -320,7 +323,7 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     SoilDictionary next = Dictionary();
     EXPECT_EQ(next.ResolveSoilCode(u"新土", u"T"), u"2002");
     next.Save();
-    EXPECT_EQ(ReadSoilRecords(Main()).size(), 2u);
+    EXPECT_EQ(SplitLines(Main()).size(), 2u);
     EXPECT_EQ(Extension(), extensionAfter);
     if (!cutOff && dictionary.Problems().empty()) {
       EXPECT_GT(failAt, 3);  // the rewrite, rename and append were each cut off once
