@@ -80,7 +80,7 @@ struct Totals {
 // The dictionary grows by what the run appended to the main file and the extension file is
 // written whole, so those are the bytes the floor writes for them.
 Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::path& output,
-                const fs::path& dataAfter, const fs::path& scratch) {
+                const fs::path& scratch, const fs::path& dataAfter) {
   Totals totals;
   for (int i = 0; i < kDataFileReads; ++i) totals.read += ReadWhole(source);
   for (const fs::path& file : FilesIn(dataBefore)) totals.read += ReadWhole(file);

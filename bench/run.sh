@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Times koris2nv-cli on the generated benchmark case, full size and half size, against the I/O
+# floor of the same run (koris-bench-io-floor), with the peak memory of each run, and the time the
+# window takes to open offscreen. Prints run/floor and full/half.
+#   bench/run.sh                     three runs per case; the median counts
+#   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
+#   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
+# Everything lands in build/bench: the cases in cases/, the runs in work/, the figures in
+# results.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+out="$root/build/bench"
+runs="${KORIS_BENCH_RUNS:-3}"
+full_scale="${KORIS_BENCH_SCALE:-1.0}"
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+# GNU time reports the peak memory; without it (and without root to install it) /proc is sampled.
+if ! installed time && [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: time"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends time >/dev/null || true
+fi
+
+release=(-DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF)
+cmake -S . -B "$out" "${release[@]}" -DKORIS_WINDOW=OFF >/dev/null
+cmake --build "$out" -j"$(nproc)" --target koris2nv-cli koris-bench-generate koris-bench-io-floor \
+  >/dev/null
+bin="$out/bin"
+
+# Runs a command with its output in $log; sets elapsed (milliseconds) and peak (kB).
+measure() {
+  local start end status=0
+  sync
+  start=$(date +%s%N)
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$log.mem" "$@" >"$log" 2>&1 || status=$?
+    end=$(date +%s%N)
+    peak=$(tail -n 1 "$log.mem")
+  else
+    "$@" >"$log" 2>&1 &
+    local pid=$! hwm
+    peak=0
+    while kill -0 "$pid" 2>/dev/null; do
+      hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+      if [ -n "$hwm" ] && [ "$hwm" -gt "$peak" ]; then peak=$hwm; fi
+      sleep 0.02
+    done
+    wait "$pid" || status=$?
+    end=$(date +%s%N)
+  fi
+  elapsed=$(((end - start) / 1000000))
+  if [ "$status" -ne 0 ]; then
+    echo "failed ($status): $*" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+}
+
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+seconds() { awk -v ms="$1" 'BEGIN { printf "%.2f", ms / 1000 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+declare -A run_ms floor_ms peak_kb
+
+for case in full half; do
+  scale=$full_scale
+  [ "$case" = half ] && scale=$(awk -v s="$full_scale" 'BEGIN { print s / 2 }')
+  source="$out/cases/$case"
+  rm -rf "$source"
+  "$bin/koris-bench-generate" "$source" "$scale"
+
+  # Drive C: is the case's own folder: C:\DATA\ the data folder, C:\OUT\ the destination.
+  work="$out/work/$case"
+  rm -rf "$work"
+  mkdir -p "$work/config/koris2nv/dosdevices" "$work/drive"
+  ln -s "$work/drive" "$work/config/koris2nv/dosdevices/c:"
+  printf '[ZOVRIN]\r\n"C:\\DATA\\"\r\n' >"$work/config/koris2nv/ZovrinV5.ini"
+  log="$work/log"
+
+  times=()
+  peaks=()
+  for ((i = 1; i <= runs; i++)); do
+    # The dictionary grows during a run: every run starts from the generated one.
+    rm -rf "$work/drive"/*
+    cp -R "$source/data" "$work/drive/DATA"
+    cp "$source/BORE.JDF" "$work/drive/BORE.JDF"
+    measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --yes 'C:\BORE.JDF' 'C:\OUT\'
+    times+=("$elapsed")
+    peaks+=("$peak")
+    echo "$case run $i: $(seconds "$elapsed") s, peak $((peak / 1024)) MB"
+  done
+  run_ms[$case]=$(median "${times[@]}")
+  peak_kb[$case]=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1)
+
+  # What the run wrote, to compare with the previous invocation of this script.
+  sums="$out/results-$case.sums"
+  (cd "$work/drive" && md5sum OUT/* DATA/KISHITU.TXT DATA/XKISHITU.TXT) >"$work/sums"
+  if [ -f "$sums" ]; then
+    if cmp -s "$sums" "$work/sums"; then
+      echo "$case: output and dictionary files identical to the previous invocation"
+    else
+      echo "$case: output or dictionary files DIFFER from the previous invocation:"
+      diff "$sums" "$work/sums" || true
+    fi
+  fi
+  cp "$work/sums" "$sums"
+
+  times=()
+  for ((i = 1; i <= runs; i++)); do
+    measure "$bin/koris-bench-io-floor" "$work/drive/BORE.JDF" "$source/data" "$work/drive/OUT" \
+      "$work/floor" "$work/drive/DATA"
+    times+=("$elapsed")
+  done
+  floor_ms[$case]=$(median "${times[@]}")
+  echo "$case floor: $(seconds "${floor_ms[$case]}") s ($(cat "$log"))"
+done
+
+# The window on the full case's settings, offscreen, started in C:\ as a user would.
+window="window: not measured (Qt 6 development files missing)"
+if installed qt6-base-dev; then
+  cmake -S . -B "$out/window" "${release[@]}" -DKORIS_WINDOW=ON >/dev/null
+  cmake --build "$out/window" -j"$(nproc)" --target koris-bench-window >/dev/null
+  work="$out/work/full"
+  log="$work/window.log"
+  mkdir -p -m 700 "$work/runtime"
+  paints=()
+  walls=()
+  for ((i = 1; i <= runs; i++)); do
+    measure env -C "$work/drive" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+      QT_QPA_PLATFORM=offscreen "$out/window/bin/koris-bench-window"
+    paints+=("$(tail -n 1 "$log")")
+    walls+=("$elapsed")
+  done
+  window="window: first paint $(median "${paints[@]}") ms after start, whole process $(median "${walls[@]}") ms"
+fi
+
+{
+  echo "scale $full_scale; median of $runs runs per figure; peak memory is the largest of the runs"
+  printf '%-5s %9s %9s %10s %9s\n' case run_s floor_s run/floor peak_MB
+  for case in full half; do
+    printf '%-5s %9s %9s %10s %9s\n' "$case" "$(seconds "${run_ms[$case]}")" \
+      "$(seconds "${floor_ms[$case]}")" "$(ratio "${run_ms[$case]}" "${floor_ms[$case]}")" \
+      "$((peak_kb[$case] / 1024))"
+  done
+  echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
+  echo "$window"
+} | tee "$out/results.txt"
