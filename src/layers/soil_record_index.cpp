@@ -1,6 +1,6 @@
 #include "layers/soil_record_index.h"
 
-#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "conversion/line_reader.h"
