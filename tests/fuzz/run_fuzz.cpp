@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,28 +85,42 @@ std::vector<std::string> ByteLines(std::string_view bytes) {
   return lines;
 }
 
-// The main dictionary only grows at its end; the extension gains lines between its old ones.
+Text FirstField(const std::string& line) {
+  return ReaderOverBytes(line).ReadField().value_or(Text());
+}
+
+// The main dictionary only grows at its end; the extension gains lines between its old ones; and
+// every code the main dictionary gained stands in the extension too.
 void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::path& driveC) {
-  if (parts.size() > kMain) {
-    const std::vector<std::string> before = ByteLines(parts[kMain]);
-    const std::vector<std::string> after = ByteLines(ReadNative(driveC / kFiles[kMain]));
-    Check(after.size() >= before.size() && std::equal(before.begin(), before.end(), after.begin()),
-          "the main dictionary lost or changed a line");
-  }
+  const std::vector<std::string> mainBefore =
+      ByteLines(parts.size() > kMain ? parts[kMain] : std::string_view());
+  const std::vector<std::string> mainAfter = ByteLines(ReadNative(driveC / kFiles[kMain]));
+  Check(mainAfter.size() >= mainBefore.size() &&
+            std::equal(mainBefore.begin(), mainBefore.end(), mainAfter.begin()),
+        "the main dictionary lost or changed a line");
+
+  const std::vector<std::string> extensionAfter =
+      ByteLines(ReadNative(driveC / kFiles[kExtension]));
   if (parts.size() > kExtension) {
     // A rewrite of the extension comes from its decoded text, so bytes that are no code page 932
     // character come back as the substitute (kept open under open/run/); every other line must
     // come back byte for byte, whether the file was rewritten or not.
     const std::vector<std::string> before = ByteLines(parts[kExtension]);
-    const std::vector<std::string> after = ByteLines(ReadNative(driveC / kFiles[kExtension]));
     std::size_t kept = 0;
-    for (const std::string& line : after) {
+    for (const std::string& line : extensionAfter) {
       if (kept < before.size() &&
           (line == before[kept] || line == EncodeCp932(DecodeCp932(before[kept])))) {
         ++kept;
       }
     }
     Check(kept == before.size(), "the extension dictionary lost or changed a line");
+  }
+
+  std::set<Text> extensionCodes;
+  for (const std::string& line : extensionAfter) extensionCodes.insert(FirstField(line));
+  for (std::size_t i = mainBefore.size(); i < mainAfter.size(); ++i) {
+    Check(extensionCodes.contains(FirstField(mainAfter[i])),
+          "a code added to the main dictionary is missing from the extension");
   }
 }
 
