@@ -1,5 +1,6 @@
 #include "layers/soil_record_index.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -52,11 +53,6 @@ bool SoilRecordIndex::Position::operator<(const Position& other) const {
   return afterPoint ? index > other.index : index < other.index;
 }
 
-bool SoilRecordIndex::Entry::operator<(const Entry& other) const {
-  if (name != other.name) return name < other.name;
-  return at < other.at;
-}
-
 SoilRecordIndex::SoilRecordIndex(const std::vector<Text>& lines, std::size_t point) {
   // Six fields make a record whatever the line ends between them; the last record of the file
   // takes empty fields for those it lacks.
@@ -89,10 +85,11 @@ SoilRecordIndex::SoilRecordIndex(const std::vector<Text>& lines, std::size_t poi
 }
 
 std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
-  for (const std::set<Entry>& band : bands_) {
-    const auto found = band.lower_bound(Entry{Text(name), Position{false, 0}});
-    if (found != band.end() && found->name == name) {
-      SoilRecord record = At(found->at);
+  const Text key(name);
+  for (const std::unordered_map<Text, Positions>& band : bands_) {
+    const auto found = band.find(key);
+    if (found != band.end()) {
+      SoilRecord record = At(found->second.front());
       record[1] = Text(name);
       return record;
     }
@@ -132,13 +129,21 @@ void SoilRecordIndex::Place(SoilRecord record, bool afterPoint) {
 void SoilRecordIndex::Add(const SoilRecord& record, Position at) {
   const std::optional<std::size_t> band = BandOf(record[0]);
   if (!band) return;
-  for (Text& name : NamesOf(record)) bands_[*band].insert({std::move(name), at});
+  for (Text& name : NamesOf(record)) {
+    Positions& positions = bands_[*band][std::move(name)];
+    positions.insert(std::lower_bound(positions.begin(), positions.end(), at), at);
+  }
 }
 
 void SoilRecordIndex::Remove(const SoilRecord& record, Position at) {
   const std::optional<std::size_t> band = BandOf(record[0]);
   if (!band) return;
-  for (Text& name : NamesOf(record)) bands_[*band].erase({std::move(name), at});
+  for (const Text& name : NamesOf(record)) {
+    const auto found = bands_[*band].find(name);
+    Positions& positions = found->second;
+    positions.erase(std::find(positions.begin(), positions.end(), at));
+    if (positions.empty()) bands_[*band].erase(found);
+  }
 }
 
 const SoilRecord& SoilRecordIndex::At(Position at) const {

@@ -3,7 +3,7 @@
 // lines are inserted at one point of the file, so a lookup costs the same whatever the file size.
 #include <array>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "text/text.h"
@@ -36,12 +36,10 @@ class SoilRecordIndex {
     bool afterPoint;
     std::size_t index;
     bool operator<(const Position& other) const;
+    bool operator==(const Position& other) const = default;
   };
-  struct Entry {
-    Text name;
-    Position at;
-    bool operator<(const Entry& other) const;
-  };
+  // The records found under one name in one band, the first in file order first.
+  using Positions = std::vector<Position>;
 
   void Add(const SoilRecord& record, Position at);
   void Remove(const SoilRecord& record, Position at);
@@ -51,7 +49,7 @@ class SoilRecordIndex {
   std::vector<SoilRecord> before_;  // in file order
   std::vector<SoilRecord> after_;   // last record first
   std::size_t fieldsBefore_ = 0;    // fields of the lines before the insertion point
-  std::array<std::set<Entry>, 3> bands_;
+  std::array<std::unordered_map<Text, Positions>, 3> bands_;
 };
 
 }  // namespace koris

@@ -144,6 +144,9 @@ class Generator {
     static const std::vector<Text> kOdd = {u",t", u",a,b,c,d,e,f", u""};
     static const std::vector<std::string> kEnds = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
     std::string bytes;
+    // Often everything stands after the insertion point, where new lines go in front.
+    if (Chance(0.3)) bytes += "4500,x,x,x,    ,0000\r\n";
+    Text name = Name();
     for (int i = Pick(0, mostLines); i > 0; --i) {
       if (Chance(0.05)) {
         // Bytes that are no code page 932 character: a lone lead byte and undefined bytes.
@@ -154,11 +157,20 @@ class Generator {
       const std::vector<Text>& rests = Chance(0.15) ? kOdd : kWhole;
       const Text line =
           Chance(0.05) ? Text()
-                       : kCodes[Index(kCodes.size())] + u"," + Name() + rests[Index(rests.size())];
+                       : kCodes[Index(kCodes.size())] + u"," + name + rests[Index(rests.size())];
+      used_.push_back(name);
+      // A name often comes again, so one band holds it twice.
+      if (Chance(0.6)) name = Name();
       bytes += EncodeCp932(line) + kEnds[Index(kEnds.size())];
     }
     if (!bytes.empty() && Chance(0.3)) bytes.erase(bytes.find_last_not_of("\r\n") + 1);
     return bytes;
+  }
+
+  // Half the layer names are names of the latest dictionary lines.
+  Text LayerName() {
+    if (used_.empty() || Chance(0.5)) return Name();
+    return used_[used_.size() - 1 - Index(std::min<std::size_t>(used_.size(), 30))];
   }
 
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
@@ -169,6 +181,7 @@ class Generator {
 
  private:
   std::mt19937 random_;
+  std::vector<Text> used_;
 };
 
 struct RunResult {
@@ -233,7 +246,7 @@ TEST(SoilDictionaryEquivalenceTest, IndexedAndScanningGiveTheSameCodesAndBytes) 
     for (int run = 0; run < 2; ++run) {
       std::vector<NameEntry> names;
       for (int i = generate.Pick(1, 20); i > 0; --i) {
-        names.push_back({generate.Name(), u"1.00", generate.Tag()});
+        names.push_back({generate.LayerName(), u"1.00", generate.Tag()});
         trace += "[" + Utf8(names.back().name) + "|" + Utf8(names.back().tag) + "]";
       }
       trace += "\n";

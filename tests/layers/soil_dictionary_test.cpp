@@ -188,6 +188,18 @@ TEST_F(SoilDictionaryTest, NewNameMetTwiceIsRegisteredOnce) {
   }
 }
 
+TEST_F(SoilDictionaryTest, FirstRecordInFileOrderWinsOnEitherSideOfTheInsertionPoint) {
+  // New names go in between; 砂 stands twice after the first code of 4000, 礫 twice before it.
+  Write("KISHITU.TXT", u"");
+  Write("XKISHITU.TXT",
+        u"2001,礫,a,a,    ,0000\n2002,礫,b,b,    ,0000\n4500,x,x,x,    ,0000\n"
+        u"2100,砂,c,c,    ,0000\n2200,砂,d,d,    ,0000\n");
+  SoilDictionary dictionary = Dictionary();
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2003");
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"砂", u"T"), u"2100");
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"礫", u"T"), u"2001");
+}
+
 TEST_F(SoilDictionaryTest, WholeNameWithParenthesisIsCopiedWhole) {
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"2001,砂（細）,x,x,    ,0000\n");
