@@ -6,7 +6,7 @@
 namespace koris {
 
 DataFile::DataFile(FileSystem& files, Text path)
-    : path_(std::move(path)), reader_(SplitLines(files.ReadBytes(path_))) {}
+    : path_(std::move(path)), reader_(ReaderOverBytes(files.ReadBytes(path_))) {}
 
 SectionCount DataFile::FindSection(char16_t letter) {
   // Every search starts at the first line, so sections may stand in any order.
@@ -14,9 +14,9 @@ SectionCount DataFile::FindSection(char16_t letter) {
   section_ = letter;
   const Text marker{u'$', letter};
   Text markerLine;
-  while (const auto line = reader_.ReadLine()) {
+  while (const auto line = reader_.ReadLineView()) {
     if (line->starts_with(marker)) {
-      markerLine = *line;
+      markerLine = Text(*line);
       break;
     }
   }

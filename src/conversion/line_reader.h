@@ -24,6 +24,8 @@ class LineReader {
 
   // The next whole line without its line end, nothing trimmed; nothing past the end.
   std::optional<Text> ReadLine();
+  // The same line as a view into the reader, valid while the reader lives unchanged.
+  std::optional<TextView> ReadLineView();
 
   // The next comma field: spaces before it are skipped; a field in double quotes runs to the next
   // double quote (or the line end) and comes without its quotes; an unquoted field ends at a comma
@@ -35,7 +37,19 @@ class LineReader {
   int LineNumber() const;
 
  private:
-  std::vector<Text> lines_;
+  friend LineReader ReaderOverBytes(std::string_view bytes);
+
+  // The lines lie one after another in one text, so a file costs one allocation, not one per
+  // line; only the lines a caller takes are copied out.
+  struct Span {
+    std::size_t start;
+    std::size_t length;
+  };
+
+  TextView CurrentLine() const;
+
+  Text text_;
+  std::vector<Span> lines_;
   std::size_t line_ = 0;    // index of the line being read
   std::size_t column_ = 0;  // position inside it
 };
