@@ -96,12 +96,16 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
   constexpr int kNames = 300;
   constexpr int kKillsWanted = 100;
 
-  // How long a whole run takes here, so the kills spread over all of it.
-  machine.WriteLog("run", Names("t-", 0, kNames));
-  const auto started = Clock::now();
-  ASSERT_EQ(CliMachine::Wait(machine.Start("run")), 0) << machine.Errors("run");
-  const auto runTime =
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+  // How long a whole run takes here, so the kills spread over all of it: the faster of two, as
+  // the first also warms the caches.
+  auto runTime = std::chrono::microseconds::max();
+  for (const std::string prefix : {"t-", "u-"}) {
+    machine.WriteLog("run", Names(prefix, 0, kNames));
+    const auto started = Clock::now();
+    ASSERT_EQ(CliMachine::Wait(machine.Start("run")), 0) << machine.Errors("run");
+    runTime = std::min(
+        runTime, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started));
+  }
 
   std::mt19937 random(20261212);
   // Most kills land inside the run; the few that come late leave a completed run.
