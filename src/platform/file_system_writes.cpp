@@ -95,7 +95,12 @@ void FileSystem::EnsureFile(TextView path) {
 void FileSystem::MakeFolder(TextView path) {
   const fs::path target = Native(path);
   CheckFault(FileOp::MakeFolder, target, path);
-  if (mkdir(target.c_str(), 0777) != 0) throw FileError(FileOp::MakeFolder, Text(path), errno);
+  if (mkdir(target.c_str(), 0777) == 0) return;
+  const int error = errno;
+  // Another run may make the same folder between our search and this call: that is success.
+  std::error_code ignored;
+  if (error == EEXIST && fs::is_directory(target, ignored)) return;
+  throw FileError(FileOp::MakeFolder, Text(path), error);
 }
 
 void FileSystem::Remove(TextView path) {

@@ -161,6 +161,8 @@ TEST_F(FileSystemTest, InjectedFaultThrowsNamingThePathAndLeavesTheOldFile) {
       {"search", FileOp::Open, old, [&](auto& f) { f.FindEntry(old, false); }},
       {"list", FileOp::Open, u"C:\\DATA", [](auto& f) { f.ListFiles(u"C:\\DATA", u"*"); }},
   };
+  // A folder another run made a moment ago is there as asked.
+  EXPECT_NO_THROW(files_.MakeFolder(u"C:\\data"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(c_ / "DATA" / "OLD.TXT", "old");
@@ -199,11 +201,13 @@ TEST_F(FileSystemTest, RealFailuresThrowWithTheSystemError) {
        [](auto& f) { f.Rename(u"C:\\X.TXT", u"C:\\Y.TXT"); }},
       {"remove a missing file", FileOp::Remove, u"C:\\X.TXT", ENOENT,
        [](auto& f) { f.Remove(u"C:\\X.TXT"); }},
-      {"make an existing folder", FileOp::MakeFolder, u"C:\\data", EEXIST,
-       [](auto& f) { f.MakeFolder(u"C:\\data"); }},
+      {"make a folder in a missing one", FileOp::MakeFolder, u"C:\\NONE\\SUB", ENOENT,
+       [](auto& f) { f.MakeFolder(u"C:\\NONE\\SUB"); }},
       {"unknown drive", FileOp::Open, u"Q:\\X.TXT", ENODEV,
        [](auto& f) { f.ReadBytes(u"Q:\\X.TXT"); }},
   };
+  // A folder another run made a moment ago is there as asked.
+  EXPECT_NO_THROW(files_.MakeFolder(u"C:\\data"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
