@@ -29,19 +29,23 @@ cmake --build "$out" -j"$(nproc)" --target koris2nv-cli koris-bench-generate kor
   >/dev/null
 bin="$out/bin"
 
-# Runs a command with its output in $log; sets elapsed (milliseconds) and peak (kB).
+# Runs a command with its output in $log; sets elapsed (milliseconds), peak (kB) and cpu (user
+# and system milliseconds, "-" when only /proc is sampled). On a shared machine the wall time
+# also holds the waits for the processor, which cpu leaves out.
 measure() {
   local start end status=0
   sync
   start=$(date +%s%N)
   if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f %M -o "$log.mem" "$@" >"$log" 2>&1 || status=$?
+    /usr/bin/time -f '%M %U %S' -o "$log.time" "$@" >"$log" 2>&1 || status=$?
     end=$(date +%s%N)
-    peak=$(tail -n 1 "$log.mem")
+    read -r peak user system < <(tail -n 1 "$log.time")
+    cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", (u + s) * 1000 }')
   else
     "$@" >"$log" 2>&1 &
     local pid=$! hwm
     peak=0
+    cpu=-
     while kill -0 "$pid" 2>/dev/null; do
       hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
       if [ -n "$hwm" ] && [ "$hwm" -gt "$peak" ]; then peak=$hwm; fi
@@ -62,7 +66,7 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 seconds() { awk -v ms="$1" 'BEGIN { printf "%.2f", ms / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-declare -A run_ms floor_ms peak_kb
+declare -A run_ms cpu_ms floor_ms peak_kb
 
 for case in full half; do
   scale=$full_scale
@@ -80,6 +84,7 @@ for case in full half; do
   log="$work/log"
 
   times=()
+  cpus=()
   peaks=()
   for ((i = 1; i <= runs; i++)); do
     # The dictionary grows during a run: every run starts from the generated one.
@@ -88,20 +93,22 @@ for case in full half; do
     cp "$source/BORE.JDF" "$work/drive/BORE.JDF"
     measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --yes 'C:\BORE.JDF' 'C:\OUT\'
     times+=("$elapsed")
+    cpus+=("$cpu")
     peaks+=("$peak")
     echo "$case run $i: $(seconds "$elapsed") s, peak $((peak / 1024)) MB"
   done
   run_ms[$case]=$(median "${times[@]}")
+  cpu_ms[$case]=$(median "${cpus[@]}")
   peak_kb[$case]=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1)
 
-  # What the run wrote, to compare with the previous invocation of this script.
-  sums="$out/results-$case.sums"
+  # What the run wrote, to compare with the previous invocation at the same scale.
+  sums="$out/results-$case-$scale.sums"
   (cd "$work/drive" && md5sum OUT/* DATA/KISHITU.TXT DATA/XKISHITU.TXT) >"$work/sums"
   if [ -f "$sums" ]; then
     if cmp -s "$sums" "$work/sums"; then
-      echo "$case: output and dictionary files identical to the previous invocation"
+      echo "$case: output and dictionary files identical to the previous invocation at this scale"
     else
-      echo "$case: output or dictionary files DIFFER from the previous invocation:"
+      echo "$case: output or dictionary files DIFFER from the previous invocation at this scale:"
       diff "$sums" "$work/sums" || true
     fi
   fi
@@ -138,9 +145,11 @@ fi
 
 {
   echo "scale $full_scale; median of $runs runs per figure; peak memory is the largest of the runs"
-  printf '%-5s %9s %9s %10s %9s\n' case run_s floor_s run/floor peak_MB
+  printf '%-5s %9s %9s %9s %10s %9s\n' case run_s cpu_s floor_s run/floor peak_MB
   for case in full half; do
-    printf '%-5s %9s %9s %10s %9s\n' "$case" "$(seconds "${run_ms[$case]}")" \
+    cpu=${cpu_ms[$case]}
+    [ "$cpu" = - ] || cpu=$(seconds "$cpu")
+    printf '%-5s %9s %9s %9s %10s %9s\n' "$case" "$(seconds "${run_ms[$case]}")" "$cpu" \
       "$(seconds "${floor_ms[$case]}")" "$(ratio "${run_ms[$case]}" "${floor_ms[$case]}")" \
       "$((peak_kb[$case] / 1024))"
   done
