@@ -153,6 +153,8 @@ fi
       "$(seconds "${floor_ms[$case]}")" "$(ratio "${run_ms[$case]}" "${floor_ms[$case]}")" \
       "$((peak_kb[$case] / 1024))"
   done
-  echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
+  cpu=-
+  [ "${cpu_ms[full]}" = - ] || cpu=$(ratio "${cpu_ms[full]}" "${cpu_ms[half]}")
+  echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), cpu $cpu, floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
   echo "$window"
 } | tee "$out/results.txt"
