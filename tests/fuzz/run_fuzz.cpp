@@ -116,8 +116,16 @@ void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::pat
     Check(kept == before.size(), "the extension dictionary lost or changed a line");
   }
 
+  // A code counts when it starts a line, or a record as the dictionary reads them: six fields to a
+  // record, whatever the lines. A line of more than six fields shifts the records after it, so a
+  // registration written below it is found by its line only (kept open under open/run/).
   std::set<Text> extensionCodes;
   for (const std::string& line : extensionAfter) extensionCodes.insert(FirstField(line));
+  LineReader extension = ReaderOverBytes(ReadNative(driveC / kFiles[kExtension]));
+  while (!extension.AtEnd()) {
+    extensionCodes.insert(extension.ReadField().value_or(Text()));
+    for (int field = 1; field < 6; ++field) extension.ReadField();
+  }
   for (std::size_t i = mainBefore.size(); i < mainAfter.size(); ++i) {
     Check(extensionCodes.contains(FirstField(mainAfter[i])),
           "a code added to the main dictionary is missing from the extension");
