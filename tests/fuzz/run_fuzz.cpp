@@ -102,14 +102,13 @@ void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::pat
   const std::vector<std::string> extensionAfter =
       ByteLines(ReadNative(driveC / kFiles[kExtension]));
   if (parts.size() > kExtension) {
-    // A rewrite of the extension comes from its decoded text, so bytes that are no code page 932
-    // character come back as the substitute (kept open under open/run/); every other line must
-    // come back byte for byte, whether the file was rewritten or not.
+    // Every old line comes back byte for byte, undecodable bytes included, whether the file was
+    // rewritten or not.
     const std::vector<std::string> before = ByteLines(parts[kExtension]);
     std::size_t kept = 0;
     for (const std::string& line : extensionAfter) {
       if (kept < before.size() &&
-          (line == before[kept] || line == EncodeCp932(DecodeCp932(before[kept])))) {
+          line == before[kept]) {
         ++kept;
       }
     }
@@ -117,8 +116,8 @@ void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::pat
   }
 
   // A code counts when it starts a line, or a record as the dictionary reads them: six fields to a
-  // record, whatever the lines. A line of more than six fields shifts the records after it, so a
-  // registration written below it is found by its line only (kept open under open/run/).
+  // record, whatever the lines. A line of more than six fields shifts the records after it, as the
+  // dictionary's reading always has, so a registration written below it is found by its line.
   std::set<Text> extensionCodes;
   for (const std::string& line : extensionAfter) extensionCodes.insert(FirstField(line));
   LineReader extension = ReaderOverBytes(ReadNative(driveC / kFiles[kExtension]));
