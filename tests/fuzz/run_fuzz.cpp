@@ -12,7 +12,6 @@
 #include "conversion/messages.h"
 #include "fuzz/fuzz_machine.h"
 #include "fuzz/input_parts.h"
-#include "text/codec.h"
 
 namespace koris::fuzz {
 namespace {
