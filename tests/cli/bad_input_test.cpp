@@ -60,12 +60,8 @@ std::string Quoted(const std::string& text) {
 class CliMachine {
  public:
   CliMachine() {
-    const fs::path settings = scratch_ / "config" / "koris2nv";
-    fs::create_directories(settings / "dosdevices");
-    fs::create_directories(DriveC() / "DATA");
+    test::WriteCliSettings(scratch_ / "config", DriveC());
     fs::create_directories(DriveC() / "OUT");
-    fs::create_directory_symlink(DriveC(), settings / "dosdevices" / "c:");
-    test::WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
     for (const char* table :
          {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT", "L23.txt"}) {
       test::WriteBytes(DriveC() / "DATA" / table, "");

@@ -28,11 +28,7 @@ std::string Quoted(const std::string& text) {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto settings = scratch / "config" / "koris2nv";
-    std::filesystem::create_directories(settings / "dosdevices");
-    std::filesystem::create_directories(scratch / "c" / "DATA");
-    std::filesystem::create_directory_symlink(scratch / "c", settings / "dosdevices" / "c:");
-    WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
+    test::WriteCliSettings(scratch / "config", scratch / "c");
     for (const char* table :
          {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT", "L23.txt"}) {
       WriteCp932(scratch / "c" / "DATA" / table, u"");

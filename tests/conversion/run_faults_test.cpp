@@ -26,17 +26,6 @@ const std::vector<std::string> kOutputs = {"CNT.TXT", "Titl01.txt", "Titl02.txt"
                                            "X3.TXT",  "X5.TXT",     "X12.TXT",    "X6.TXT",
                                            "X7.TXT",  "N8.TXT",     "N9.TXT"};
 
-// A fixture file (UTF-8 with line feeds) as the program reads it: code page 932 with CR LF.
-std::string FixtureBytes(const fs::path& file) {
-  const Text text = DecodeUtf8(ReadBytes(file));
-  Text withEnds;
-  for (const char16_t c : text) {
-    if (c == u'\n') withEnds += u'\r';
-    withEnds += c;
-  }
-  return EncodeCp932(withEnds);
-}
-
 struct Operation {
   FileOp op;
   fs::path native;
@@ -81,10 +70,11 @@ class FaultMachine {
         files(*machine.drives, &faults),
         session(files, machine.OnC("PROG"), u"C:\\DATA\\") {
     for (const auto& entry : fs::directory_iterator(kCase / "data")) {
-      test::WriteBytes(machine.dataFolder / entry.path().filename(), FixtureBytes(entry.path()));
+      test::WriteBytes(machine.dataFolder / entry.path().filename(),
+                       test::FixtureCp932(entry.path()));
     }
     test::WriteCp932(machine.dataFolder / "KISHITU.TXT", u"5012,砂,,,    ,0000\n");
-    test::WriteBytes(machine.OnC("SRC/BORE.JDF"), FixtureBytes(kCase / "input.jdf"));
+    test::WriteBytes(machine.OnC("SRC/BORE.JDF"), test::FixtureCp932(kCase / "input.jdf"));
     fs::create_directories(machine.OnC("PROG"));
     fs::create_directories(machine.OnC("OUT"));
     if (start == Start::OldOutputs) {

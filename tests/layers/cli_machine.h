@@ -23,12 +23,9 @@ class CliMachine {
  public:
   CliMachine() {
     namespace fs = std::filesystem;
-    const fs::path settings = scratch_ / "config" / "koris2nv";
-    fs::create_directories(settings / "dosdevices");
+    WriteCliSettings(scratch_ / "config", DriveC());
     // Made beforehand: runs started together would race to make it.
     fs::create_directories(DriveC() / "OUT");
-    fs::create_directory_symlink(DriveC(), settings / "dosdevices" / "c:");
-    WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\n\"C:\\DATA\\\"\n");
     const fs::path kCase = fs::path(KORIS_TEST_DIR) / "layers" / "cases" / "x1_x3";
     for (const auto& entry : fs::directory_iterator(kCase / "data")) {
       WriteCp932(Data(entry.path().filename().string()), DecodeUtf8(ReadBytes(entry.path())));

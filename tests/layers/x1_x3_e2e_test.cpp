@@ -40,11 +40,8 @@ std::string Quoted(const std::string& text) {
 TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
   test::ScratchFolder scratch;
   const fs::path driveC = scratch / "c";
-  const fs::path settings = scratch / "config" / "koris2nv";
-  fs::create_directories(settings / "dosdevices");
+  test::WriteCliSettings(scratch / "config", driveC);
   fs::create_directories(driveC / "OUT");
-  fs::create_directory_symlink(driveC, settings / "dosdevices" / "c:");
-  WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\n\"C:\\DATA\\\"\n");
   for (const auto& entry : fs::directory_iterator(kCase / "data")) {
     WriteCp932(driveC / "DATA" / entry.path().filename(), CaseText(entry.path()));
   }

@@ -22,32 +22,15 @@ const std::vector<std::string> kAllOutputs = {"CNT.TXT", "Titl01.txt", "Titl02.t
                                               "X3.TXT",  "X5.TXT",     "X12.TXT",    "X6.TXT",
                                               "X7.TXT",  "N8.TXT",     "N9.TXT"};
 
-// A fixture file in the form the program reads and writes.
-std::string FixtureBytes(const fs::path& file) {
-  const Text text = DecodeUtf8(ReadBytes(file));
-  Text withEnds;
-  for (const char16_t c : text) {
-    if (c == u'\n') withEnds += u'\r';
-    withEnds += c;
-  }
-  return EncodeCp932(withEnds);
-}
-
 // Drive C: in a scratch folder, the settings file naming C:\DATA\ as the data folder.
 class CliMachine {
  public:
-  CliMachine() {
-    const fs::path settings = scratch_ / "config" / "koris2nv";
-    fs::create_directories(settings / "dosdevices");
-    fs::create_directories(DriveC() / "DATA");
-    fs::create_directory_symlink(DriveC(), settings / "dosdevices" / "c:");
-    test::WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
-  }
+  CliMachine() { test::WriteCliSettings(scratch_ / "config", DriveC()); }
 
   fs::path DriveC() const { return scratch_ / "c"; }
 
   void CopyFixture(const fs::path& from, const fs::path& to) const {
-    test::WriteBytes(to, FixtureBytes(from));
+    test::WriteBytes(to, test::FixtureCp932(from));
   }
 
   // Runs the program on C:\SRC\<name>.jdf into C:\WORK\PROJ\SITE\BORE; returns its exit code.
@@ -78,7 +61,7 @@ TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem
   ASSERT_EQ(machine.Convert("every_section"), 0) << machine.Stderr();
   for (const std::string& name : kAllOutputs) {
     EXPECT_EQ(ReadBytes(machine.Output(name)),
-              FixtureBytes(kCases / "every_section" / "expected" / name))
+              test::FixtureCp932(kCases / "every_section" / "expected" / name))
         << name;
   }
   // Every layer name was known: the dictionary is as it was.
@@ -91,7 +74,7 @@ TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem
     const fs::path expected =
         fs::exists(rewritten) ? rewritten : kCases / "every_section" / "expected" / name;
     EXPECT_TRUE(fs::exists(machine.Output(name))) << name;
-    EXPECT_EQ(ReadBytes(machine.Output(name)), FixtureBytes(expected)) << name;
+    EXPECT_EQ(ReadBytes(machine.Output(name)), test::FixtureCp932(expected)) << name;
   }
 }
 

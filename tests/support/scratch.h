@@ -32,4 +32,11 @@ std::string Cp932(TextView text);
 // UTF-8, for readable assertion messages.
 std::string Utf8(TextView text);
 
+// A fixture kept as UTF-8 with line feeds, in the form the program reads: code page 932, CR LF.
+std::string FixtureCp932(const std::filesystem::path& utf8File);
+
+// The settings of koris2nv-cli under configHome (its XDG_CONFIG_HOME): drive C: mapped to driveC
+// and ZovrinV5.ini naming C:\DATA\ as the data folder, which is made too.
+void WriteCliSettings(const std::filesystem::path& configHome, const std::filesystem::path& driveC);
+
 }  // namespace koris::test
