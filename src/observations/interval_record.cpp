@@ -24,16 +24,14 @@ L23Table L23Table::Load(FileSystem& files, TextView dataFolder) {
   while (!reader.AtEnd()) {
     std::array<Text, 4> fields;
     for (Text& field : fields) field = reader.ReadField().value_or(Text());
-    table.records_.emplace_back(std::move(fields[2]), std::move(fields[0]));
+    table.codes_.try_emplace(LooseKey(fields[2]), std::move(fields[0]));
   }
   return table;
 }
 
 Text L23Table::LookupL23Code(TextView key) const {
-  for (const auto& [recordKey, code] : records_) {
-    if (LooseEquals(recordKey, key)) return code;
-  }
-  return u"  ";
+  const auto found = codes_.find(LooseKey(key));
+  return found == codes_.end() ? Text(u"  ") : found->second;
 }
 
 }  // namespace koris

@@ -1,8 +1,7 @@
 #pragma once
 // One "$E" record as one line of "X6.TXT", and the key codes of "L23.txt".
 #include <array>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/file_system.h"
 #include "text/text.h"
@@ -27,7 +26,9 @@ class L23Table {
   Text LookupL23Code(TextView key) const;
 
  private:
-  std::vector<std::pair<Text, Text>> records_;  // (key, code) in file order
+  // The code of the first record of each loose key, so a lookup costs the same whatever the
+  // size of the file.
+  std::unordered_map<Text, Text> codes_;
 };
 
 }  // namespace koris

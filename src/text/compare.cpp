@@ -32,8 +32,10 @@ char16_t UpperCase(char16_t c) {
   return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
 }
 
-// One form per class of loosely equal texts: one-byte ASCII in capitals, full-width katakana with
-// the half-width voiced marks merged into their base, and no hiragana.
+}  // namespace
+
+// One-byte ASCII in capitals, full-width katakana with the half-width voiced marks merged into
+// their base, and no hiragana.
 Text LooseKey(TextView text) {
   Text key;
   key.reserve(text.size());
@@ -57,8 +59,6 @@ Text LooseKey(TextView text) {
   }
   return key;
 }
-
-}  // namespace
 
 bool LooseEquals(TextView a, TextView b) { return LooseKey(a) == LooseKey(b); }
 

@@ -7,6 +7,10 @@ namespace koris {
 
 bool LooseEquals(TextView a, TextView b);
 
+// The one form shared by every text loosely equal to text: LooseEquals(a, b) is
+// LooseKey(a) == LooseKey(b), so a table can be indexed by it.
+Text LooseKey(TextView text);
+
 // True when needle occurs in haystack under the loose comparison; the empty needle occurs in every
 // text.
 bool LooseContains(TextView haystack, TextView needle);
