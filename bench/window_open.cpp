@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/utility_library.h"
-#include "window/qt_message_boxes.h"
-#include "window/start_up.h"
+#include "window/desktop_program.h"
 
 namespace {
 
@@ -42,16 +40,11 @@ class FirstPaint : public QObject {
 int main(int argc, char* argv[]) {
   const Clock::time_point start = Clock::now();
   QApplication app(argc, argv);
-  koris::DriveTable drives = koris::DriveTable::FromSettingsFolder(koris::SystemFolder());
-  koris::FileSystem files(drives);
-  koris::QtMessageBoxes boxes;
-  const auto program = koris::Program::Start(files, boxes, koris::ProgramFolder(),
-                                             koris::CurrentFolderInDriveForm(drives));
-  if (!program) return 1;
-  boxes.SetParent(&program->form);
-  FirstPaint firstPaint(program->form);
+  koris::DesktopProgram program;
+  if (!program.Start()) return 1;
+  FirstPaint firstPaint(program.Window());
   app.installEventFilter(&firstPaint);
-  program->form.show();
+  program.Window().show();
   // A window that never paints must not hang the benchmark.
   QTimer::singleShot(10000, &app, &QCoreApplication::quit);
   QApplication::exec();
