@@ -68,14 +68,7 @@ TEST(HeaderStageTest, ControlFileLinesHoldOnlyDestinationParts) {
 
 class HeaderStageRunTest : public ::testing::Test {
  protected:
-  HeaderStageRunTest()
-      : ctx_{.session = *m_.session,
-             .sourcePath = u"C:\\SRC\\a.jdf",
-             .validatedDestination = u"C:\\A\\PROJ\\SITE\\BORE\\",
-             .outputPrefix = u"C:\\A\\PROJ\\SITE\\BORE\\",
-             .tables = {},
-             .titles = {},
-             .problems = {}} {
+  HeaderStageRunTest() : ctx_(m_.Context(u"C:\\SRC\\a.jdf", u"C:\\A\\PROJ\\SITE\\BORE\\")) {
     std::filesystem::create_directories(m_.OnC("A/PROJ/SITE/BORE"));
     m_.WriteData("L1.TXT", u"01,AB12\n");
     m_.WriteData("L2.TXT", u"11,東京都ｶﾅ区\n");

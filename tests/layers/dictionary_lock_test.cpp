@@ -38,14 +38,7 @@ pid_t DeadPid() {
 
 class DictionaryLockTest : public ::testing::Test {
  protected:
-  DictionaryLockTest()
-      : ctx_{.session = *m_.session,
-             .sourcePath = {},
-             .validatedDestination = {},
-             .outputPrefix = {},
-             .tables = {},
-             .titles = {},
-             .problems = {}} {
+  DictionaryLockTest() : ctx_(m_.Context()) {
     m_.WriteData("KISHITU.TXT", u"5012,砂,,,    ,0000\n");
     m_.WriteData("XKISHITU.TXT", u"2001,礫,G,G,    ,0000\n");
   }

@@ -137,14 +137,8 @@ Text Record(TextView depth, TextView name, TextView line3, TextView line4) {
 
 class LayerStageRunTest : public ::testing::Test {
  protected:
-  LayerStageRunTest()
-      : ctx_{.session = *m_.session,
-             .sourcePath = u"C:\\SRC\\BORE.JDF",
-             .validatedDestination = u"C:\\OUT\\",
-             .outputPrefix = u"C:\\OUT\\",
-             .tables = {.l4 = kPQ, .l100 = {}, .l8 = {}, .l10 = {}},
-             .titles = {},
-             .problems = {}} {
+  LayerStageRunTest() : ctx_(m_.Context(u"C:\\SRC\\BORE.JDF", u"C:\\OUT\\")) {
+    ctx_.tables.l4 = kPQ;
     std::filesystem::create_directories(m_.OnC("OUT"));
     m_.WriteData("KISHITU.TXT", kMain);
     m_.WriteData("XKISHITU.TXT", kExtension);

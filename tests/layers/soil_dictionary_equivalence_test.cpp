@@ -203,13 +203,7 @@ RunResult RunScanning(const fs::path& folder, const std::vector<NameEntry>& name
 }
 
 RunResult RunIndexed(TestMachine& machine, const std::vector<NameEntry>& names) {
-  RunContext ctx{.session = *machine.session,
-                 .sourcePath = {},
-                 .validatedDestination = {},
-                 .outputPrefix = {},
-                 .tables = {},
-                 .titles = {},
-                 .problems = {}};
+  RunContext ctx = machine.Context();
   RunResult result;
   try {
     result.codes = ResolveSoilCodes(ctx, names);

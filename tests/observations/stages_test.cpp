@@ -17,14 +17,7 @@ using test::Utf8;
 // One data file at C:\SRC\a.jdf, outputs in C:\OUT\.
 class StageTest : public ::testing::Test {
  protected:
-  StageTest()
-      : ctx_{.session = *m_.session,
-             .sourcePath = u"C:\\SRC\\a.jdf",
-             .validatedDestination = u"C:\\OUT\\",
-             .outputPrefix = u"C:\\OUT\\",
-             .tables = {},
-             .titles = {},
-             .problems = {}} {
+  StageTest() : ctx_(m_.Context(u"C:\\SRC\\a.jdf", u"C:\\OUT\\")) {
     std::filesystem::create_directories(m_.OnC("OUT"));
     ctx_.titles.titl01[4] = u" 1998";
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "conversion/run_context.h"
 #include "conversion/run_host.h"
 #include "conversion/session.h"
 #include "platform/drives.h"
@@ -54,9 +55,23 @@ class TestMachine {
   std::unique_ptr<Session> session;
   ScriptedHost host;
 
+  // A run's context over this machine's session: the data file and the validated destination
+  // (which is the output prefix too); tables, titles and problems empty.
+  RunContext Context(Text source = {}, Text destination = {}) const {
+    return RunContext{.session = *session,
+                      .sourcePath = std::move(source),
+                      .validatedDestination = destination,
+                      .outputPrefix = destination,
+                      .tables = {},
+                      .titles = {},
+                      .problems = {}};
+  }
+
   // Native path under drive C: ("OUT/X1.TXT").
   std::filesystem::path OnC(const std::string& relative) const { return driveC / relative; }
-  void WriteData(const std::string& name, TextView text) const { WriteCp932(dataFolder / name, text); }
+  void WriteData(const std::string& name, TextView text) const {
+    WriteCp932(dataFolder / name, text);
+  }
 };
 
 }  // namespace koris::test
