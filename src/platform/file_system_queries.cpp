@@ -91,17 +91,22 @@ std::string FileSystem::ReadBytes(TextView path) const {
   if (!S_ISREG(info.st_mode)) {
     throw FileError(FileOp::Open, Text(path), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
   }
-  std::string bytes;
-  char buffer[65536];
+  // Read straight into a buffer of the size the file had when opened; one that grew meanwhile
+  // is read to its end all the same.
+  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t done = 0;
   for (;;) {
-    const ssize_t got = read(fd.Get(), buffer, sizeof buffer);
-    if (got == 0) return bytes;
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = read(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       throw FileError(FileOp::Open, Text(path), errno);
     }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    done += static_cast<std::size_t>(got);
   }
+  bytes.resize(done);
+  return bytes;
 }
 
 long long FileSystem::FileSize(TextView path) const {

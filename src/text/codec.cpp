@@ -41,35 +41,37 @@ std::int32_t Length(std::size_t size) {
 // is, and none of these bytes can be part of a double-byte character, so they bypass ICU.
 bool IsRotatedControl(unsigned int code) { return code == 0x1A || code == 0x1C || code == 0x7F; }
 
-Text DecodeRun(UConverter* converter, std::string_view bytes) {
-  if (bytes.empty()) return Text();
-  // One unit per byte is enough for any input seen so far; a second pass covers the rest.
-  Text text(bytes.size(), u'\0');
+// Appends the decoded bytes to text. One unit per byte is enough for any input seen so far; a
+// second pass covers the rest.
+void DecodeRun(UConverter* converter, std::string_view bytes, Text& text) {
+  if (bytes.empty()) return;
+  const std::size_t at = text.size();
+  text.resize(at + bytes.size());
   UErrorCode status = U_ZERO_ERROR;
-  std::int32_t length = ucnv_toUChars(converter, text.data(), Length(text.size()), bytes.data(),
-                                      Length(bytes.size()), &status);
+  std::int32_t length = ucnv_toUChars(converter, text.data() + at, Length(bytes.size()),
+                                      bytes.data(), Length(bytes.size()), &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {
-    text.assign(static_cast<std::size_t>(length), u'\0');
+    text.resize(at + static_cast<std::size_t>(length));
     status = U_ZERO_ERROR;
-    length = ucnv_toUChars(converter, text.data(), Length(text.size()), bytes.data(),
+    length = ucnv_toUChars(converter, text.data() + at, length, bytes.data(),
                            Length(bytes.size()), &status);
   }
   ThrowOnFailure(status, "code page 932 decoding failed");
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  text.resize(at + static_cast<std::size_t>(length));
 }
 
-std::string EncodeRun(UConverter* converter, TextView text) {
-  if (text.empty()) return std::string();
-  std::string bytes(static_cast<std::size_t>(UCNV_GET_MAX_BYTES_FOR_STRING(
-                        Length(text.size()), ucnv_getMaxCharSize(converter))),
-                    '\0');
+// Appends the encoded text to bytes.
+void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
+  if (text.empty()) return;
+  const std::size_t at = bytes.size();
+  const auto most = static_cast<std::size_t>(
+      UCNV_GET_MAX_BYTES_FOR_STRING(Length(text.size()), ucnv_getMaxCharSize(converter)));
+  bytes.resize(at + most);
   UErrorCode status = U_ZERO_ERROR;
-  const std::int32_t length = ucnv_fromUChars(converter, bytes.data(), Length(bytes.size()),
+  const std::int32_t length = ucnv_fromUChars(converter, bytes.data() + at, Length(most),
                                               text.data(), Length(text.size()), &status);
   ThrowOnFailure(status, "code page 932 encoding failed");
-  bytes.resize(static_cast<std::size_t>(length));
-  return bytes;
+  bytes.resize(at + static_cast<std::size_t>(length));
 }
 
 }  // namespace
@@ -82,12 +84,13 @@ Text DecodeCp932(std::string_view bytes) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (IsRotatedControl(static_cast<unsigned char>(bytes[i]))) {
-      text += DecodeRun(converter.get(), bytes.substr(start, i - start));
+      DecodeRun(converter.get(), bytes.substr(start, i - start), text);
       text.push_back(static_cast<unsigned char>(bytes[i]));
       start = i + 1;
     }
   }
-  return text + DecodeRun(converter.get(), bytes.substr(start));
+  DecodeRun(converter.get(), bytes.substr(start), text);
+  return text;
 }
 
 std::string EncodeCp932(TextView text) {
@@ -98,12 +101,13 @@ std::string EncodeCp932(TextView text) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (IsRotatedControl(text[i])) {
-      bytes += EncodeRun(converter.get(), text.substr(start, i - start));
+      EncodeRun(converter.get(), text.substr(start, i - start), bytes);
       bytes.push_back(static_cast<char>(text[i]));
       start = i + 1;
     }
   }
-  return bytes + EncodeRun(converter.get(), text.substr(start));
+  EncodeRun(converter.get(), text.substr(start), bytes);
+  return bytes;
 }
 
 Text DecodeUtf8(std::string_view bytes) {
