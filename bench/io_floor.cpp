@@ -1,7 +1,6 @@
 // koris-bench-io-floor: the input and output of one conversion run with nothing else done. It
-// reads the data file once per stage as the run does, every file of the data folder once, and
-// writes as many bytes as the run wrote, each file whole and durably (temporary file, fsync,
-// rename), as the run's own writes land.
+// reads the data file and every file of the data folder once, and writes as many bytes as the run
+// wrote, each file whole and durably (temporary file, fsync, rename), as the run's own writes land.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,9 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// "$Z", "$A", "$C", "$K", "$E", "$G", "$H" and "$W" each read the file from its start.
-constexpr int kDataFileReads = 8;
 
 std::uintmax_t ReadWhole(const fs::path& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -82,7 +78,7 @@ struct Totals {
 Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::path& output,
                 const fs::path& scratch, const fs::path& dataAfter) {
   Totals totals;
-  for (int i = 0; i < kDataFileReads; ++i) totals.read += ReadWhole(source);
+  totals.read += ReadWhole(source);
   for (const fs::path& file : FilesIn(dataBefore)) totals.read += ReadWhole(file);
 
   fs::create_directories(scratch);
@@ -109,7 +105,7 @@ int main(int argc, char** argv) {
   if (argc != 5 && argc != 6) {
     std::cerr << "usage: koris-bench-io-floor SOURCE DATA_FOLDER OUTPUT_FOLDER SCRATCH "
                  "[DATA_FOLDER_AFTER_RUN]\n"
-                 "  reads SOURCE once per stage and every file of DATA_FOLDER, writes into "
+                 "  reads SOURCE and every file of DATA_FOLDER, writes into "
                  "SCRATCH as many bytes as OUTPUT_FOLDER holds (and the dictionary growth)\n";
     return 2;
   }

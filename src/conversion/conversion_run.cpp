@@ -108,7 +108,7 @@ RunOutcome ConversionRun(Session& session, RunHost& host) {
 
   // The output goes into the folder that was checked and made: the validated text, which
   // already ends with "\".
-  RunContext ctx{session, source, destination, destination, {}, {}, {}};
+  RunContext ctx{session, source, destination, destination, {}, {}, {}, {}};
   bool busy = false;
   Text fault;
   try {

@@ -8,6 +8,9 @@ namespace koris {
 DataFile::DataFile(FileSystem& files, Text path)
     : path_(std::move(path)), reader_(ReaderOverBytes(files.ReadBytes(path_))) {}
 
+DataFile::DataFile(Text path, std::shared_ptr<const TextLines> lines)
+    : path_(std::move(path)), reader_(std::move(lines)) {}
+
 SectionCount DataFile::FindSection(char16_t letter) {
   // Every search starts at the first line, so sections may stand in any order.
   reader_.Rewind();

@@ -8,8 +8,10 @@ namespace koris {
 
 class DataFile {
  public:
-  // Reads the whole file anew; throws FileError when it cannot be read.
+  // Reads the whole file; throws FileError when it cannot be read.
   DataFile(FileSystem& files, Text path);
+  // A new reading of lines already decoded from the file at path.
+  DataFile(Text path, std::shared_ptr<const TextLines> lines);
 
   const Text& Path() const { return path_; }
 

@@ -110,7 +110,7 @@ std::vector<Text> ControlFileLines(TextView validatedDestination) {
 bool RunHeaderStage(RunContext& ctx) {
   std::vector<Text> headerLines(1);
   {
-    DataFile data(ctx.Files(), ctx.sourcePath);
+    DataFile data = ctx.OpenDataFile();
     const SectionCount count = data.FindSection(u'Z');
     if (count.skipped) return false;
     for (long long i = 0; i < count.records; ++i) headerLines.push_back(data.ReadLine());

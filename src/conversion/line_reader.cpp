@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "text/codec.h"
-#include "text/fields.h"
 
 namespace koris {
 namespace {
@@ -25,40 +24,87 @@ void FindLines(TextView text, AddLine addLine) {
   }
 }
 
+TextView WithoutTrailingSpaces(TextView text) {
+  const std::size_t last = text.find_last_not_of(u' ');
+  return text.substr(0, last == TextView::npos ? 0 : last + 1);
+}
+
 }  // namespace
+
+TextLines::TextLines(const std::vector<Text>& lines) {
+  for (const Text& line : lines) {
+    spans_.push_back({text_.size(), line.size()});
+    text_ += line;
+  }
+}
 
 // Decoded in one piece, which costs far less than line by line: CR and LF are never part of a
 // double-byte character and a cut-off lead byte never swallows them, so the lines are the same.
-std::vector<Text> SplitLines(std::string_view bytes) {
-  const Text text = DecodeCp932(bytes);
-  std::vector<Text> lines;
-  FindLines(text, [&](std::size_t start, std::size_t length) {
-    lines.emplace_back(text, start, length);
+TextLines TextLines::FromBytes(std::string_view bytes) {
+  TextLines lines;
+  lines.text_ = DecodeCp932(bytes);
+  lines.spans_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  FindLines(lines.text_, [&lines](std::size_t start, std::size_t length) {
+    lines.spans_.push_back({start, length});
   });
   return lines;
 }
 
-LineReader::LineReader(std::vector<Text> lines) {
-  for (const Text& line : lines) {
-    lines_.push_back({text_.size(), line.size()});
-    text_ += line;
-  }
+std::vector<Text> SplitLines(std::string_view bytes) {
+  const TextLines lines = TextLines::FromBytes(bytes);
+  std::vector<Text> texts;
+  texts.reserve(lines.Count());
+  for (std::size_t i = 0; i < lines.Count(); ++i) texts.emplace_back(lines.Line(i));
+  return texts;
 }
+
+FieldCut CutField(TextView line, std::size_t column) {
+  std::size_t at = line.find_first_not_of(u' ', column);
+  if (at == TextView::npos) at = line.size();
+
+  const bool quoted = at < line.size() && line[at] == u'"';
+  TextView field;
+  std::size_t searchFrom = at;
+  if (quoted) {
+    const std::size_t close = line.find(u'"', at + 1);
+    field = line.substr(at + 1, close == TextView::npos ? TextView::npos : close - at - 1);
+    searchFrom = close == TextView::npos ? line.size() : close + 1;
+  }
+  const std::size_t comma = line.find(u',', searchFrom);
+  if (!quoted) {
+    field = WithoutTrailingSpaces(
+        line.substr(at, comma == TextView::npos ? TextView::npos : comma - at));
+  }
+  if (comma == TextView::npos) return {field, std::nullopt};
+  return {field, comma + 1};
+}
+
+std::vector<TextView> LineFieldViews(TextView line) {
+  std::vector<TextView> fields;
+  std::optional<std::size_t> column = 0;
+  while (column) {
+    const FieldCut cut = CutField(line, *column);
+    fields.push_back(cut.field);
+    column = cut.next;
+  }
+  return fields;
+}
+
+LineReader::LineReader(const std::vector<Text>& lines)
+    : lines_(std::make_shared<const TextLines>(lines)) {}
+
+LineReader::LineReader(std::shared_ptr<const TextLines> lines) : lines_(std::move(lines)) {}
 
 void LineReader::Rewind() {
   line_ = 0;
   column_ = 0;
 }
 
-bool LineReader::AtEnd() const { return line_ >= lines_.size(); }
-
-TextView LineReader::CurrentLine() const {
-  return TextView(text_).substr(lines_[line_].start, lines_[line_].length);
-}
+bool LineReader::AtEnd() const { return line_ >= lines_->Count(); }
 
 std::optional<TextView> LineReader::ReadLineView() {
   if (AtEnd()) return std::nullopt;
-  const TextView rest = CurrentLine().substr(column_);
+  const TextView rest = lines_->Line(line_).substr(column_);
   ++line_;
   column_ = 0;
   return rest;
@@ -72,42 +118,20 @@ std::optional<Text> LineReader::ReadLine() {
 
 std::optional<Text> LineReader::ReadField() {
   if (AtEnd()) return std::nullopt;
-  const TextView line = CurrentLine();
-  std::size_t at = line.find_first_not_of(u' ', column_);
-  if (at == TextView::npos) at = line.size();
-
-  const bool quoted = at < line.size() && line[at] == u'"';
-  Text field;
-  std::size_t searchFrom = at;
-  if (quoted) {
-    const std::size_t close = line.find(u'"', at + 1);
-    field = Text(line.substr(at + 1, close == TextView::npos ? TextView::npos : close - at - 1));
-    searchFrom = close == TextView::npos ? line.size() : close + 1;
-  }
-  // Whatever stands between a closing quote and the next comma is dropped.
-  const std::size_t comma = line.find(u',', searchFrom);
-  if (!quoted) {
-    field =
-        TrimTrailingSpaces(line.substr(at, comma == TextView::npos ? TextView::npos : comma - at));
-  }
-  if (comma == TextView::npos) {
+  const FieldCut cut = CutField(lines_->Line(line_), column_);
+  if (cut.next) {
+    column_ = *cut.next;
+  } else {
     ++line_;
     column_ = 0;
-  } else {
-    column_ = comma + 1;
   }
-  return field;
+  return Text(cut.field);
 }
 
 int LineReader::LineNumber() const { return static_cast<int>(column_ > 0 ? line_ + 1 : line_); }
 
 LineReader ReaderOverBytes(std::string_view bytes) {
-  LineReader reader;
-  reader.text_ = DecodeCp932(bytes);
-  FindLines(reader.text_, [&reader](std::size_t start, std::size_t length) {
-    reader.lines_.push_back({start, length});
-  });
-  return reader;
+  return LineReader(std::make_shared<const TextLines>(TextLines::FromBytes(bytes)));
 }
 
 }  // namespace koris

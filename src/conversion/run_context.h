@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "conversion/data_file.h"
 #include "conversion/lookup_tables.h"
 #include "conversion/session.h"
 
@@ -22,6 +23,12 @@ struct RunContext {
   TitleValues titles;
   // Problems that do not end the run but must not end in the plain completion text.
   std::vector<Text> problems;
+  // The data file as first read, decoded once for every stage.
+  std::shared_ptr<const TextLines> sourceLines;
+
+  // A reading of the data file from its top. The file is read the first time; throws FileError
+  // when it cannot be.
+  DataFile OpenDataFile();
 
   FileSystem& Files() { return session.files; }
   const Text& DataFolder() const { return session.dataFolder; }

@@ -129,7 +129,7 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
 }
 
 void RunLayerStage(RunContext& ctx) {
-  DataFile data(ctx.Files(), ctx.sourcePath);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'A');
   if (count.skipped) return;
   const LayerSection section = ReadLayerSection(data, count.records);

@@ -18,7 +18,7 @@ struct ReadingShape {
 };
 
 void RunDatedReadingStage(RunContext& ctx, const ReadingShape& shape) {
-  DataFile data(ctx.Files(), ctx.sourcePath);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(shape.marker);
   if (count.skipped) return;
   OutputFile out(ctx.Files(), ctx.OutputPath(shape.fileName));

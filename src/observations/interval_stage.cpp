@@ -7,7 +7,7 @@
 namespace koris {
 
 void RunIntervalStage(RunContext& ctx) {
-  DataFile data(ctx.Files(), ctx.sourcePath);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'E');
   if (count.skipped) return;
   // Read once for the stage: the file does not change while the run goes on.

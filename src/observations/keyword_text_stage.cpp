@@ -7,7 +7,7 @@
 namespace koris {
 
 void RunKeywordTextStage(RunContext& ctx) {
-  DataFile data(ctx.Files(), ctx.sourcePath);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'G');
   if (count.skipped) return;
   std::vector<DepthEntry> entries;

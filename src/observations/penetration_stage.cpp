@@ -6,7 +6,7 @@
 namespace koris {
 
 void RunPenetrationStage(RunContext& ctx) {
-  DataFile data(ctx.Files(), ctx.sourcePath);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'C');
   if (count.skipped) return;
   OutputFile out(ctx.Files(), ctx.OutputPath(u"X5.TXT"));

@@ -47,7 +47,7 @@ long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
 }  // namespace
 
 void RunRemarkStage(RunContext& ctx) {
-  DataFile data(ctx.Files(), ctx.sourcePath);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'K');
   if (count.skipped) return;
   OutputFile out(ctx.Files(), ctx.OutputPath(u"X12.TXT"));

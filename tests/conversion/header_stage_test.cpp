@@ -74,7 +74,11 @@ class HeaderStageRunTest : public ::testing::Test {
     m_.WriteData("L2.TXT", u"11,東京都ｶﾅ区\n");
   }
 
-  void Source(TextView text) const { test::WriteCp932(m_.OnC("SRC/a.jdf"), text); }
+  // A new data file starts a new run's reading of it.
+  void Source(TextView text) {
+    test::WriteCp932(m_.OnC("SRC/a.jdf"), text);
+    ctx_.sourceLines.reset();
+  }
   std::string Output(const std::string& name) const {
     return ReadBytes(m_.OnC("A/PROJ/SITE/BORE/" + name));
   }

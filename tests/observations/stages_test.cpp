@@ -22,7 +22,11 @@ class StageTest : public ::testing::Test {
     ctx_.titles.titl01[4] = u" 1998";
   }
 
-  void WriteSource(TextView text) { test::WriteCp932(m_.OnC("SRC/a.jdf"), text); }
+  // A new data file starts a new run's reading of it.
+  void WriteSource(TextView text) {
+    test::WriteCp932(m_.OnC("SRC/a.jdf"), text);
+    ctx_.sourceLines.reset();
+  }
   std::filesystem::path Output(const std::string& name) const { return m_.OnC("OUT/" + name); }
   // The expected file: each line ended by CR LF, code page 932.
   static std::string Lines(const std::vector<Text>& lines) {

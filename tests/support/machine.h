@@ -64,7 +64,8 @@ class TestMachine {
                       .outputPrefix = destination,
                       .tables = {},
                       .titles = {},
-                      .problems = {}};
+                      .problems = {},
+                      .sourceLines = {}};
   }
 
   // Native path under drive C: ("OUT/X1.TXT").
