@@ -38,12 +38,12 @@ SoilRecord NewRecord(double last, TextView name, TextView tag) {
 }
 
 // The lines of a file as bytes; CR LF, LF and CR each end a line, as for the decoded lines.
-std::vector<std::string> ByteLines(std::string_view bytes) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> ByteLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-    lines.emplace_back(bytes.substr(start, end - start));
+    lines.push_back(bytes.substr(start, end - start));
     start = end + 1;
     if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
       ++start;
@@ -102,28 +102,29 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
 void SoilDictionary::LoadMain() {
   if (main_.loaded) return;
   main_.bytes = files_.ReadBytes(mainPath_);
-  const std::vector<Text> lines = SplitLines(main_.bytes);
-  main_.index.emplace(lines, lines.size());
+  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(main_.bytes));
+  const std::size_t count = lines->Count();
+  main_.index.emplace(std::move(lines), count);
   main_.loaded = true;
 }
 
 void SoilDictionary::LoadExtension() {
   if (extension_.loaded) return;
   ExtensionFile& file = extension_;
-  file.lines = ByteLines(files_.ReadBytes(extensionPath_));
-  std::vector<Text> lines;
-  lines.reserve(file.lines.size());
-  for (const std::string& line : file.lines) lines.push_back(DecodeCp932(line));
-  file.point = lines.size();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!(FourCharacterValue(lines[i]) < kRegistrationLimit)) {
+  file.bytes = files_.ReadBytes(extensionPath_);
+  file.lines = ByteLines(file.bytes);
+  // Decoding keeps the lines: no line end is part of a double-byte character.
+  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(file.bytes));
+  file.point = lines->Count();
+  for (std::size_t i = 0; i < lines->Count(); ++i) {
+    if (!(FourCharacterValue(lines->Line(i)) < kRegistrationLimit)) {
       file.point = i;
       break;
     }
   }
   // Blank and non-numeric lines count as 0.
-  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lines[file.point - 1]));
-  file.index.emplace(lines, file.point);
+  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lines->Line(file.point - 1)));
+  file.index.emplace(std::move(lines), file.point);
   file.loaded = true;
 }
 
@@ -179,16 +180,19 @@ void SoilDictionary::Save() {
 void SoilDictionary::SaveExtension() {
   ExtensionFile& file = extension_;
   if (file.addedBefore.empty() && file.addedAfter.empty()) return;
-  std::vector<std::string> lines(file.lines.begin(),
-                                 file.lines.begin() + static_cast<std::ptrdiff_t>(file.point));
-  lines.insert(lines.end(), file.addedBefore.begin(), file.addedBefore.end());
-  lines.insert(lines.end(), file.addedAfter.rbegin(), file.addedAfter.rend());
-  const std::size_t point = lines.size() - file.addedAfter.size();
-  lines.insert(lines.end(), file.lines.begin() + static_cast<std::ptrdiff_t>(file.point),
-               file.lines.end());
-
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
+  bytes.reserve(file.bytes.size() + 64 * (file.addedBefore.size() + file.addedAfter.size()));
+  const auto add = [&bytes](std::string_view line) {
+    bytes += line;
+    bytes += "\r\n";
+  };
+  const auto point = file.lines.begin() + static_cast<std::ptrdiff_t>(file.point);
+  std::for_each(file.lines.begin(), point, add);
+  std::for_each(file.addedBefore.begin(), file.addedBefore.end(), add);
+  std::for_each(file.addedAfter.rbegin(), file.addedAfter.rend(), add);
+  std::for_each(point, file.lines.end(), add);
+  const std::size_t newPoint = file.point + file.addedBefore.size() + file.addedAfter.size();
+
   // Written whole under the temporary name and renamed over the old file in one step, so the
   // extension dictionary is never absent.
   const Text temporary = dataFolder_ + kExtensionTemporaryName;
@@ -200,8 +204,9 @@ void SoilDictionary::SaveExtension() {
     RemoveQuietly(temporary);
     throw;
   }
-  file.lines = std::move(lines);
-  file.point = point;
+  file.bytes = std::move(bytes);
+  file.lines = ByteLines(file.bytes);
+  file.point = newPoint;
   file.addedBefore.clear();
   file.addedAfter.clear();
 }

@@ -52,7 +52,8 @@ class SoilDictionary {
   // are no code page 932 character included.
   struct ExtensionFile {
     bool loaded = false;
-    std::vector<std::string> lines;
+    std::string bytes;
+    std::vector<std::string_view> lines;  // each line of bytes without its line end
     std::size_t point = 0;                 // the first line at or above 4000
     std::vector<std::string> addedBefore;  // in file order
     std::vector<std::string> addedAfter;   // last line first

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <limits>
 
-#include "conversion/line_reader.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -20,7 +19,7 @@ struct Band {
 // Searched in this order; the bounds are exclusive.
 constexpr std::array<Band, 3> kBands = {{{4999, 5500}, {999, 4000}, {0, 1000}}};
 
-std::optional<std::size_t> BandOf(const Text& code) {
+std::optional<std::size_t> BandOf(TextView code) {
   const float value = NumOrZero(code);
   for (std::size_t band = 0; band < kBands.size(); ++band) {
     if (kBands[band].lower < value && value < kBands[band].upper) return band;
@@ -29,22 +28,17 @@ std::optional<std::size_t> BandOf(const Text& code) {
 }
 
 // The names a record is found under: its name cut at "（", and its whole name, so a layer name
-// holding "（" finds its own earlier registration.
-std::vector<Text> NamesOf(const SoilRecord& record) {
-  const Text& whole = record[1];
-  const Text cut = whole.substr(0, whole.find(kOpenParenthesis));
-  std::vector<Text> names;
-  if (!cut.empty()) names.push_back(cut);
-  if (whole != cut) names.push_back(whole);
-  return names;
+// holding "（" finds its own earlier registration. Empty views are no names.
+std::array<TextView, 2> NamesOf(TextView whole) {
+  const TextView cut = whole.substr(0, whole.find(kOpenParenthesis));
+  return {cut, whole.size() != cut.size() ? whole : TextView()};
 }
 
 }  // namespace
 
 std::vector<Text> LineFields(TextView line) {
-  LineReader reader({Text(line)});
   std::vector<Text> fields;
-  while (std::optional<Text> field = reader.ReadField()) fields.push_back(std::move(*field));
+  for (const TextView field : LineFieldViews(line)) fields.emplace_back(field);
   return fields;
 }
 
@@ -53,43 +47,50 @@ bool SoilRecordIndex::Position::operator<(const Position& other) const {
   return afterPoint ? index > other.index : index < other.index;
 }
 
-SoilRecordIndex::SoilRecordIndex(const std::vector<Text>& lines, std::size_t point) {
+SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point)
+    : lines_(std::move(lines)) {
   // Six fields make a record whatever the line ends between them; the last record of the file
   // takes empty fields for those it lacks.
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
-  std::vector<SoilRecord> afterInOrder;
-  SoilRecord record;
+  std::vector<Fields> afterInOrder;
+  before_.reserve(std::min(point, lines_->Count()));
+  Fields record;
   std::size_t filled = 0;
   std::size_t fieldsRead = 0;
   const auto keep = [&] {
     const std::size_t start = fieldsRead - filled;
-    (start < fieldsBefore_ ? before_ : afterInOrder).push_back(std::move(record));
-    record = SoilRecord();
+    (start < fieldsBefore_ ? before_ : afterInOrder).push_back(record);
+    record = Fields();
     filled = 0;
   };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  std::optional<std::size_t> column;
+  for (std::size_t i = 0; i < lines_->Count(); ++i) {
     if (i == point) fieldsBefore_ = fieldsRead;
-    for (Text& field : LineFields(lines[i])) {
-      record[filled++] = std::move(field);
+    const TextView line = lines_->Line(i);
+    for (column = 0; column;) {
+      const FieldCut cut = CutField(line, *column);
+      record[filled++] = cut.field;
       ++fieldsRead;
       if (filled == kFields) keep();
+      column = cut.next;
     }
   }
-  if (point >= lines.size()) fieldsBefore_ = fieldsRead;
+  if (point >= lines_->Count()) fieldsBefore_ = fieldsRead;
   if (filled > 0) keep();
 
+  for (auto& band : bands_) band.reserve(before_.size() + afterInOrder.size());
   for (std::size_t i = 0; i < before_.size(); ++i) Add(before_[i], {false, i});
-  after_.assign(std::make_move_iterator(afterInOrder.rbegin()),
-                std::make_move_iterator(afterInOrder.rend()));
+  after_.assign(afterInOrder.rbegin(), afterInOrder.rend());
   for (std::size_t i = 0; i < after_.size(); ++i) Add(after_[i], {true, i});
 }
 
 std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
-  const Text key(name);
-  for (const std::unordered_map<Text, Positions>& band : bands_) {
-    const auto found = band.find(key);
+  for (const std::unordered_map<TextView, Positions>& band : bands_) {
+    const auto found = band.find(name);
     if (found != band.end()) {
-      SoilRecord record = At(found->second.front());
+      const Fields& fields = At(found->second.front());
+      SoilRecord record;
+      std::copy(fields.begin(), fields.end(), record.begin());
       record[1] = Text(name);
       return record;
     }
@@ -98,47 +99,51 @@ std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
 }
 
 void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
+  Fields added;
+  for (std::size_t i = 0; i < kFields; ++i) added[i] = inserted_.emplace_back(line[i]);
   // Six new fields move the record boundaries after them by one whole record, so only a record
   // that runs over the insertion point changes: it is split around the new fields.
   const std::size_t split = fieldsBefore_ % kFields;
   if (split == 0) {
-    Place(line, afterPoint);
+    Place(added, afterPoint);
   } else {
     const Position last{false, before_.size() - 1};
-    const SoilRecord splitRecord = before_.back();
+    const Fields splitRecord = before_.back();
     Remove(splitRecord, last);
-    SoilRecord head;
-    SoilRecord tail;
+    Fields head;
+    Fields tail;
     for (std::size_t i = 0; i < kFields; ++i) {
-      head[i] = i < split ? splitRecord[i] : line[i - split];
-      tail[i] = i < split ? line[kFields - split + i] : splitRecord[i];
+      head[i] = i < split ? splitRecord[i] : added[i - split];
+      tail[i] = i < split ? added[kFields - split + i] : splitRecord[i];
     }
     before_.back() = head;
     Add(head, last);
-    Place(std::move(tail), afterPoint);
+    Place(tail, afterPoint);
   }
   if (!afterPoint) fieldsBefore_ += kFields;
 }
 
-void SoilRecordIndex::Place(SoilRecord record, bool afterPoint) {
-  std::vector<SoilRecord>& records = afterPoint ? after_ : before_;
-  records.push_back(std::move(record));
+void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
+  std::vector<Fields>& records = afterPoint ? after_ : before_;
+  records.push_back(record);
   Add(records.back(), {afterPoint, records.size() - 1});
 }
 
-void SoilRecordIndex::Add(const SoilRecord& record, Position at) {
+void SoilRecordIndex::Add(const Fields& record, Position at) {
   const std::optional<std::size_t> band = BandOf(record[0]);
   if (!band) return;
-  for (Text& name : NamesOf(record)) {
-    Positions& positions = bands_[*band][std::move(name)];
+  for (const TextView name : NamesOf(record[1])) {
+    if (name.empty()) continue;
+    Positions& positions = bands_[*band][name];
     positions.insert(std::lower_bound(positions.begin(), positions.end(), at), at);
   }
 }
 
-void SoilRecordIndex::Remove(const SoilRecord& record, Position at) {
+void SoilRecordIndex::Remove(const Fields& record, Position at) {
   const std::optional<std::size_t> band = BandOf(record[0]);
   if (!band) return;
-  for (const Text& name : NamesOf(record)) {
+  for (const TextView name : NamesOf(record[1])) {
+    if (name.empty()) continue;
     const auto found = bands_[*band].find(name);
     Positions& positions = found->second;
     positions.erase(std::find(positions.begin(), positions.end(), at));
@@ -146,7 +151,7 @@ void SoilRecordIndex::Remove(const SoilRecord& record, Position at) {
   }
 }
 
-const SoilRecord& SoilRecordIndex::At(Position at) const {
+const SoilRecordIndex::Fields& SoilRecordIndex::At(Position at) const {
   return at.afterPoint ? after_[at.index] : before_[at.index];
 }
 

@@ -2,10 +2,13 @@
 // The records of one soil-name dictionary file, indexed by code band and name, kept in step as
 // lines are inserted at one point of the file, so a lookup costs the same whatever the file size.
 #include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "conversion/line_reader.h"
 #include "text/text.h"
 
 namespace koris {
@@ -18,7 +21,7 @@ std::vector<Text> LineFields(TextView line);
 class SoilRecordIndex {
  public:
   // The records of the lines; the first `point` lines stand before the insertion point.
-  SoilRecordIndex(const std::vector<Text>& lines, std::size_t point);
+  SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point);
 
   // Bands 5000-5499, 1000-3999, 1-999 in that order: the first record in file order within the
   // first band that has one whose name, cut at "（" or whole, is the name. Field 2 of the result
@@ -30,6 +33,10 @@ class SoilRecordIndex {
   void Insert(const SoilRecord& line, bool afterPoint);
 
  private:
+  // A record's fields as views into the file's lines or into the inserted fields, so a large
+  // dictionary costs no allocation per field.
+  using Fields = std::array<TextView, 6>;
+
   // Where a record stands: the records that start before the insertion point keep their index
   // from the top, the others from the bottom, so no insertion moves an existing position.
   struct Position {
@@ -41,15 +48,17 @@ class SoilRecordIndex {
   // The records found under one name in one band, the first in file order first.
   using Positions = std::vector<Position>;
 
-  void Add(const SoilRecord& record, Position at);
-  void Remove(const SoilRecord& record, Position at);
-  void Place(SoilRecord record, bool afterPoint);
-  const SoilRecord& At(Position at) const;
+  void Add(const Fields& record, Position at);
+  void Remove(const Fields& record, Position at);
+  void Place(const Fields& record, bool afterPoint);
+  const Fields& At(Position at) const;
 
-  std::vector<SoilRecord> before_;  // in file order
-  std::vector<SoilRecord> after_;   // last record first
-  std::size_t fieldsBefore_ = 0;    // fields of the lines before the insertion point
-  std::array<std::unordered_map<Text, Positions>, 3> bands_;
+  std::shared_ptr<const TextLines> lines_;
+  std::deque<Text> inserted_;     // fields of the inserted lines; a deque never moves them
+  std::vector<Fields> before_;    // in file order
+  std::vector<Fields> after_;     // last record first
+  std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
+  std::array<std::unordered_map<TextView, Positions>, 3> bands_;
 };
 
 }  // namespace koris
