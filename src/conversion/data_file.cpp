@@ -5,25 +5,38 @@
 
 namespace koris {
 
-DataFile::DataFile(FileSystem& files, Text path)
-    : path_(std::move(path)), reader_(ReaderOverBytes(files.ReadBytes(path_))) {}
-
-DataFile::DataFile(Text path, std::shared_ptr<const TextLines> lines)
-    : path_(std::move(path)), reader_(std::move(lines)) {}
-
-SectionCount DataFile::FindSection(char16_t letter) {
-  // Every search starts at the first line, so sections may stand in any order.
-  reader_.Rewind();
-  section_ = letter;
-  const Text marker{u'$', letter};
-  Text markerLine;
-  while (const auto line = reader_.ReadLineView()) {
-    if (line->starts_with(marker)) {
-      markerLine = Text(*line);
-      break;
+DataFileText::DataFileText(std::string_view bytes)
+    : lines_(std::make_shared<const TextLines>(TextLines::FromBytes(bytes))) {
+  for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) {
+    ++lineCount_;
+    if (line->text.size() >= 2 && line->text[0] == u'$') {
+      marks_.try_emplace(line->text[1], Mark{line->text, line->next, lineCount_});
     }
   }
-  const SectionCount count = ReadSectionCount(markerLine, letter);
+}
+
+const DataFileText::Mark* DataFileText::FirstMark(char16_t letter) const {
+  const auto found = marks_.find(letter);
+  return found == marks_.end() ? nullptr : &found->second;
+}
+
+DataFile::DataFile(FileSystem& files, Text path)
+    : DataFile(path, std::make_shared<const DataFileText>(files.ReadBytes(path))) {}
+
+DataFile::DataFile(Text path, std::shared_ptr<const DataFileText> text)
+    : path_(std::move(path)), text_(std::move(text)), reader_(text_->Lines()) {}
+
+SectionCount DataFile::FindSection(char16_t letter) {
+  // Every search starts at the first line, so sections may stand in any order; without the
+  // marker the reader stands at the end.
+  section_ = letter;
+  const DataFileText::Mark* mark = text_->FirstMark(letter);
+  if (mark) {
+    reader_.StandAt(mark->next, mark->linesTo);
+  } else {
+    reader_.StandAt(TextView::npos, text_->LineCount());
+  }
+  const SectionCount count = ReadSectionCount(mark ? mark->line : TextView(), letter);
   if (!CountFitsSixteenBits(count)) {
     throw RunFault(messages::CountTooLarge(path_, letter, reader_.LineNumber()));
   }

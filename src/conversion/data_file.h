@@ -1,17 +1,43 @@
 #pragma once
 // One reading of the boring-log data file, as each stage makes from the top.
+#include <memory>
+#include <unordered_map>
+
 #include "conversion/line_reader.h"
 #include "conversion/section.h"
 #include "platform/file_system.h"
 
 namespace koris {
 
+// The data file decoded once, with the first line of each marker found in one pass, so every
+// stage's search costs the same however long the file.
+class DataFileText {
+ public:
+  explicit DataFileText(std::string_view bytes);
+
+  struct Mark {
+    TextView line;         // the whole marker line
+    std::size_t next;      // where the line after it starts
+    std::size_t linesTo;   // lines up to and including it
+  };
+  // The first line that begins with "$" + letter; nothing when no line does.
+  const Mark* FirstMark(char16_t letter) const;
+
+  const std::shared_ptr<const TextLines>& Lines() const { return lines_; }
+  std::size_t LineCount() const { return lineCount_; }
+
+ private:
+  std::shared_ptr<const TextLines> lines_;
+  std::unordered_map<char16_t, Mark> marks_;
+  std::size_t lineCount_ = 0;
+};
+
 class DataFile {
  public:
   // Reads the whole file; throws FileError when it cannot be read.
   DataFile(FileSystem& files, Text path);
-  // A new reading of lines already decoded from the file at path.
-  DataFile(Text path, std::shared_ptr<const TextLines> lines);
+  // A new reading of the file at path, already decoded.
+  DataFile(Text path, std::shared_ptr<const DataFileText> text);
 
   const Text& Path() const { return path_; }
 
@@ -29,6 +55,7 @@ class DataFile {
   [[noreturn]] void ThrowShortSection() const;
 
   Text path_;
+  std::shared_ptr<const DataFileText> text_;
   LineReader reader_;
   char16_t section_ = 0;
 };

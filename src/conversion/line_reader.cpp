@@ -9,21 +9,6 @@ namespace {
 
 bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-// Calls addLine(start, length) for every line of text, in order.
-template <typename AddLine>
-void FindLines(TextView text, AddLine addLine) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const auto end = static_cast<std::size_t>(
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), IsLineEnd) -
-        text.begin());
-    addLine(start, end - start);
-    if (end == text.size()) break;
-    start = end + 1;
-    if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
-  }
-}
-
 TextView WithoutTrailingSpaces(TextView text) {
   const std::size_t last = text.find_last_not_of(u' ');
   return text.substr(0, last == TextView::npos ? 0 : last + 1);
@@ -33,28 +18,39 @@ TextView WithoutTrailingSpaces(TextView text) {
 
 TextLines::TextLines(const std::vector<Text>& lines) {
   for (const Text& line : lines) {
-    spans_.push_back({text_.size(), line.size()});
     text_ += line;
+    text_ += u'\n';
   }
 }
 
-// Decoded in one piece, which costs far less than line by line: CR and LF are never part of a
-// double-byte character and a cut-off lead byte never swallows them, so the lines are the same.
 TextLines TextLines::FromBytes(std::string_view bytes) {
   TextLines lines;
   lines.text_ = DecodeCp932(bytes);
-  lines.spans_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  FindLines(lines.text_, [&lines](std::size_t start, std::size_t length) {
-    lines.spans_.push_back({start, length});
-  });
   return lines;
+}
+
+// The text is decoded in one piece, which costs far less than line by line: CR and LF are never
+// part of a double-byte character and a cut-off lead byte never swallows them, so the lines are
+// the same.
+std::optional<TextLines::Line> TextLines::LineFrom(std::size_t start) const {
+  if (IsEnd(start)) return std::nullopt;
+  const auto from = text_.begin() + static_cast<std::ptrdiff_t>(start);
+  const auto end = static_cast<std::size_t>(std::find_if(from, text_.end(), IsLineEnd) -
+                                            text_.begin());
+  std::size_t next = end;
+  if (end < text_.size()) {
+    ++next;
+    if (text_[end] == u'\r' && next < text_.size() && text_[next] == u'\n') ++next;
+  }
+  return Line{TextView(text_).substr(start, end - start), next};
 }
 
 std::vector<Text> SplitLines(std::string_view bytes) {
   const TextLines lines = TextLines::FromBytes(bytes);
   std::vector<Text> texts;
-  texts.reserve(lines.Count());
-  for (std::size_t i = 0; i < lines.Count(); ++i) texts.emplace_back(lines.Line(i));
+  for (auto line = lines.LineFrom(0); line; line = lines.LineFrom(line->next)) {
+    texts.emplace_back(line->text);
+  }
   return texts;
 }
 
@@ -95,16 +91,19 @@ LineReader::LineReader(const std::vector<Text>& lines)
 
 LineReader::LineReader(std::shared_ptr<const TextLines> lines) : lines_(std::move(lines)) {}
 
-void LineReader::Rewind() {
-  line_ = 0;
+void LineReader::StandAt(std::size_t start, std::size_t linesBefore) {
+  start_ = start;
+  line_ = linesBefore;
   column_ = 0;
 }
 
-bool LineReader::AtEnd() const { return line_ >= lines_->Count(); }
+bool LineReader::AtEnd() const { return lines_->IsEnd(start_); }
 
 std::optional<TextView> LineReader::ReadLineView() {
-  if (AtEnd()) return std::nullopt;
-  const TextView rest = lines_->Line(line_).substr(column_);
+  const auto line = lines_->LineFrom(start_);
+  if (!line) return std::nullopt;
+  const TextView rest = line->text.substr(column_);
+  start_ = line->next;
   ++line_;
   column_ = 0;
   return rest;
@@ -117,11 +116,13 @@ std::optional<Text> LineReader::ReadLine() {
 }
 
 std::optional<Text> LineReader::ReadField() {
-  if (AtEnd()) return std::nullopt;
-  const FieldCut cut = CutField(lines_->Line(line_), column_);
+  const auto line = lines_->LineFrom(start_);
+  if (!line) return std::nullopt;
+  const FieldCut cut = CutField(line->text, column_);
   if (cut.next) {
     column_ = *cut.next;
   } else {
+    start_ = line->next;
     ++line_;
     column_ = 0;
   }

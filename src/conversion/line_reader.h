@@ -10,29 +10,29 @@
 
 namespace koris {
 
-// The lines of one decoded file. They lie one after another in one text, so a file costs one
-// allocation, not one per line, and one decoding however many readers go through it.
+// The lines of one decoded file, read from the top. They are found as they are read, so a file
+// costs its decoded text and nothing per line, and one decoding however many readers go through
+// it.
 class TextLines {
  public:
   TextLines() = default;
+  // Lines that hold no line end.
   explicit TextLines(const std::vector<Text>& lines);
 
-  // Decodes a code page 932 file and finds its lines.
+  // Decodes a code page 932 file.
   static TextLines FromBytes(std::string_view bytes);
 
-  std::size_t Count() const { return spans_.size(); }
-  TextView Line(std::size_t index) const {
-    return TextView(text_).substr(spans_[index].start, spans_[index].length);
-  }
+  struct Line {
+    TextView text;     // without its line end
+    std::size_t next;  // where the next line starts
+  };
+  // The line that starts at `start` (0 or the `next` of an earlier line); nothing at the end.
+  std::optional<Line> LineFrom(std::size_t start) const;
+  // True when no line starts at `start`.
+  bool IsEnd(std::size_t start) const { return start >= text_.size(); }
 
  private:
-  struct Span {
-    std::size_t start;
-    std::size_t length;
-  };
-
   Text text_;
-  std::vector<Span> spans_;
 };
 
 std::vector<Text> SplitLines(std::string_view bytes);
@@ -57,8 +57,9 @@ class LineReader {
   explicit LineReader(const std::vector<Text>& lines);
   explicit LineReader(std::shared_ptr<const TextLines> lines);
 
-  // Back to the first line, as a new reading of the same lines.
-  void Rewind();
+  // At the line that starts at `start` (a line's `next`, or past the end), after `linesBefore`
+  // lines.
+  void StandAt(std::size_t start, std::size_t linesBefore);
 
   // True once nothing is left to read.
   bool AtEnd() const;
@@ -77,8 +78,9 @@ class LineReader {
 
  private:
   std::shared_ptr<const TextLines> lines_ = std::make_shared<const TextLines>();
-  std::size_t line_ = 0;    // index of the line being read
-  std::size_t column_ = 0;  // position inside it
+  std::size_t start_ = 0;   // where the line being read starts
+  std::size_t line_ = 0;    // lines finished
+  std::size_t column_ = 0;  // position inside the line being read
 };
 
 // Decodes a code page 932 file and makes a reader over its lines.

@@ -6,13 +6,28 @@ namespace koris {
 
 OutputFile::OutputFile(FileSystem& files, Text path) : files_(files), path_(std::move(path)) {}
 
+namespace {
+
+// Lines are encoded a block at a time, which costs far less than line by line and holds only the
+// encoded file, not its text too. A block ends at a line end, so the bytes are those of the whole
+// text encoded at once: a character without a code page 932 form becomes the same substitute.
+constexpr std::size_t kBlock = 32 * 1024;
+
+}  // namespace
+
 void OutputFile::WriteLine(TextView line) {
-  text_ += line;
-  text_ += u"\r\n";
+  pending_ += line;
+  pending_ += u"\r\n";
+  if (pending_.size() >= kBlock) {
+    AppendCp932(pending_, bytes_);
+    pending_.clear();
+  }
 }
 
-// Encoded in one piece, which costs far less than line by line and gives the same bytes: a
-// character that has no code page 932 form becomes the same substitute either way.
-void OutputFile::Commit() { files_.WriteWhole(path_, EncodeCp932(text_)); }
+void OutputFile::Commit() {
+  AppendCp932(pending_, bytes_);
+  pending_.clear();
+  files_.WriteWhole(path_, bytes_);
+}
 
 }  // namespace koris

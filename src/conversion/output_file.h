@@ -19,7 +19,8 @@ class OutputFile {
  private:
   FileSystem& files_;
   Text path_;
-  Text text_;
+  Text pending_;       // lines not yet encoded
+  std::string bytes_;  // the lines encoded so far
 };
 
 }  // namespace koris

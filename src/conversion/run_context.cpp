@@ -3,11 +3,8 @@
 namespace koris {
 
 DataFile RunContext::OpenDataFile() {
-  if (!sourceLines) {
-    sourceLines =
-        std::make_shared<const TextLines>(TextLines::FromBytes(Files().ReadBytes(sourcePath)));
-  }
-  return DataFile(sourcePath, sourceLines);
+  if (!sourceText) sourceText = std::make_shared<const DataFileText>(Files().ReadBytes(sourcePath));
+  return DataFile(sourcePath, sourceText);
 }
 
 }  // namespace koris

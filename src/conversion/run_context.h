@@ -24,7 +24,7 @@ struct RunContext {
   // Problems that do not end the run but must not end in the plain completion text.
   std::vector<Text> problems;
   // The data file as first read, decoded once for every stage.
-  std::shared_ptr<const TextLines> sourceLines;
+  std::shared_ptr<const DataFileText> sourceText;
 
   // A reading of the data file from its top. The file is read the first time; throws FileError
   // when it cannot be.

@@ -102,9 +102,8 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
 void SoilDictionary::LoadMain() {
   if (main_.loaded) return;
   main_.bytes = files_.ReadBytes(mainPath_);
-  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(main_.bytes));
-  const std::size_t count = lines->Count();
-  main_.index.emplace(std::move(lines), count);
+  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromBytes(main_.bytes)),
+                      SoilRecordIndex::kEveryLine);
   main_.loaded = true;
 }
 
@@ -113,17 +112,20 @@ void SoilDictionary::LoadExtension() {
   ExtensionFile& file = extension_;
   file.bytes = files_.ReadBytes(extensionPath_);
   file.lines = ByteLines(file.bytes);
-  // Decoding keeps the lines: no line end is part of a double-byte character.
+  // The decoded lines are the byte lines: no line end is part of a double-byte character.
   auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(file.bytes));
-  file.point = lines->Count();
-  for (std::size_t i = 0; i < lines->Count(); ++i) {
-    if (!(FourCharacterValue(lines->Line(i)) < kRegistrationLimit)) {
-      file.point = i;
+  file.point = file.lines.size();
+  TextView lastBefore;
+  std::size_t index = 0;
+  for (auto line = lines->LineFrom(0); line; line = lines->LineFrom(line->next), ++index) {
+    if (!(FourCharacterValue(line->text) < kRegistrationLimit)) {
+      file.point = index;
       break;
     }
+    lastBefore = line->text;
   }
   // Blank and non-numeric lines count as 0.
-  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lines->Line(file.point - 1)));
+  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
   file.index.emplace(std::move(lines), file.point);
   file.loaded = true;
 }

@@ -52,8 +52,7 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   // Six fields make a record whatever the line ends between them; the last record of the file
   // takes empty fields for those it lacks.
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
-  std::vector<Fields> afterInOrder;
-  before_.reserve(std::min(point, lines_->Count()));
+  std::deque<Fields> afterInOrder;
   Fields record;
   std::size_t filled = 0;
   std::size_t fieldsRead = 0;
@@ -63,19 +62,18 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
     record = Fields();
     filled = 0;
   };
-  std::optional<std::size_t> column;
-  for (std::size_t i = 0; i < lines_->Count(); ++i) {
-    if (i == point) fieldsBefore_ = fieldsRead;
-    const TextView line = lines_->Line(i);
-    for (column = 0; column;) {
-      const FieldCut cut = CutField(line, *column);
+  std::size_t index = 0;
+  for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next), ++index) {
+    if (index == point) fieldsBefore_ = fieldsRead;
+    for (std::optional<std::size_t> column = 0; column;) {
+      const FieldCut cut = CutField(line->text, *column);
       record[filled++] = cut.field;
       ++fieldsRead;
       if (filled == kFields) keep();
       column = cut.next;
     }
   }
-  if (point >= lines_->Count()) fieldsBefore_ = fieldsRead;
+  if (point >= index) fieldsBefore_ = fieldsRead;
   if (filled > 0) keep();
 
   for (auto& band : bands_) band.reserve(before_.size() + afterInOrder.size());
@@ -124,7 +122,7 @@ void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
 }
 
 void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
-  std::vector<Fields>& records = afterPoint ? after_ : before_;
+  std::deque<Fields>& records = afterPoint ? after_ : before_;
   records.push_back(record);
   Add(records.back(), {afterPoint, records.size() - 1});
 }

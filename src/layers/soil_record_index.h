@@ -22,6 +22,8 @@ class SoilRecordIndex {
  public:
   // The records of the lines; the first `point` lines stand before the insertion point.
   SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point);
+  // The point after the last line.
+  static constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
 
   // Bands 5000-5499, 1000-3999, 1-999 in that order: the first record in file order within the
   // first band that has one whose name, cut at "（" or whole, is the name. Field 2 of the result
@@ -55,8 +57,9 @@ class SoilRecordIndex {
 
   std::shared_ptr<const TextLines> lines_;
   std::deque<Text> inserted_;     // fields of the inserted lines; a deque never moves them
-  std::vector<Fields> before_;    // in file order
-  std::vector<Fields> after_;     // last record first
+  // Deques, so a registration never copies the records already held.
+  std::deque<Fields> before_;     // in file order
+  std::deque<Fields> after_;      // last record first
   std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
   std::array<std::unordered_map<TextView, Positions>, 3> bands_;
 };

@@ -93,10 +93,8 @@ Text DecodeCp932(std::string_view bytes) {
   return text;
 }
 
-std::string EncodeCp932(TextView text) {
-  if (text.empty()) return std::string();
-  std::string bytes;
-  bytes.reserve(text.size() * 2);
+void AppendCp932(TextView text, std::string& bytes) {
+  if (text.empty()) return;
   const Converter converter = OpenCp932();
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -107,6 +105,12 @@ std::string EncodeCp932(TextView text) {
     }
   }
   EncodeRun(converter.get(), text.substr(start), bytes);
+}
+
+std::string EncodeCp932(TextView text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  AppendCp932(text, bytes);
   return bytes;
 }
 

@@ -77,7 +77,7 @@ class HeaderStageRunTest : public ::testing::Test {
   // A new data file starts a new run's reading of it.
   void Source(TextView text) {
     test::WriteCp932(m_.OnC("SRC/a.jdf"), text);
-    ctx_.sourceLines.reset();
+    ctx_.sourceText.reset();
   }
   std::string Output(const std::string& name) const {
     return ReadBytes(m_.OnC("A/PROJ/SITE/BORE/" + name));

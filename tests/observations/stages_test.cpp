@@ -25,7 +25,7 @@ class StageTest : public ::testing::Test {
   // A new data file starts a new run's reading of it.
   void WriteSource(TextView text) {
     test::WriteCp932(m_.OnC("SRC/a.jdf"), text);
-    ctx_.sourceLines.reset();
+    ctx_.sourceText.reset();
   }
   std::filesystem::path Output(const std::string& name) const { return m_.OnC("OUT/" + name); }
   // The expected file: each line ended by CR LF, code page 932.

@@ -65,7 +65,7 @@ class TestMachine {
                       .tables = {},
                       .titles = {},
                       .problems = {},
-                      .sourceLines = {}};
+                      .sourceText = {}};
   }
 
   // Native path under drive C: ("OUT/X1.TXT").
