@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 
 #include "text/fields.h"
 
@@ -42,9 +43,10 @@ std::vector<Text> LineFields(TextView line) {
   return fields;
 }
 
-bool SoilRecordIndex::Position::operator<(const Position& other) const {
-  if (afterPoint != other.afterPoint) return !afterPoint;
-  return afterPoint ? index > other.index : index < other.index;
+SoilRecordIndex::Position SoilRecordIndex::Before(std::size_t index) { return index; }
+
+SoilRecordIndex::Position SoilRecordIndex::After(std::size_t index) {
+  return (Position{1} << 32) | (UINT32_MAX - index);
 }
 
 SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point)
@@ -76,22 +78,23 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   if (point >= index) fieldsBefore_ = fieldsRead;
   if (filled > 0) keep();
 
-  for (auto& band : bands_) band.reserve(before_.size() + afterInOrder.size());
-  for (std::size_t i = 0; i < before_.size(); ++i) Add(before_[i], {false, i});
+  if (before_.size() + afterInOrder.size() >= UINT32_MAX / 4) {
+    throw std::length_error("soil-name dictionary too large");
+  }
+  for (std::size_t i = 0; i < before_.size(); ++i) Add(before_[i], Before(i));
   after_.assign(afterInOrder.rbegin(), afterInOrder.rend());
-  for (std::size_t i = 0; i < after_.size(); ++i) Add(after_[i], {true, i});
+  for (std::size_t i = 0; i < after_.size(); ++i) Add(after_[i], After(i));
 }
 
 std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
-  for (const std::unordered_map<TextView, Positions>& band : bands_) {
-    const auto found = band.find(name);
-    if (found != band.end()) {
-      const Fields& fields = At(found->second.front());
-      SoilRecord record;
-      std::copy(fields.begin(), fields.end(), record.begin());
-      record[1] = Text(name);
-      return record;
-    }
+  for (std::uint32_t band = 0; band < kBands.size(); ++band) {
+    const std::uint32_t key = FindKey(band, name);
+    if (key == kNone || keys_[key].first == kNone) continue;
+    const Fields& fields = At(links_[keys_[key].first].at);
+    SoilRecord record;
+    std::copy(fields.begin(), fields.end(), record.begin());
+    record[1] = Text(name);
+    return record;
   }
   return std::nullopt;
 }
@@ -105,7 +108,7 @@ void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
   if (split == 0) {
     Place(added, afterPoint);
   } else {
-    const Position last{false, before_.size() - 1};
+    const Position last = Before(before_.size() - 1);
     const Fields splitRecord = before_.back();
     Remove(splitRecord, last);
     Fields head;
@@ -124,7 +127,8 @@ void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
 void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
   std::deque<Fields>& records = afterPoint ? after_ : before_;
   records.push_back(record);
-  Add(records.back(), {afterPoint, records.size() - 1});
+  const std::size_t index = records.size() - 1;
+  Add(records.back(), afterPoint ? After(index) : Before(index));
 }
 
 void SoilRecordIndex::Add(const Fields& record, Position at) {
@@ -132,8 +136,24 @@ void SoilRecordIndex::Add(const Fields& record, Position at) {
   if (!band) return;
   for (const TextView name : NamesOf(record[1])) {
     if (name.empty()) continue;
-    Positions& positions = bands_[*band][name];
-    positions.insert(std::lower_bound(positions.begin(), positions.end(), at), at);
+    Key& key = keys_[KeyFor(static_cast<std::uint32_t>(*band), name)];
+    const auto link = static_cast<std::uint32_t>(links_.size());
+    // Reading the file adds each chain's records at its end (before the point) or its start
+    // (after it); only a registration in front of later records walks the chain.
+    if (key.last == kNone || links_[key.last].at < at) {
+      links_.push_back({at, kNone});
+      (key.last == kNone ? key.first : links_[key.last].next) = link;
+      key.last = link;
+      continue;
+    }
+    std::uint32_t previous = kNone;
+    std::uint32_t following = key.first;
+    while (links_[following].at < at) {
+      previous = following;
+      following = links_[following].next;
+    }
+    links_.push_back({at, following});
+    (previous == kNone ? key.first : links_[previous].next) = link;
   }
 }
 
@@ -142,15 +162,60 @@ void SoilRecordIndex::Remove(const Fields& record, Position at) {
   if (!band) return;
   for (const TextView name : NamesOf(record[1])) {
     if (name.empty()) continue;
-    const auto found = bands_[*band].find(name);
-    Positions& positions = found->second;
-    positions.erase(std::find(positions.begin(), positions.end(), at));
-    if (positions.empty()) bands_[*band].erase(found);
+    Key& key = keys_[FindKey(static_cast<std::uint32_t>(*band), name)];
+    std::uint32_t previous = kNone;
+    std::uint32_t* next = &key.first;
+    while (links_[*next].at != at) {
+      previous = *next;
+      next = &links_[*next].next;
+    }
+    if (key.last == *next) key.last = previous;
+    *next = links_[*next].next;
   }
 }
 
 const SoilRecordIndex::Fields& SoilRecordIndex::At(Position at) const {
-  return at.afterPoint ? after_[at.index] : before_[at.index];
+  return at >> 32 ? after_[UINT32_MAX - (at & UINT32_MAX)] : before_[at];
+}
+
+namespace {
+
+std::size_t SlotOf(std::uint32_t band, TextView name, std::size_t slots) {
+  return (std::hash<TextView>{}(name) + band * 0x9E3779B97F4A7C15ULL) & (slots - 1);
+}
+
+}  // namespace
+
+std::uint32_t SoilRecordIndex::FindKey(std::uint32_t band, TextView name) const {
+  if (slots_.empty()) return kNone;
+  for (std::size_t slot = SlotOf(band, name, slots_.size());; slot = (slot + 1) & (slots_.size() - 1)) {
+    const std::uint32_t key = slots_[slot];
+    if (key == kNone) return kNone;
+    if (keys_[key].band == band && keys_[key].name == name) return key;
+  }
+}
+
+std::uint32_t SoilRecordIndex::KeyFor(std::uint32_t band, TextView name) {
+  // At most half the slots are taken, so every probe ends soon.
+  if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
+  std::size_t slot = SlotOf(band, name, slots_.size());
+  for (;; slot = (slot + 1) & (slots_.size() - 1)) {
+    const std::uint32_t key = slots_[slot];
+    if (key == kNone) break;
+    if (keys_[key].band == band && keys_[key].name == name) return key;
+  }
+  keys_.push_back({name, band, kNone, kNone});
+  slots_[slot] = static_cast<std::uint32_t>(keys_.size() - 1);
+  return slots_[slot];
+}
+
+void SoilRecordIndex::Grow() {
+  slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), kNone);
+  for (std::uint32_t key = 0; key < keys_.size(); ++key) {
+    std::size_t slot = SlotOf(keys_[key].band, keys_[key].name, slots_.size());
+    while (slots_[slot] != kNone) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = key;
+  }
 }
 
 }  // namespace koris

@@ -2,10 +2,10 @@
 // The records of one soil-name dictionary file, indexed by code band and name, kept in step as
 // lines are inserted at one point of the file, so a lookup costs the same whatever the file size.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "conversion/line_reader.h"
@@ -39,21 +39,34 @@ class SoilRecordIndex {
   // dictionary costs no allocation per field.
   using Fields = std::array<TextView, 6>;
 
-  // Where a record stands: the records that start before the insertion point keep their index
-  // from the top, the others from the bottom, so no insertion moves an existing position.
-  struct Position {
-    bool afterPoint;
-    std::size_t index;
-    bool operator<(const Position& other) const;
-    bool operator==(const Position& other) const = default;
+  // Where a record stands, as a number that grows in file order: the records before the insertion
+  // point count from the top, the others from the bottom above them, so no insertion moves an
+  // existing position.
+  using Position = std::uint64_t;
+  static Position Before(std::size_t index);
+  static Position After(std::size_t index);
+
+  // The records under one name in one band form a chain in file order. Keys and links lie in
+  // flat tables, found through open addressing, so indexing costs no allocation per name.
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Key {
+    TextView name;
+    std::uint32_t band;
+    std::uint32_t first;  // link of the first record in file order, kNone when none is left
+    std::uint32_t last;   // link of the last record in file order, kNone when none is left
   };
-  // The records found under one name in one band, the first in file order first.
-  using Positions = std::vector<Position>;
+  struct Link {
+    Position at;
+    std::uint32_t next;
+  };
 
   void Add(const Fields& record, Position at);
   void Remove(const Fields& record, Position at);
   void Place(const Fields& record, bool afterPoint);
   const Fields& At(Position at) const;
+  std::uint32_t FindKey(std::uint32_t band, TextView name) const;
+  std::uint32_t KeyFor(std::uint32_t band, TextView name);
+  void Grow();
 
   std::shared_ptr<const TextLines> lines_;
   std::deque<Text> inserted_;     // fields of the inserted lines; a deque never moves them
@@ -61,7 +74,9 @@ class SoilRecordIndex {
   std::deque<Fields> before_;     // in file order
   std::deque<Fields> after_;      // last record first
   std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
-  std::array<std::unordered_map<TextView, Positions>, 3> bands_;
+  std::vector<Key> keys_;
+  std::vector<Link> links_;
+  std::vector<std::uint32_t> slots_;  // indexes into keys_, kNone when free; a power of two long
 };
 
 }  // namespace koris
