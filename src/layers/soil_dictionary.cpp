@@ -225,13 +225,22 @@ void SoilDictionary::SaveMain() {
   if (main_.appended.empty()) return;
   // A last line without its line end is ended first, so the first new record stands on its own
   // line.
-  std::string bytes = main_.bytes;
+  std::string& bytes = main_.bytes;
+  const std::size_t before = bytes.size();
   if (!EndsWithLineEnd(bytes)) bytes += "\r\n";
-  for (const Text& line : main_.appended) bytes += EncodeCp932(line) + "\r\n";
+  for (const Text& line : main_.appended) {
+    AppendCp932(line, bytes);
+    bytes += "\r\n";
+  }
   // Replaced whole rather than appended to, so a run killed while writing cannot leave a torn
   // last line.
-  files_.WriteWhole(mainPath_, bytes);
-  main_.bytes = std::move(bytes);
+  try {
+    files_.WriteWhole(mainPath_, bytes);
+  } catch (const FileError&) {
+    // The file is as it was; so is what this dictionary holds of it.
+    bytes.resize(before);
+    throw;
+  }
   main_.appended.clear();
   EnsureMarker();
 }

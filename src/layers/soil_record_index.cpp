@@ -51,46 +51,58 @@ SoilRecordIndex::Position SoilRecordIndex::After(std::size_t index) {
 
 SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point)
     : lines_(std::move(lines)) {
+  // Positions in the text are kept in 32 bits.
+  if (!lines_->IsEnd(kMade - 1)) throw std::length_error("soil-name dictionary too large");
   // Six fields make a record whatever the line ends between them; the last record of the file
   // takes empty fields for those it lacks.
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
-  std::deque<Fields> afterInOrder;
+  // Records after the point count from the bottom: they are indexed once all are known.
+  std::vector<RecordStart> afterInOrder;
+  Grow(1024);
   Fields record;
+  RecordStart start{};
   std::size_t filled = 0;
   std::size_t fieldsRead = 0;
   const auto keep = [&] {
-    const std::size_t start = fieldsRead - filled;
-    (start < fieldsBefore_ ? before_ : afterInOrder).push_back(record);
+    if (fieldsRead - filled < fieldsBefore_) {
+      before_.push_back(start);
+      Add(record, Before(before_.size() - 1));
+    } else {
+      afterInOrder.push_back(start);
+    }
     record = Fields();
     filled = 0;
   };
   std::size_t index = 0;
+  std::size_t lineStart = 0;
   for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next), ++index) {
     if (index == point) fieldsBefore_ = fieldsRead;
     for (std::optional<std::size_t> column = 0; column;) {
+      if (filled == 0) {
+        start = {static_cast<std::uint32_t>(lineStart), static_cast<std::uint32_t>(*column)};
+      }
       const FieldCut cut = CutField(line->text, *column);
       record[filled++] = cut.field;
       ++fieldsRead;
       if (filled == kFields) keep();
       column = cut.next;
     }
+    lineStart = line->next;
   }
   if (point >= index) fieldsBefore_ = fieldsRead;
   if (filled > 0) keep();
 
-  if (before_.size() + afterInOrder.size() >= UINT32_MAX / 4) {
-    throw std::length_error("soil-name dictionary too large");
+  for (auto at = afterInOrder.rbegin(); at != afterInOrder.rend(); ++at) {
+    after_.push_back(*at);
+    Add(FieldsFrom(*at), After(after_.size() - 1));
   }
-  for (std::size_t i = 0; i < before_.size(); ++i) Add(before_[i], Before(i));
-  after_.assign(afterInOrder.rbegin(), afterInOrder.rend());
-  for (std::size_t i = 0; i < after_.size(); ++i) Add(after_[i], After(i));
 }
 
 std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
   for (std::uint32_t band = 0; band < kBands.size(); ++band) {
     const std::uint32_t key = FindKey(band, name);
     if (key == kNone || keys_[key].first == kNone) continue;
-    const Fields& fields = At(links_[keys_[key].first].at);
+    const Fields fields = At(links_[keys_[key].first].at);
     SoilRecord record;
     std::copy(fields.begin(), fields.end(), record.begin());
     record[1] = Text(name);
@@ -109,7 +121,7 @@ void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
     Place(added, afterPoint);
   } else {
     const Position last = Before(before_.size() - 1);
-    const Fields splitRecord = before_.back();
+    const Fields splitRecord = FieldsFrom(before_.back());
     Remove(splitRecord, last);
     Fields head;
     Fields tail;
@@ -117,7 +129,8 @@ void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
       head[i] = i < split ? splitRecord[i] : added[i - split];
       tail[i] = i < split ? added[kFields - split + i] : splitRecord[i];
     }
-    before_.back() = head;
+    before_.back() = {kMade, static_cast<std::uint32_t>(made_.size())};
+    made_.push_back(head);
     Add(head, last);
     Place(tail, afterPoint);
   }
@@ -125,10 +138,11 @@ void SoilRecordIndex::Insert(const SoilRecord& line, bool afterPoint) {
 }
 
 void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
-  std::deque<Fields>& records = afterPoint ? after_ : before_;
-  records.push_back(record);
+  std::deque<RecordStart>& records = afterPoint ? after_ : before_;
+  records.push_back({kMade, static_cast<std::uint32_t>(made_.size())});
+  made_.push_back(record);
   const std::size_t index = records.size() - 1;
-  Add(records.back(), afterPoint ? After(index) : Before(index));
+  Add(record, afterPoint ? After(index) : Before(index));
 }
 
 void SoilRecordIndex::Add(const Fields& record, Position at) {
@@ -174,45 +188,63 @@ void SoilRecordIndex::Remove(const Fields& record, Position at) {
   }
 }
 
-const SoilRecordIndex::Fields& SoilRecordIndex::At(Position at) const {
-  return at >> 32 ? after_[UINT32_MAX - (at & UINT32_MAX)] : before_[at];
+SoilRecordIndex::Fields SoilRecordIndex::At(Position at) const {
+  return FieldsFrom(at >> 32 ? after_[UINT32_MAX - (at & UINT32_MAX)] : before_[at]);
+}
+
+SoilRecordIndex::Fields SoilRecordIndex::FieldsFrom(RecordStart start) const {
+  if (start.line == kMade) return made_[start.column];
+  // Read again as the file was read: six fields from the first on, whatever the line ends.
+  Fields fields;
+  std::size_t filled = 0;
+  std::optional<std::size_t> column = start.column;
+  for (auto line = lines_->LineFrom(start.line); line && filled < kFields;
+       line = lines_->LineFrom(line->next), column = 0) {
+    while (column && filled < kFields) {
+      const FieldCut cut = CutField(line->text, *column);
+      fields[filled++] = cut.field;
+      column = cut.next;
+    }
+  }
+  return fields;
 }
 
 namespace {
 
-std::size_t SlotOf(std::uint32_t band, TextView name, std::size_t slots) {
-  return (std::hash<TextView>{}(name) + band * 0x9E3779B97F4A7C15ULL) & (slots - 1);
+std::size_t SlotOf(std::size_t hash, std::uint32_t band, std::size_t slots) {
+  return (hash + band * 0x9E3779B97F4A7C15ULL) & (slots - 1);
 }
 
 }  // namespace
 
 std::uint32_t SoilRecordIndex::FindKey(std::uint32_t band, TextView name) const {
-  if (slots_.empty()) return kNone;
-  for (std::size_t slot = SlotOf(band, name, slots_.size());; slot = (slot + 1) & (slots_.size() - 1)) {
+  const std::size_t hash = std::hash<TextView>{}(name);
+  for (std::size_t slot = SlotOf(hash, band, slots_.size());; slot = (slot + 1) & (slots_.size() - 1)) {
     const std::uint32_t key = slots_[slot];
     if (key == kNone) return kNone;
-    if (keys_[key].band == band && keys_[key].name == name) return key;
+    if (keys_[key].hash == hash && keys_[key].band == band && keys_[key].name == name) return key;
   }
 }
 
 std::uint32_t SoilRecordIndex::KeyFor(std::uint32_t band, TextView name) {
   // At most half the slots are taken, so every probe ends soon.
-  if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
-  std::size_t slot = SlotOf(band, name, slots_.size());
+  if ((keys_.size() + 1) * 2 > slots_.size()) Grow(slots_.size() * 2);
+  const std::size_t hash = std::hash<TextView>{}(name);
+  std::size_t slot = SlotOf(hash, band, slots_.size());
   for (;; slot = (slot + 1) & (slots_.size() - 1)) {
     const std::uint32_t key = slots_[slot];
     if (key == kNone) break;
-    if (keys_[key].band == band && keys_[key].name == name) return key;
+    if (keys_[key].hash == hash && keys_[key].band == band && keys_[key].name == name) return key;
   }
-  keys_.push_back({name, band, kNone, kNone});
+  keys_.push_back({name, hash, band, kNone, kNone});
   slots_[slot] = static_cast<std::uint32_t>(keys_.size() - 1);
   return slots_[slot];
 }
 
-void SoilRecordIndex::Grow() {
-  slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), kNone);
+void SoilRecordIndex::Grow(std::size_t slots) {
+  slots_.assign(slots, kNone);
   for (std::uint32_t key = 0; key < keys_.size(); ++key) {
-    std::size_t slot = SlotOf(keys_[key].band, keys_[key].name, slots_.size());
+    std::size_t slot = SlotOf(keys_[key].hash, keys_[key].band, slots_.size());
     while (slots_[slot] != kNone) slot = (slot + 1) & (slots_.size() - 1);
     slots_[slot] = key;
   }

@@ -35,9 +35,16 @@ class SoilRecordIndex {
   void Insert(const SoilRecord& line, bool afterPoint);
 
  private:
-  // A record's fields as views into the file's lines or into the inserted fields, so a large
-  // dictionary costs no allocation per field.
+  // A record's fields as views into the file's lines or into the inserted fields.
   using Fields = std::array<TextView, 6>;
+  // Where a record's first field stands: a line start and a column in the file's text, so a large
+  // dictionary costs a few bytes per record; a record made by a registration is kept whole in
+  // made_ (line kMade, column its index there).
+  struct RecordStart {
+    std::uint32_t line;
+    std::uint32_t column;
+  };
+  static constexpr std::uint32_t kMade = UINT32_MAX;
 
   // Where a record stands, as a number that grows in file order: the records before the insertion
   // point count from the top, the others from the bottom above them, so no insertion moves an
@@ -51,6 +58,7 @@ class SoilRecordIndex {
   static constexpr std::uint32_t kNone = UINT32_MAX;
   struct Key {
     TextView name;
+    std::size_t hash;
     std::uint32_t band;
     std::uint32_t first;  // link of the first record in file order, kNone when none is left
     std::uint32_t last;   // link of the last record in file order, kNone when none is left
@@ -63,16 +71,18 @@ class SoilRecordIndex {
   void Add(const Fields& record, Position at);
   void Remove(const Fields& record, Position at);
   void Place(const Fields& record, bool afterPoint);
-  const Fields& At(Position at) const;
+  Fields At(Position at) const;
+  Fields FieldsFrom(RecordStart start) const;
   std::uint32_t FindKey(std::uint32_t band, TextView name) const;
   std::uint32_t KeyFor(std::uint32_t band, TextView name);
-  void Grow();
+  void Grow(std::size_t slots);
 
   std::shared_ptr<const TextLines> lines_;
   std::deque<Text> inserted_;     // fields of the inserted lines; a deque never moves them
+  std::deque<Fields> made_;       // records made by registrations
   // Deques, so a registration never copies the records already held.
-  std::deque<Fields> before_;     // in file order
-  std::deque<Fields> after_;      // last record first
+  std::deque<RecordStart> before_;  // in file order
+  std::deque<RecordStart> after_;   // last record first
   std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
   std::vector<Key> keys_;
   std::vector<Link> links_;
