@@ -10,58 +10,16 @@
 
 #include "platform/file_system.h"
 #include "platform/posix_file.h"
+#include "platform/whole_file_writer.h"
 
 namespace koris {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Hidden, and ending in a suffix no output of the program has, so a crash leaves nothing that
-// a later run or a listing could take for a real file.
-fs::path TemporaryFor(const fs::path& target) {
-  std::string name = ".";
-  name += target.filename().string();
-  name += ".koris-tmp-";
-  name += std::to_string(getpid());
-  return target.parent_path() / name;
-}
-
-// A replaced file keeps the permissions it had.
-void KeepModeOf(const fs::path& target, int fd) {
-  struct stat old {};
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-}
-
-}  // namespace
-
 void FileSystem::WriteWhole(TextView path, std::string_view bytes) {
-  const fs::path target = Native(path);
-  CheckFault(FileOp::Create, target, path);
-  if (!target.has_filename()) throw FileError(FileOp::Create, Text(path), EISDIR);
-  const fs::path temporary = TemporaryFor(target);
-  Descriptor fd(
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!fd.IsOpen()) throw FileError(FileOp::Create, Text(path), errno);
-  try {
-    KeepModeOf(target, fd.Get());
-    CheckFault(FileOp::Write, target, path);
-    if (const int error = WriteAll(fd.Get(), bytes))
-      throw FileError(FileOp::Write, Text(path), error);
-    if (fsync(fd.Get()) != 0) throw FileError(FileOp::Write, Text(path), errno);
-    if (const int error = fd.Close()) throw FileError(FileOp::Write, Text(path), error);
-    CheckFault(FileOp::Rename, target, path);
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-      throw FileError(FileOp::Rename, Text(path), errno);
-    }
-  } catch (const FileError&) {
-    fd.Close();
-    unlink(temporary.c_str());
-    throw;
-  }
-  if (const int error = SyncFolder(target.parent_path())) {
-    throw FileError(FileOp::Write, Text(path), error);
-  }
+  WholeFileWriter writer(*this, path);
+  writer.Write(bytes);
+  writer.Commit();
 }
 
 void FileSystem::Append(TextView path, std::string_view bytes) {
