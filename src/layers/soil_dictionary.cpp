@@ -7,6 +7,7 @@
 #include "conversion/messages.h"
 #include "conversion/run_fault.h"
 #include "platform/file_error.h"
+#include "platform/whole_file_writer.h"
 #include "text/codec.h"
 #include "text/fields.h"
 #include "text/format.h"
@@ -101,8 +102,8 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
 
 void SoilDictionary::LoadMain() {
   if (main_.loaded) return;
-  main_.bytes = files_.ReadBytes(mainPath_);
-  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromBytes(main_.bytes)),
+  main_.pieces.push_back(files_.ReadBytes(mainPath_));
+  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromBytes(main_.pieces[0])),
                       SoilRecordIndex::kEveryLine);
   main_.loaded = true;
 }
@@ -225,22 +226,18 @@ void SoilDictionary::SaveMain() {
   if (main_.appended.empty()) return;
   // A last line without its line end is ended first, so the first new record stands on its own
   // line.
-  std::string& bytes = main_.bytes;
-  const std::size_t before = bytes.size();
-  if (!EndsWithLineEnd(bytes)) bytes += "\r\n";
+  std::string added = EndsWithLineEnd(main_.pieces.back()) ? "" : "\r\n";
   for (const Text& line : main_.appended) {
-    AppendCp932(line, bytes);
-    bytes += "\r\n";
+    AppendCp932(line, added);
+    added += "\r\n";
   }
   // Replaced whole rather than appended to, so a run killed while writing cannot leave a torn
   // last line.
-  try {
-    files_.WriteWhole(mainPath_, bytes);
-  } catch (const FileError&) {
-    // The file is as it was; so is what this dictionary holds of it.
-    bytes.resize(before);
-    throw;
-  }
+  WholeFileWriter writer(files_, mainPath_);
+  for (const std::string& piece : main_.pieces) writer.Write(piece);
+  writer.Write(added);
+  writer.Commit();
+  main_.pieces.push_back(std::move(added));
   main_.appended.clear();
   EnsureMarker();
 }

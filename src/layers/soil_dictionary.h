@@ -42,7 +42,8 @@ class SoilDictionary {
  private:
   struct MainFile {
     bool loaded = false;
-    std::string bytes;
+    // The file as read, then what each save added, kept in pieces so a save copies nothing.
+    std::vector<std::string> pieces;
     std::optional<SoilRecordIndex> index;
     std::vector<Text> appended;
   };

@@ -1,6 +1,7 @@
 #include "layers/soil_record_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -58,7 +59,13 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
   // Records after the point count from the bottom: they are indexed once all are known.
   std::vector<RecordStart> afterInOrder;
-  Grow(1024);
+  // Sized once for about a record per line, each found under a name or two, so the tables are
+  // not copied as they fill.
+  std::size_t lineCount = 0;
+  for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) ++lineCount;
+  Grow(std::bit_ceil(std::max<std::size_t>(64, lineCount * 3)));
+  keys_.reserve(lineCount + lineCount / 4);
+  links_.reserve(lineCount + lineCount / 4);
   Fields record;
   RecordStart start{};
   std::size_t filled = 0;

@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -41,23 +42,25 @@ std::int32_t Length(std::size_t size) {
 // is, and none of these bytes can be part of a double-byte character, so they bypass ICU.
 bool IsRotatedControl(unsigned int code) { return code == 0x1A || code == 0x1C || code == 0x7F; }
 
-// Appends the decoded bytes to text. One unit per byte is enough for any input seen so far; a
-// second pass covers the rest.
+// Appends the decoded bytes to text, through a buffer so that only the memory the text takes is
+// ever touched.
 void DecodeRun(UConverter* converter, std::string_view bytes, Text& text) {
   if (bytes.empty()) return;
-  const std::size_t at = text.size();
-  text.resize(at + bytes.size());
-  UErrorCode status = U_ZERO_ERROR;
-  std::int32_t length = ucnv_toUChars(converter, text.data() + at, Length(bytes.size()),
-                                      bytes.data(), Length(bytes.size()), &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    text.resize(at + static_cast<std::size_t>(length));
-    status = U_ZERO_ERROR;
-    length = ucnv_toUChars(converter, text.data() + at, length, bytes.data(),
-                           Length(bytes.size()), &status);
+  ucnv_resetToUnicode(converter);
+  const char* source = bytes.data();
+  const char* const sourceEnd = source + bytes.size();
+  std::array<UChar, 16384> buffer;
+  for (;;) {
+    UChar* target = buffer.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(converter, &target, buffer.data() + buffer.size(), &source, sourceEnd, nullptr,
+                   true, &status);
+    text.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
+    if (status != U_BUFFER_OVERFLOW_ERROR) {
+      ThrowOnFailure(status, "code page 932 decoding failed");
+      return;
+    }
   }
-  ThrowOnFailure(status, "code page 932 decoding failed");
-  text.resize(at + static_cast<std::size_t>(length));
 }
 
 // Appends the encoded text to bytes.
