@@ -5,8 +5,8 @@
 
 namespace koris {
 
-DataFileText::DataFileText(std::string_view bytes)
-    : lines_(std::make_shared<const TextLines>(TextLines::FromBytes(bytes))) {
+DataFileText::DataFileText(Text text)
+    : lines_(std::make_shared<const TextLines>(TextLines::FromText(std::move(text)))) {
   for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) {
     ++lineCount_;
     if (line->text.size() >= 2 && line->text[0] == u'$') {
@@ -21,7 +21,7 @@ const DataFileText::Mark* DataFileText::FirstMark(char16_t letter) const {
 }
 
 DataFile::DataFile(FileSystem& files, Text path)
-    : DataFile(path, std::make_shared<const DataFileText>(files.ReadBytes(path))) {}
+    : DataFile(path, std::make_shared<const DataFileText>(files.ReadText(path))) {}
 
 DataFile::DataFile(Text path, std::shared_ptr<const DataFileText> text)
     : path_(std::move(path)), text_(std::move(text)), reader_(text_->Lines()) {}

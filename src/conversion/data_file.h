@@ -13,7 +13,8 @@ namespace koris {
 // stage's search costs the same however long the file.
 class DataFileText {
  public:
-  explicit DataFileText(std::string_view bytes);
+  // The file's text, decoded.
+  explicit DataFileText(Text text);
 
   struct Mark {
     TextView line;         // the whole marker line

@@ -23,9 +23,11 @@ TextLines::TextLines(const std::vector<Text>& lines) {
   }
 }
 
-TextLines TextLines::FromBytes(std::string_view bytes) {
+TextLines TextLines::FromBytes(std::string_view bytes) { return FromText(DecodeCp932(bytes)); }
+
+TextLines TextLines::FromText(Text text) {
   TextLines lines;
-  lines.text_ = DecodeCp932(bytes);
+  lines.text_ = std::move(text);
   return lines;
 }
 

@@ -21,6 +21,8 @@ class TextLines {
 
   // Decodes a code page 932 file.
   static TextLines FromBytes(std::string_view bytes);
+  // A file already decoded.
+  static TextLines FromText(Text text);
 
   struct Line {
     TextView text;     // without its line end

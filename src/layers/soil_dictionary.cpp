@@ -22,10 +22,6 @@ constexpr char16_t kMarkerName[] = u"PATADD.txt";
 constexpr char16_t kNoCode[] = u"0000";
 constexpr double kRegistrationLimit = 4000;
 
-bool EndsWithLineEnd(std::string_view bytes) {
-  return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
-}
-
 // The allotted code: one more than the last code below 4000 before the insertion point, at least
 // 2000, as the right-most four characters of "0000" and the digits.
 Text AllottedCode(double last) {
@@ -102,8 +98,7 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
 
 void SoilDictionary::LoadMain() {
   if (main_.loaded) return;
-  main_.pieces.push_back(files_.ReadBytes(mainPath_));
-  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromBytes(main_.pieces[0])),
+  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromText(files_.ReadText(mainPath_))),
                       SoilRecordIndex::kEveryLine);
   main_.loaded = true;
 }
@@ -224,20 +219,24 @@ void SoilDictionary::RemoveQuietly(const Text& path) {
 
 void SoilDictionary::SaveMain() {
   if (main_.appended.empty()) return;
-  // A last line without its line end is ended first, so the first new record stands on its own
-  // line.
-  std::string added = EndsWithLineEnd(main_.pieces.back()) ? "" : "\r\n";
+  std::string added;
   for (const Text& line : main_.appended) {
     AppendCp932(line, added);
     added += "\r\n";
   }
   // Replaced whole rather than appended to, so a run killed while writing cannot leave a torn
-  // last line.
+  // last line. The file is copied as it stands, which the lock keeps as this run read it.
   WholeFileWriter writer(files_, mainPath_);
-  for (const std::string& piece : main_.pieces) writer.Write(piece);
+  char last = '\n';
+  files_.ReadPieces(mainPath_, [&](std::string_view piece, std::size_t) {
+    writer.Write(piece);
+    last = piece.back();
+  });
+  // A last line without its line end is ended first, so the first new record stands on its own
+  // line.
+  if (last != '\n' && last != '\r') writer.Write("\r\n");
   writer.Write(added);
   writer.Commit();
-  main_.pieces.push_back(std::move(added));
   main_.appended.clear();
   EnsureMarker();
 }

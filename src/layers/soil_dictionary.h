@@ -42,8 +42,6 @@ class SoilDictionary {
  private:
   struct MainFile {
     bool loaded = false;
-    // The file as read, then what each save added, kept in pieces so a save copies nothing.
-    std::vector<std::string> pieces;
     std::optional<SoilRecordIndex> index;
     std::vector<Text> appended;
   };

@@ -2,6 +2,7 @@
 // File operations on drive-form paths, as the run names its files. Every failure throws
 // FileError naming the path as given. Every write lands whole or not at all.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,13 @@ class FileSystem {
   // Subfolders of a folder, hidden ones left out, sorted.
   std::vector<Text> ListFolders(TextView folder) const;
 
+  // Reads a regular file whole, a piece at a time: take gets each piece and the size the file had
+  // when opened. Throws FileError(Open) for a file that cannot be read or is no regular file.
+  void ReadPieces(TextView path,
+                  const std::function<void(std::string_view, std::size_t)>& take) const;
   std::string ReadBytes(TextView path) const;
+  // The file decoded from code page 932, without ever holding its bytes whole.
+  Text ReadText(TextView path) const;
   // Size in bytes, -1 when there is no such file (a folder is none).
   long long FileSize(TextView path) const;
 

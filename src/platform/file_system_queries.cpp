@@ -79,7 +79,8 @@ std::vector<Text> FileSystem::ListFolders(TextView folder) const {
   return ListEntries(native, folder, true, u"*");
 }
 
-std::string FileSystem::ReadBytes(TextView path) const {
+void FileSystem::ReadPieces(TextView path,
+                            const std::function<void(std::string_view, std::size_t)>& take) const {
   const fs::path native = Native(path);
   CheckFault(FileOp::Open, native, path);
   // Opened without waiting, and read only when it is a regular file: a named pipe or a device
@@ -91,22 +92,40 @@ std::string FileSystem::ReadBytes(TextView path) const {
   if (!S_ISREG(info.st_mode)) {
     throw FileError(FileOp::Open, Text(path), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
   }
-  // Read straight into a buffer of the size the file had when opened; one that grew meanwhile
-  // is read to its end all the same.
-  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
-  std::size_t done = 0;
+  const auto size = static_cast<std::size_t>(info.st_size);
+  // One buffer for the whole file, so reading costs no memory that grows with it; a file that
+  // grows meanwhile is read to its end all the same.
+  std::vector<char> buffer(64 * 1024);
   for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t got = read(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (got == 0) break;
+    const ssize_t got = read(fd.Get(), buffer.data(), buffer.size());
+    if (got == 0) return;
     if (got < 0) {
       if (errno == EINTR) continue;
       throw FileError(FileOp::Open, Text(path), errno);
     }
-    done += static_cast<std::size_t>(got);
+    take(std::string_view(buffer.data(), static_cast<std::size_t>(got)), size);
   }
-  bytes.resize(done);
+}
+
+std::string FileSystem::ReadBytes(TextView path) const {
+  std::string bytes;
+  ReadPieces(path, [&bytes](std::string_view piece, std::size_t size) {
+    if (bytes.empty()) bytes.reserve(size);
+    bytes += piece;
+  });
   return bytes;
+}
+
+Text FileSystem::ReadText(TextView path) const {
+  Text text;
+  Cp932Decoder decoder;
+  ReadPieces(path, [&](std::string_view piece, std::size_t size) {
+    // At most a unit per byte, and only the units written are ever touched.
+    if (text.empty()) text.reserve(size);
+    decoder.Decode(piece, text);
+  });
+  decoder.Finish(text);
+  return text;
 }
 
 long long FileSystem::FileSize(TextView path) const {

@@ -42,27 +42,6 @@ std::int32_t Length(std::size_t size) {
 // is, and none of these bytes can be part of a double-byte character, so they bypass ICU.
 bool IsRotatedControl(unsigned int code) { return code == 0x1A || code == 0x1C || code == 0x7F; }
 
-// Appends the decoded bytes to text, through a buffer so that only the memory the text takes is
-// ever touched.
-void DecodeRun(UConverter* converter, std::string_view bytes, Text& text) {
-  if (bytes.empty()) return;
-  ucnv_resetToUnicode(converter);
-  const char* source = bytes.data();
-  const char* const sourceEnd = source + bytes.size();
-  std::array<UChar, 16384> buffer;
-  for (;;) {
-    UChar* target = buffer.data();
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_toUnicode(converter, &target, buffer.data() + buffer.size(), &source, sourceEnd, nullptr,
-                   true, &status);
-    text.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
-    if (status != U_BUFFER_OVERFLOW_ERROR) {
-      ThrowOnFailure(status, "code page 932 decoding failed");
-      return;
-    }
-  }
-}
-
 // Appends the encoded text to bytes.
 void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
   if (text.empty()) return;
@@ -79,20 +58,51 @@ void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
 
 }  // namespace
 
-Text DecodeCp932(std::string_view bytes) {
-  if (bytes.empty()) return Text();
-  Text text;
-  text.reserve(bytes.size());
-  const Converter converter = OpenCp932();
+Cp932Decoder::Cp932Decoder() : converter_(OpenCp932().release()) {}
+
+Cp932Decoder::~Cp932Decoder() { ucnv_close(converter_); }
+
+void Cp932Decoder::Convert(std::string_view bytes, bool endOfRun, Text& text) {
+  const char* source = bytes.data();
+  const char* const sourceEnd = source + bytes.size();
+  // Through a buffer, so that only the memory the text takes is ever touched.
+  std::array<UChar, 16384> buffer;
+  for (;;) {
+    UChar* target = buffer.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(converter_, &target, buffer.data() + buffer.size(), &source, sourceEnd, nullptr,
+                   endOfRun, &status);
+    text.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
+    if (status != U_BUFFER_OVERFLOW_ERROR) {
+      ThrowOnFailure(status, "code page 932 decoding failed");
+      break;
+    }
+  }
+  if (endOfRun) ucnv_resetToUnicode(converter_);
+}
+
+void Cp932Decoder::Decode(std::string_view piece, Text& text) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (IsRotatedControl(static_cast<unsigned char>(bytes[i]))) {
-      DecodeRun(converter.get(), bytes.substr(start, i - start), text);
-      text.push_back(static_cast<unsigned char>(bytes[i]));
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    if (IsRotatedControl(static_cast<unsigned char>(piece[i]))) {
+      Convert(piece.substr(start, i - start), true, text);
+      text.push_back(static_cast<unsigned char>(piece[i]));
       start = i + 1;
     }
   }
-  DecodeRun(converter.get(), bytes.substr(start), text);
+  // A character cut by the end of the piece is finished by the next one.
+  Convert(piece.substr(start), false, text);
+}
+
+void Cp932Decoder::Finish(Text& text) { Convert({}, true, text); }
+
+Text DecodeCp932(std::string_view bytes) {
+  Text text;
+  if (bytes.empty()) return text;
+  text.reserve(bytes.size());
+  Cp932Decoder decoder;
+  decoder.Decode(bytes, text);
+  decoder.Finish(text);
   return text;
 }
 
