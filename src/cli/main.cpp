@@ -11,6 +11,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/messages.h"
 #include "conversion/settings.h"
+#include "platform/memory_reuse.h"
 #include "platform/utility_library.h"
 #include "text/codec.h"
 
@@ -51,5 +52,6 @@ int main(int argc, char** argv) {
     std::cerr << "koris2nv-cli: " << usage->reason << '\n' << koris::cli::kUsage;
     return kExitUsage;
   }
+  koris::KeepFreedMemoryForReuse();
   return Convert(std::get<koris::cli::Options>(parsed));
 }
