@@ -26,7 +26,11 @@ std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>
                                    const LockTiming& timing) {
   if (names.empty()) return {};
   const LockFile lock = LockDictionary(ctx.Files(), ctx.DataFolder() + kLockName, timing);
-  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder);
+  std::vector<TextView> wanted;
+  wanted.reserve(names.size());
+  for (const NameEntry& entry : names) wanted.push_back(entry.name);
+  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder,
+                            std::move(wanted));
   std::vector<Text> codes;
   codes.reserve(names.size());
   try {

@@ -89,17 +89,19 @@ std::optional<Text> FormatSoilRecord(const SoilRecord& record) {
 }
 
 SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
-                               std::filesystem::path programFolder)
+                               std::filesystem::path programFolder,
+                               std::optional<std::vector<TextView>> names)
     : files_(files),
       dataFolder_(std::move(dataFolder)),
       mainPath_(dataFolder_ + kMainName),
       extensionPath_(dataFolder_ + kExtensionName),
-      programFolder_(std::move(programFolder)) {}
+      programFolder_(std::move(programFolder)),
+      wanted_(std::move(names)) {}
 
 void SoilDictionary::LoadMain() {
   if (main_.loaded) return;
   main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromText(files_.ReadText(mainPath_))),
-                      SoilRecordIndex::kEveryLine);
+                      SoilRecordIndex::kEveryLine, wanted_ ? &*wanted_ : nullptr);
   main_.loaded = true;
 }
 
@@ -122,7 +124,7 @@ void SoilDictionary::LoadExtension() {
   }
   // Blank and non-numeric lines count as 0.
   if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
-  file.index.emplace(std::move(lines), file.point);
+  file.index.emplace(std::move(lines), file.point, wanted_ ? &*wanted_ : nullptr);
   file.loaded = true;
 }
 

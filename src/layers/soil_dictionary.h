@@ -22,9 +22,12 @@ void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
 // throws FileError naming it. What the lookups add is written by Save.
 class SoilDictionary {
  public:
-  SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path programFolder);
+  // Given the names that will be looked up (which must outlive the dictionary), only the records
+  // under them are indexed.
+  SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path programFolder,
+                 std::optional<std::vector<TextView>> names = std::nullopt);
 
-  // The code for one layer name; registers and copies as the files require, so a name
+  // The code for one layer name (one of the names given, when they were); registers and copies as the files require, so a name
   // registered for one layer is found for the next. Throws RunFault for a name or tag that
   // cannot be written as a dictionary field.
   Text ResolveSoilCode(TextView name, TextView tag);
@@ -75,6 +78,7 @@ class SoilDictionary {
   Text mainPath_;
   Text extensionPath_;
   std::filesystem::path programFolder_;
+  std::optional<std::vector<TextView>> wanted_;
   MainFile main_;
   ExtensionFile extension_;
   std::vector<Text> problems_;

@@ -50,8 +50,9 @@ SoilRecordIndex::Position SoilRecordIndex::After(std::size_t index) {
   return (Position{1} << 32) | (UINT32_MAX - index);
 }
 
-SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point)
-    : lines_(std::move(lines)) {
+SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point,
+                                 const std::vector<TextView>* wanted)
+    : lines_(std::move(lines)), filtered_(wanted != nullptr) {
   // Positions in the text are kept in 32 bits.
   if (!lines_->IsEnd(kMade - 1)) throw std::length_error("soil-name dictionary too large");
   // Six fields make a record whatever the line ends between them; the last record of the file
@@ -59,13 +60,17 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
   // Records after the point count from the bottom: they are indexed once all are known.
   std::vector<RecordStart> afterInOrder;
-  // Sized once for about a record per line, each found under a name or two, so the tables are
-  // not copied as they fill.
+  // Sized once, for the wanted names or for about a record per line, each found under a name or
+  // two, so the tables are not copied as they fill.
   std::size_t lineCount = 0;
   for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) ++lineCount;
-  Grow(std::bit_ceil(std::max<std::size_t>(64, lineCount * 3)));
-  keys_.reserve(lineCount + lineCount / 4);
-  links_.reserve(lineCount + lineCount / 4);
+  const std::size_t names = wanted ? wanted->size() : lineCount + lineCount / 4;
+  Grow(std::bit_ceil(std::max<std::size_t>(64, names * 2 + 1)));
+  keys_.reserve(names);
+  if (!wanted) links_.reserve(names);
+  if (wanted) {
+    for (const TextView name : *wanted) KeyFor(name);
+  }
   Fields record;
   RecordStart start{};
   std::size_t filled = 0;
@@ -106,10 +111,14 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
 }
 
 std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
-  for (std::uint32_t band = 0; band < kBands.size(); ++band) {
-    const std::uint32_t key = FindKey(band, name);
-    if (key == kNone || keys_[key].first == kNone) continue;
-    const Fields fields = At(links_[keys_[key].first].at);
+  const std::uint32_t key = FindKey(name);
+  if (key == kNone) {
+    if (filtered_) throw std::logic_error("soil-name index asked for a name it was not built for");
+    return std::nullopt;
+  }
+  for (std::size_t band = 0; band < kBandCount; ++band) {
+    if (keys_[key].first[band] == kNone) continue;
+    const Fields fields = At(links_[keys_[key].first[band]].at);
     SoilRecord record;
     std::copy(fields.begin(), fields.end(), record.begin());
     record[1] = Text(name);
@@ -157,24 +166,27 @@ void SoilRecordIndex::Add(const Fields& record, Position at) {
   if (!band) return;
   for (const TextView name : NamesOf(record[1])) {
     if (name.empty()) continue;
-    Key& key = keys_[KeyFor(static_cast<std::uint32_t>(*band), name)];
+    const std::uint32_t found = filtered_ ? FindKey(name) : KeyFor(name);
+    if (found == kNone) continue;
+    std::uint32_t& first = keys_[found].first[*band];
+    std::uint32_t& last = keys_[found].last[*band];
     const auto link = static_cast<std::uint32_t>(links_.size());
     // Reading the file adds each chain's records at its end (before the point) or its start
     // (after it); only a registration in front of later records walks the chain.
-    if (key.last == kNone || links_[key.last].at < at) {
+    if (last == kNone || links_[last].at < at) {
       links_.push_back({at, kNone});
-      (key.last == kNone ? key.first : links_[key.last].next) = link;
-      key.last = link;
+      (last == kNone ? first : links_[last].next) = link;
+      last = link;
       continue;
     }
     std::uint32_t previous = kNone;
-    std::uint32_t following = key.first;
+    std::uint32_t following = first;
     while (links_[following].at < at) {
       previous = following;
       following = links_[following].next;
     }
     links_.push_back({at, following});
-    (previous == kNone ? key.first : links_[previous].next) = link;
+    (previous == kNone ? first : links_[previous].next) = link;
   }
 }
 
@@ -183,14 +195,16 @@ void SoilRecordIndex::Remove(const Fields& record, Position at) {
   if (!band) return;
   for (const TextView name : NamesOf(record[1])) {
     if (name.empty()) continue;
-    Key& key = keys_[FindKey(static_cast<std::uint32_t>(*band), name)];
+    const std::uint32_t found = FindKey(name);
+    if (found == kNone) continue;  // a name the index leaves out
+    std::uint32_t& last = keys_[found].last[*band];
     std::uint32_t previous = kNone;
-    std::uint32_t* next = &key.first;
+    std::uint32_t* next = &keys_[found].first[*band];
     while (links_[*next].at != at) {
       previous = *next;
       next = &links_[*next].next;
     }
-    if (key.last == *next) key.last = previous;
+    if (last == *next) last = previous;
     *next = links_[*next].next;
   }
 }
@@ -216,43 +230,41 @@ SoilRecordIndex::Fields SoilRecordIndex::FieldsFrom(RecordStart start) const {
   return fields;
 }
 
-namespace {
-
-std::size_t SlotOf(std::size_t hash, std::uint32_t band, std::size_t slots) {
-  return (hash + band * 0x9E3779B97F4A7C15ULL) & (slots - 1);
-}
-
-}  // namespace
-
-std::uint32_t SoilRecordIndex::FindKey(std::uint32_t band, TextView name) const {
+std::uint32_t SoilRecordIndex::FindKey(TextView name) const {
   const std::size_t hash = std::hash<TextView>{}(name);
-  for (std::size_t slot = SlotOf(hash, band, slots_.size());; slot = (slot + 1) & (slots_.size() - 1)) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t key = slots_[slot];
     if (key == kNone) return kNone;
-    if (keys_[key].hash == hash && keys_[key].band == band && keys_[key].name == name) return key;
+    if (keys_[key].hash == hash && keys_[key].name == name) return key;
   }
 }
 
-std::uint32_t SoilRecordIndex::KeyFor(std::uint32_t band, TextView name) {
+std::uint32_t SoilRecordIndex::KeyFor(TextView name) {
   // At most half the slots are taken, so every probe ends soon.
   if ((keys_.size() + 1) * 2 > slots_.size()) Grow(slots_.size() * 2);
   const std::size_t hash = std::hash<TextView>{}(name);
-  std::size_t slot = SlotOf(hash, band, slots_.size());
-  for (;; slot = (slot + 1) & (slots_.size() - 1)) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (;; slot = (slot + 1) & mask) {
     const std::uint32_t key = slots_[slot];
     if (key == kNone) break;
-    if (keys_[key].hash == hash && keys_[key].band == band && keys_[key].name == name) return key;
+    if (keys_[key].hash == hash && keys_[key].name == name) return key;
   }
-  keys_.push_back({name, hash, band, kNone, kNone});
+  Key key{name, hash, {}, {}};
+  key.first.fill(kNone);
+  key.last.fill(kNone);
+  keys_.push_back(key);
   slots_[slot] = static_cast<std::uint32_t>(keys_.size() - 1);
   return slots_[slot];
 }
 
 void SoilRecordIndex::Grow(std::size_t slots) {
   slots_.assign(slots, kNone);
+  const std::size_t mask = slots_.size() - 1;
   for (std::uint32_t key = 0; key < keys_.size(); ++key) {
-    std::size_t slot = SlotOf(keys_[key].hash, keys_[key].band, slots_.size());
-    while (slots_[slot] != kNone) slot = (slot + 1) & (slots_.size() - 1);
+    std::size_t slot = keys_[key].hash & mask;
+    while (slots_[slot] != kNone) slot = (slot + 1) & mask;
     slots_[slot] = key;
   }
 }

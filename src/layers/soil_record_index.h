@@ -20,14 +20,17 @@ std::vector<Text> LineFields(TextView line);
 
 class SoilRecordIndex {
  public:
-  // The records of the lines; the first `point` lines stand before the insertion point.
-  SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point);
+  // The records of the lines; the first `point` lines stand before the insertion point. Given the
+  // names that will be looked up (which must outlive the index), only records under them are
+  // indexed, which spares the memory of all the others.
+  SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point,
+                  const std::vector<TextView>* wanted = nullptr);
   // The point after the last line.
   static constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
 
   // Bands 5000-5499, 1000-3999, 1-999 in that order: the first record in file order within the
   // first band that has one whose name, cut at "（" or whole, is the name. Field 2 of the result
-  // is the name.
+  // is the name. Throws std::logic_error for a name the index was not built for.
   std::optional<SoilRecord> FindExact(TextView name) const;
 
   // Takes in one inserted line of six fields: as the last line before the insertion point, or
@@ -56,12 +59,13 @@ class SoilRecordIndex {
   // The records under one name in one band form a chain in file order. Keys and links lie in
   // flat tables, found through open addressing, so indexing costs no allocation per name.
   static constexpr std::uint32_t kNone = UINT32_MAX;
+  static constexpr std::size_t kBandCount = 3;
   struct Key {
     TextView name;
     std::size_t hash;
-    std::uint32_t band;
-    std::uint32_t first;  // link of the first record in file order, kNone when none is left
-    std::uint32_t last;   // link of the last record in file order, kNone when none is left
+    // Per band, the links of the first and the last record in file order; kNone when none.
+    std::array<std::uint32_t, kBandCount> first;
+    std::array<std::uint32_t, kBandCount> last;
   };
   struct Link {
     Position at;
@@ -73,8 +77,8 @@ class SoilRecordIndex {
   void Place(const Fields& record, bool afterPoint);
   Fields At(Position at) const;
   Fields FieldsFrom(RecordStart start) const;
-  std::uint32_t FindKey(std::uint32_t band, TextView name) const;
-  std::uint32_t KeyFor(std::uint32_t band, TextView name);
+  std::uint32_t FindKey(TextView name) const;
+  std::uint32_t KeyFor(TextView name);
   void Grow(std::size_t slots);
 
   std::shared_ptr<const TextLines> lines_;
@@ -84,6 +88,7 @@ class SoilRecordIndex {
   std::deque<RecordStart> before_;  // in file order
   std::deque<RecordStart> after_;   // last record first
   std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
+  bool filtered_ = false;  // only the wanted names have keys
   std::vector<Key> keys_;
   std::vector<Link> links_;
   std::vector<std::uint32_t> slots_;  // indexes into keys_, kNone when free; a power of two long
