@@ -43,16 +43,16 @@ SectionCount DataFile::FindSection(char16_t letter) {
   return count;
 }
 
-Text DataFile::ReadLine() {
-  auto line = reader_.ReadLine();
+TextView DataFile::ReadLine() {
+  const auto line = reader_.ReadLineView();
   if (!line) ThrowShortSection();
-  return std::move(*line);
+  return *line;
 }
 
-Text DataFile::ReadField() {
-  auto field = reader_.ReadField();
+TextView DataFile::ReadField() {
+  const auto field = reader_.ReadFieldView();
   if (!field) ThrowShortSection();
-  return std::move(*field);
+  return *field;
 }
 
 void DataFile::ThrowShortSection() const {

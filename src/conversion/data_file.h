@@ -46,10 +46,11 @@ class DataFile {
   // stands after it. Throws RunFault when the count does not fit 16 bits.
   SectionCount FindSection(char16_t letter);
 
-  // Record reading inside the section found; running out of lines throws RunFault naming the file,
-  // the section and the line.
-  Text ReadLine();
-  Text ReadField();
+  // Record reading inside the section found, as views into the file's text that stay valid while
+  // this reading lives; running out of lines throws RunFault naming the file, the section and the
+  // line.
+  TextView ReadLine();
+  TextView ReadField();
   bool AtEnd() const { return reader_.AtEnd(); }
 
  private:

@@ -113,7 +113,7 @@ bool RunHeaderStage(RunContext& ctx) {
     DataFile data = ctx.OpenDataFile();
     const SectionCount count = data.FindSection(u'Z');
     if (count.skipped) return false;
-    for (long long i = 0; i < count.records; ++i) headerLines.push_back(data.ReadLine());
+    for (long long i = 0; i < count.records; ++i) headerLines.emplace_back(data.ReadLine());
   }
   FillTitleValues(headerLines, ctx);
   LoadSoilDictionary(ctx.Files(), ctx.DataFolder());

@@ -118,6 +118,12 @@ std::optional<Text> LineReader::ReadLine() {
 }
 
 std::optional<Text> LineReader::ReadField() {
+  const auto field = ReadFieldView();
+  if (!field) return std::nullopt;
+  return Text(*field);
+}
+
+std::optional<TextView> LineReader::ReadFieldView() {
   const auto line = lines_->LineFrom(start_);
   if (!line) return std::nullopt;
   const FieldCut cut = CutField(line->text, column_);
@@ -128,7 +134,7 @@ std::optional<Text> LineReader::ReadField() {
     ++line_;
     column_ = 0;
   }
-  return Text(cut.field);
+  return cut.field;
 }
 
 int LineReader::LineNumber() const { return static_cast<int>(column_ > 0 ? line_ + 1 : line_); }

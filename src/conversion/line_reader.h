@@ -74,6 +74,8 @@ class LineReader {
   // The next comma field (see CutField); a line end ends a field like a comma. Nothing past the
   // end.
   std::optional<Text> ReadField();
+  // The same field as a view into the lines, valid while they live.
+  std::optional<TextView> ReadFieldView();
 
   // Number of the line the reader is in or last finished (1 for the first line).
   int LineNumber() const;

@@ -17,7 +17,7 @@ constexpr char16_t kRangeMark = u'\uFF5E';
 constexpr int kCodeSlots = 3;
 
 // Six whole lines: depth, name, tag source, range text and two lines nothing reads.
-using LayerRecord = std::array<Text, 6>;
+using LayerRecord = std::array<TextView, 6>;
 
 struct LayerSection {
   std::vector<NameEntry> names;
@@ -26,9 +26,10 @@ struct LayerSection {
 
 LayerSection ReadLayerSection(DataFile& data, long long records) {
   LayerSection section;
+  section.names.reserve(static_cast<std::size_t>(std::max(records, 0LL)));
   for (long long i = 0; i < records; ++i) {
     LayerRecord record;
-    for (Text& line : record) line = data.ReadLine();
+    for (TextView& line : record) line = data.ReadLine();
     const Text depth = TrimSpaces(record[0]);
     Text name = TrimSpaces(record[1]);
     if (!name.empty()) {

@@ -24,9 +24,9 @@ void RunDatedReadingStage(RunContext& ctx, const ReadingShape& shape) {
   OutputFile out(ctx.Files(), ctx.OutputPath(shape.fileName));
   const Text& year = ctx.titles.titl01[4];
   long long recordNumber = 1;
-  std::vector<Text> fields(shape.fields);
+  std::vector<TextView> fields(shape.fields);
   for (long long i = 0; i < count.records; ++i) {
-    for (Text& field : fields) field = data.ReadField();
+    for (TextView& field : fields) field = data.ReadField();
     // A reading without a value takes no line and no number.
     if (fields[shape.value].empty()) continue;
     WriteDatedReading(out, recordNumber, fields[shape.value], fields[shape.date], year);

@@ -9,11 +9,20 @@ namespace koris {
 
 Text IntervalRecordLine(long long recordNumber, const IntervalRecord& record, TextView l23Code,
                         TextView keywordCode) {
-  const Text commas19(19, u',');
-  return RecordNumberField(recordNumber) + u',' + record[2] + u',' + Text(l23Code) + u',' +
-         record[3] + u',' + DepthField(TrimSpaces(record[0])) + u',' +
-         DepthField(TrimSpaces(record[1])) + u',' + u",," + Text(keywordCode) + u',' + commas19 +
-         record[4] + u',' + commas19 + commas19;
+  const TextView commas19 = u",,,,,,,,,,,,,,,,,,,";
+  Text line = RecordNumberField(recordNumber);
+  for (const TextView part : {TextView(u","), record[2], TextView(u","), l23Code, TextView(u","),
+                              record[3], TextView(u",")}) {
+    line += part;
+  }
+  line += DepthField(TrimSpaces(record[0]));
+  line += u',';
+  line += DepthField(TrimSpaces(record[1]));
+  for (const TextView part : {TextView(u",,,"), keywordCode, TextView(u","), commas19, record[4],
+                              TextView(u","), commas19, commas19}) {
+    line += part;
+  }
+  return line;
 }
 
 L23Table L23Table::Load(FileSystem& files, TextView dataFolder) {

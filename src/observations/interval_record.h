@@ -9,7 +9,7 @@
 namespace koris {
 
 // Five whole lines: two depths, a value text, a key text, a free text.
-using IntervalRecord = std::array<Text, 5>;
+using IntervalRecord = std::array<TextView, 5>;
 
 // The 68-field line: the depths trimmed and right-aligned, the other lines as they are.
 Text IntervalRecordLine(long long recordNumber, const IntervalRecord& record, TextView l23Code,

@@ -16,7 +16,7 @@ void RunIntervalStage(RunContext& ctx) {
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     IntervalRecord record;
-    for (Text& line : record) line = data.ReadLine();
+    for (TextView& line : record) line = data.ReadLine();
     out.WriteLine(IntervalRecordLine(recordNumber, record, l23.LookupL23Code(record[3]),
                                      KeywordCode(ctx.tables.l100, record[4])));
     ++recordNumber;

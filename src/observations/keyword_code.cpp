@@ -5,8 +5,12 @@
 namespace koris {
 
 Text KeywordCode(const LookupTable& table, TextView text) {
+  // The text's key is made once for every entry it is compared with.
+  const Text key = LooseKey(text);
   for (const TableEntry& entry : table) {
-    if (entry.name.empty() ? !text.empty() : LooseContains(text, entry.name)) return entry.code;
+    if (entry.name.empty() ? !text.empty() : key.find(LooseKey(entry.name)) != Text::npos) {
+      return entry.code;
+    }
   }
   return Text();
 }

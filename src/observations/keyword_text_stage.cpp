@@ -12,8 +12,8 @@ void RunKeywordTextStage(RunContext& ctx) {
   if (count.skipped) return;
   std::vector<DepthEntry> entries;
   for (long long i = 0; i < count.records; ++i) {
-    const Text depth = data.ReadLine();
-    const Text text = data.ReadLine();
+    const TextView depth = data.ReadLine();
+    const TextView text = data.ReadLine();
     AddDepthRecord(entries, depth, text, KeywordCode(ctx.tables.l8, text));
   }
   if (entries.empty()) return;

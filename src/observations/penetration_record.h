@@ -8,7 +8,7 @@
 namespace koris {
 
 // Six whole lines: the depth, the whole-test reading, the three increment readings, one unused.
-using PenetrationRecord = std::array<Text, 6>;
+using PenetrationRecord = std::array<TextView, 6>;
 
 // The blow count scaled to a penetration of 30, in single precision with the quotient first and
 // truncated toward zero. The blows field itself when the penetration reads 0, or when the scaled

@@ -13,7 +13,7 @@ void RunPenetrationStage(RunContext& ctx) {
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     PenetrationRecord record;
-    for (Text& line : record) line = data.ReadLine();
+    for (TextView& line : record) line = data.ReadLine();
     WritePenetrationRecord(out, recordNumber, record);
   }
   out.Commit();

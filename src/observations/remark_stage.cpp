@@ -28,7 +28,7 @@ struct RemarkSlots {
 long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
   long long textLines = 0;
   for (long long lineNumber = 1;; ++lineNumber) {
-    const Text line = data.ReadLine();
+    const TextView line = data.ReadLine();
     if (IsTerminator(line)) break;
     if (lineNumber == 1) {
       slots.startDepth = slots.previousDepth;

@@ -62,8 +62,4 @@ Text LooseKey(TextView text) {
 
 bool LooseEquals(TextView a, TextView b) { return LooseKey(a) == LooseKey(b); }
 
-bool LooseContains(TextView haystack, TextView needle) {
-  return LooseKey(haystack).find(LooseKey(needle)) != Text::npos;
-}
-
 }  // namespace koris

@@ -11,8 +11,4 @@ bool LooseEquals(TextView a, TextView b);
 // LooseKey(a) == LooseKey(b), so a table can be indexed by it.
 Text LooseKey(TextView text);
 
-// True when needle occurs in haystack under the loose comparison; the empty needle occurs in every
-// text.
-bool LooseContains(TextView haystack, TextView needle);
-
 }  // namespace koris

@@ -176,6 +176,10 @@ Text TrimTrailingSpaces(TextView text) {
   return last == TextView::npos ? Text() : Text(text.substr(0, last + 1));
 }
 
-Text TrimSpaces(TextView text) { return TrimTrailingSpaces(TrimLeadingSpaces(text)); }
+Text TrimSpaces(TextView text) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  if (first == TextView::npos) return Text();
+  return Text(text.substr(first, text.find_last_not_of(u' ') - first + 1));
+}
 
 }  // namespace koris

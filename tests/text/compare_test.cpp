@@ -38,18 +38,5 @@ TEST(LooseEquals, KeepsEveryOtherDifference) {
   }
 }
 
-TEST(LooseContains, FindsTheNeedleUnderTheSameFolds) {
-  EXPECT_TRUE(LooseContains(u"GL-1.50m 地下水位", u"gl"));
-  EXPECT_TRUE(LooseContains(u"ｽﾄﾚｰﾅｰ管", u"ストレーナー"));
-  EXPECT_TRUE(LooseContains(u"ぼーりんぐ孔", u"ﾎﾞｰﾘﾝｸﾞ"));
-  EXPECT_TRUE(LooseContains(u"ＡＢＣ", u"bc"));
-  EXPECT_TRUE(LooseContains(u"anything", u""));
-  EXPECT_TRUE(LooseContains(u"", u""));
-  EXPECT_FALSE(LooseContains(u"", u"a"));
-  EXPECT_FALSE(LooseContains(u"粘土", u"砂"));
-  EXPECT_FALSE(LooseContains(u"水位～", u"水位\u301C"));
-  EXPECT_FALSE(LooseContains(u"ab", u"abc"));
-}
-
 }  // namespace
 }  // namespace koris
