@@ -118,9 +118,9 @@ bool RunHeaderStage(RunContext& ctx) {
   FillTitleValues(headerLines, ctx);
   LoadSoilDictionary(ctx.Files(), ctx.DataFolder());
 
-  OutputFile control(ctx.Files(), ctx.OutputPath(u"CNT.TXT"));
+  OutputFile control(ctx.OutputPath(u"CNT.TXT"));
   for (const Text& line : ControlFileLines(ctx.validatedDestination)) control.WriteLine(line);
-  control.Commit();
+  control.Commit(ctx.Files());
 
   if (auto failure = WriteTitleFiles(ctx.Files(), ctx.titles, ctx.outputPrefix)) {
     ctx.problems.push_back(std::move(*failure));

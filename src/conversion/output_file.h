@@ -1,33 +1,28 @@
 #pragma once
-// An output text file: lines in code page 932 ended by CR LF, written under a temporary name in
-// the destination folder and renamed over the old file only when complete, so a failed stage
-// leaves the previous run's file as it was.
-#include <optional>
+// An output text file: lines in code page 932 ended by CR LF, made in memory and written by
+// Commit under a temporary name in the destination folder, then renamed over the old file, so a
+// failed stage leaves the previous run's file as it was. Making the lines touches no file, so a
+// stage may make its file on another thread and leave the writing to the run.
 #include <string>
 
 #include "platform/file_system.h"
-#include "platform/whole_file_writer.h"
 
 namespace koris {
 
 class OutputFile {
  public:
-  OutputFile(FileSystem& files, Text path);
+  explicit OutputFile(Text path);
 
   void WriteLine(TextView line);
-  // Puts the file in place whole; throws FileError. Without Commit the old file stays as it was
-  // and nothing is left behind.
-  void Commit();
+  // Writes the file whole; throws FileError. Without Commit no file is touched.
+  void Commit(FileSystem& files);
 
  private:
-  void WritePending();
+  void EncodePending();
 
-  FileSystem& files_;
   Text path_;
-  Text pending_;  // lines not yet encoded
-  std::string bytes_;
-  // Made when the first block is written, so an output that is never committed touches nothing.
-  std::optional<WholeFileWriter> writer_;
+  Text pending_;       // lines not yet encoded
+  std::string bytes_;  // the lines encoded so far
 };
 
 }  // namespace koris

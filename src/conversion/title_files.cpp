@@ -10,11 +10,11 @@ namespace {
 // One trimmed line per slot 1..count, each file written whole.
 void WriteTitleFile(FileSystem& files, const Text& path, const std::vector<Text>& slots,
                     std::size_t count) {
-  OutputFile out(files, path);
+  OutputFile out(path);
   for (std::size_t slot = 1; slot <= count; ++slot) {
     out.WriteLine(slot < slots.size() ? TrimSpaces(slots[slot]) : Text());
   }
-  out.Commit();
+  out.Commit(files);
 }
 
 }  // namespace

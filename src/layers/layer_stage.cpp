@@ -137,19 +137,19 @@ void RunLayerStage(RunContext& ctx) {
 
   // The dictionary files are brought up to date before any line that carries their codes.
   const std::vector<Text> codes = ResolveSoilCodes(ctx, section.names);
-  OutputFile x1(ctx.Files(), ctx.OutputPath(u"X1.TXT"));
+  OutputFile x1(ctx.OutputPath(u"X1.TXT"));
   long long recordNumber = 1;
   for (std::size_t i = 0; i < section.names.size(); ++i) {
     WriteX1Line(x1, recordNumber, section.names[i], codes[i]);
   }
-  x1.Commit();
+  x1.Commit(ctx.Files());
 
-  OutputFile x3(ctx.Files(), ctx.OutputPath(u"X3.TXT"));
+  OutputFile x3(ctx.OutputPath(u"X3.TXT"));
   recordNumber = 1;
   for (const RangeEntry& entry : section.ranges.Entries()) {
     WriteX3Line(x3, recordNumber, entry, ctx.tables.l4);
   }
-  x3.Commit();
+  x3.Commit(ctx.Files());
 }
 
 }  // namespace koris

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <vector>
 
 #include "conversion/data_file.h"
@@ -17,11 +18,20 @@ struct ReadingShape {
   std::size_t date;
 };
 
-void RunDatedReadingStage(RunContext& ctx, const ReadingShape& shape) {
-  DataFile data = ctx.OpenDataFile();
+ReadingShape ShapeOf(char16_t marker) {
+  if (marker == u'H') return {u'H', u"N8.TXT", 4, 2, 3};
+  if (marker == u'W') return {u'W', u"N9.TXT", 2, 0, 1};
+  throw std::invalid_argument("no dated-reading section with this marker");
+}
+
+}  // namespace
+
+std::optional<OutputFile> DatedReadingOutput(const RunContext& ctx, DataFile data,
+                                             char16_t marker) {
+  const ReadingShape shape = ShapeOf(marker);
   const SectionCount count = data.FindSection(shape.marker);
-  if (count.skipped) return;
-  OutputFile out(ctx.Files(), ctx.OutputPath(shape.fileName));
+  if (count.skipped) return std::nullopt;
+  OutputFile out(ctx.OutputPath(shape.fileName));
   const Text& year = ctx.titles.titl01[4];
   long long recordNumber = 1;
   std::vector<TextView> fields(shape.fields);
@@ -31,14 +41,7 @@ void RunDatedReadingStage(RunContext& ctx, const ReadingShape& shape) {
     if (fields[shape.value].empty()) continue;
     WriteDatedReading(out, recordNumber, fields[shape.value], fields[shape.date], year);
   }
-  out.Commit();
-}
-
-}  // namespace
-
-void RunDatedReadingStages(RunContext& ctx) {
-  RunDatedReadingStage(ctx, {u'H', u"N8.TXT", 4, 2, 3});
-  RunDatedReadingStage(ctx, {u'W', u"N9.TXT", 2, 0, 1});
+  return out;
 }
 
 }  // namespace koris

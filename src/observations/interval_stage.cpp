@@ -6,13 +6,11 @@
 
 namespace koris {
 
-void RunIntervalStage(RunContext& ctx) {
-  DataFile data = ctx.OpenDataFile();
+std::optional<OutputFile> IntervalOutput(const RunContext& ctx, DataFile data,
+                                         const L23Table& l23) {
   const SectionCount count = data.FindSection(u'E');
-  if (count.skipped) return;
-  // Read once for the stage: the file does not change while the run goes on.
-  const L23Table l23 = L23Table::Load(ctx.Files(), ctx.DataFolder());
-  OutputFile out(ctx.Files(), ctx.OutputPath(u"X6.TXT"));
+  if (count.skipped) return std::nullopt;
+  OutputFile out(ctx.OutputPath(u"X6.TXT"));
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     IntervalRecord record;
@@ -21,7 +19,7 @@ void RunIntervalStage(RunContext& ctx) {
                                      KeywordCode(ctx.tables.l100, record[4])));
     ++recordNumber;
   }
-  out.Commit();
+  return out;
 }
 
 }  // namespace koris

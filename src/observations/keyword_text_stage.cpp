@@ -6,24 +6,23 @@
 
 namespace koris {
 
-void RunKeywordTextStage(RunContext& ctx) {
-  DataFile data = ctx.OpenDataFile();
+std::optional<OutputFile> KeywordTextOutput(const RunContext& ctx, DataFile data) {
   const SectionCount count = data.FindSection(u'G');
-  if (count.skipped) return;
+  if (count.skipped) return std::nullopt;
   std::vector<DepthEntry> entries;
   for (long long i = 0; i < count.records; ++i) {
     const TextView depth = data.ReadLine();
     const TextView text = data.ReadLine();
     AddDepthRecord(entries, depth, text, KeywordCode(ctx.tables.l8, text));
   }
-  if (entries.empty()) return;
-  OutputFile out(ctx.Files(), ctx.OutputPath(u"X7.TXT"));
+  if (entries.empty()) return std::nullopt;
+  OutputFile out(ctx.OutputPath(u"X7.TXT"));
   long long recordNumber = 1;
   for (const DepthEntry& entry : entries) {
     out.WriteLine(DepthEntryLine(recordNumber, entry));
     ++recordNumber;
   }
-  out.Commit();
+  return out;
 }
 
 }  // namespace koris

@@ -5,18 +5,17 @@
 
 namespace koris {
 
-void RunPenetrationStage(RunContext& ctx) {
-  DataFile data = ctx.OpenDataFile();
+std::optional<OutputFile> PenetrationOutput(const RunContext& ctx, DataFile data) {
   const SectionCount count = data.FindSection(u'C');
-  if (count.skipped) return;
-  OutputFile out(ctx.Files(), ctx.OutputPath(u"X5.TXT"));
+  if (count.skipped) return std::nullopt;
+  OutputFile out(ctx.OutputPath(u"X5.TXT"));
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     PenetrationRecord record;
     for (TextView& line : record) line = data.ReadLine();
     WritePenetrationRecord(out, recordNumber, record);
   }
-  out.Commit();
+  return out;
 }
 
 }  // namespace koris

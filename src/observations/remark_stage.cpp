@@ -46,11 +46,10 @@ long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
 
 }  // namespace
 
-void RunRemarkStage(RunContext& ctx) {
-  DataFile data = ctx.OpenDataFile();
+std::optional<OutputFile> RemarkOutput(const RunContext& ctx, DataFile data) {
   const SectionCount count = data.FindSection(u'K');
-  if (count.skipped) return;
-  OutputFile out(ctx.Files(), ctx.OutputPath(u"X12.TXT"));
+  if (count.skipped) return std::nullopt;
+  OutputFile out(ctx.OutputPath(u"X12.TXT"));
   RemarkSlots slots;
   long long recordNumber = 1;
   // The count is of text lines over all records; a record once begun is read to its terminator,
@@ -62,7 +61,7 @@ void RunRemarkStage(RunContext& ctx) {
                   slots.text + u'"');
     ++recordNumber;
   }
-  out.Commit();
+  return out;
 }
 
 }  // namespace koris

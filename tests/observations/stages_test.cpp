@@ -4,6 +4,7 @@
 
 #include "conversion/run_fault.h"
 #include "observations/interval_record.h"
+#include "observations/observation_stages.h"
 #include "support/machine.h"
 
 namespace koris {
@@ -35,13 +36,28 @@ class StageTest : public ::testing::Test {
     return Cp932(text);
   }
 
+  // Each stage as the run has it: its file made, then written.
+  void Write(std::optional<OutputFile> file) {
+    if (file) file->Commit(*m_.files);
+  }
+  void RunPenetrationStage() { Write(PenetrationOutput(ctx_, ctx_.OpenDataFile())); }
+  void RunRemarkStage() { Write(RemarkOutput(ctx_, ctx_.OpenDataFile())); }
+  void RunIntervalStage() {
+    Write(IntervalOutput(ctx_, ctx_.OpenDataFile(), L23Table::Load(*m_.files, ctx_.DataFolder())));
+  }
+  void RunKeywordTextStage() { Write(KeywordTextOutput(ctx_, ctx_.OpenDataFile())); }
+  void RunDatedReadingStages() {
+    Write(DatedReadingOutput(ctx_, ctx_.OpenDataFile(), u'H'));
+    Write(DatedReadingOutput(ctx_, ctx_.OpenDataFile(), u'W'));
+  }
+
   TestMachine m_;
   RunContext ctx_;
 };
 
 TEST_F(StageTest, PenetrationStageWritesOneLinePerSixLines) {
   WriteSource(u"$Z0\n$C2,xyz\n12.15\n50/15\n10\n20\n20/5\n\n13.15\n7/0\n\n\n\n\n$K1\n");
-  RunPenetrationStage(ctx_);
+  RunPenetrationStage();
   EXPECT_EQ(ReadBytes(Output("X5.TXT")),
             Lines({u"  1,  12.15, 50,100, 15, 10, 10, 20, 10, 20,  5",
                    u"  2,  13.15,  7,  7,  0,   ,   ,   ,   ,   ,   "}));
@@ -68,7 +84,7 @@ TEST_F(StageTest, RemarkStageKeepsItsSlotsAcrossRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.section));
     WriteSource(c.section);
-    RunRemarkStage(ctx_);
+    RunRemarkStage();
     EXPECT_EQ(ReadBytes(Output("X12.TXT")), Lines(c.lines));
   }
 }
@@ -77,7 +93,7 @@ TEST_F(StageTest, RemarkSectionEndingEarlyIsARunFaultNotALoop) {
   for (const Text section : {u"$K5\n1.00\nx\na\n\t\n", u"$K1\n1.00\nx\n", u"$K3\n\t\n\t\n\t\n"}) {
     SCOPED_TRACE(Utf8(section));
     WriteSource(section);
-    EXPECT_THROW(RunRemarkStage(ctx_), RunFault);
+    EXPECT_THROW(RunRemarkStage(), RunFault);
     EXPECT_FALSE(std::filesystem::exists(Output("X12.TXT")));
   }
 }
@@ -102,7 +118,7 @@ TEST_F(StageTest, IntervalStageCodesEachRecord) {
   m_.WriteData("L23.txt", u"07,x,key,y\n");
   ctx_.tables.l100 = {{u"K1", u"砂"}, {u"K2", u"礫"}};
   WriteSource(u"$E2\n 1.00\n2.00 \n v \nKEY\n礫と砂\n\n\n\n\n\n");
-  RunIntervalStage(ctx_);
+  RunIntervalStage();
   const Text c19(19, u',');
   EXPECT_EQ(ReadBytes(Output("X6.TXT")),
             Lines({u"  1, v ,07,KEY,   1.00,   2.00,,,K1," + c19 + u"礫と砂," + c19 + c19,
@@ -114,14 +130,14 @@ TEST_F(StageTest, KeywordTextStageWritesOneLinePerDepthEntry) {
   const Text c18(18, u',');
   const Text c19(19, u',');
   WriteSource(u"$G3\n1.00\nコア採取\n1.00 =\n水位\n2.00\nなし\n");
-  RunKeywordTextStage(ctx_);
+  RunKeywordTextStage();
   EXPECT_EQ(ReadBytes(Output("X7.TXT")),
             Lines({u"  1, ,   ,   ,       ,   1.00,,,G1,G2," + c18 + u"コア採取,水位," + c18 + c19,
                    u"  2, ,   ,   ,       ,   2.00,,,,," + c18 + u"なし,," + c18 + c19}));
 
   // Only continuation records: their text still reaches the file.
   WriteSource(u"$G2\n=\n水\n=\n最後\n");
-  RunKeywordTextStage(ctx_);
+  RunKeywordTextStage();
   EXPECT_EQ(ReadBytes(Output("X7.TXT")),
             Lines({u"  1, ,   ,   ,       ,       ,,,,," + c18 + u",最後," + c18 + c19}));
 }
@@ -130,14 +146,14 @@ TEST_F(StageTest, DatedReadingStagesReadCommaFieldsAcrossLines) {
   WriteSource(
       u"$W2\n,3/15\n5.5,2003/10\n"
       u"$H3\n1,2,2.45,3/5\n1,2,,4/1\n\"a\"\nb\n 3.10 \n12/1\n");
-  RunDatedReadingStages(ctx_);
+  RunDatedReadingStages();
   EXPECT_EQ(ReadBytes(Output("N8.TXT")),
             Lines({u"  1, 1998/ 3/ 5,   2.45", u"  2, 1998/12/ 1,   3.10"}));
   EXPECT_EQ(ReadBytes(Output("N9.TXT")), Lines({u"  1, 1998/03/10,    5.5"}));
 
   // Every value empty: the files are there, and empty.
   WriteSource(u"$H1\n1,2,,3/5\n$W1\n\"\",3/5\n");
-  RunDatedReadingStages(ctx_);
+  RunDatedReadingStages();
   EXPECT_EQ(ReadBytes(Output("N8.TXT")), "");
   EXPECT_EQ(ReadBytes(Output("N9.TXT")), "");
 }
@@ -158,11 +174,11 @@ TEST_F(StageTest, SkippedSectionsLeaveEarlierFilesAlone) {
     SCOPED_TRACE(Utf8(c.source));
     for (const std::string& name : c.untouched) test::WriteBytes(Output(name), "old\r\n");
     WriteSource(c.source);
-    RunPenetrationStage(ctx_);
-    RunRemarkStage(ctx_);
-    RunIntervalStage(ctx_);
-    RunKeywordTextStage(ctx_);
-    RunDatedReadingStages(ctx_);
+    RunPenetrationStage();
+    RunRemarkStage();
+    RunIntervalStage();
+    RunKeywordTextStage();
+    RunDatedReadingStages();
     for (const std::string& name : c.untouched)
       EXPECT_EQ(ReadBytes(Output(name)), "old\r\n") << name;
   }
@@ -170,9 +186,9 @@ TEST_F(StageTest, SkippedSectionsLeaveEarlierFilesAlone) {
 
 TEST_F(StageTest, CountsThatRoundToNothingStillCreateTheFile) {
   WriteSource(u"$C0.4\n$H-1\n$E-3\n");
-  RunPenetrationStage(ctx_);
-  RunIntervalStage(ctx_);
-  RunDatedReadingStages(ctx_);
+  RunPenetrationStage();
+  RunIntervalStage();
+  RunDatedReadingStages();
   for (const std::string name : {"X5.TXT", "X6.TXT", "N8.TXT"}) {
     EXPECT_TRUE(std::filesystem::exists(Output(name))) << name;
     EXPECT_EQ(ReadBytes(Output(name)), "") << name;
@@ -193,13 +209,35 @@ TEST_F(StageTest, ShortSectionsEndTheRunAndLeaveTheOldFile) {
     WriteSource(source);
     EXPECT_THROW(
         {
-          RunPenetrationStage(ctx_);
-          RunIntervalStage(ctx_);
-          RunKeywordTextStage(ctx_);
-          RunDatedReadingStages(ctx_);
+          RunPenetrationStage();
+          RunIntervalStage();
+          RunKeywordTextStage();
+          RunDatedReadingStages();
         },
         RunFault);
     EXPECT_EQ(ReadBytes(Output(name)), "old\r\n");
+  }
+}
+
+TEST_F(StageTest, ObservationFilesAreWrittenInStageOrderUpToTheFirstFault) {
+  for (const std::string name : {"X5.TXT", "X12.TXT", "X6.TXT", "X7.TXT", "N8.TXT"}) {
+    test::WriteBytes(Output(name), "old\r\n");
+  }
+  // "$E" ends early at the end of the file; "$G" and "$H", whole, come after it in stage order.
+  WriteSource(u"$C1\n1.15\n5/15\n\n\n\n\n$K1\n1.00\n\nx\n\x1A\n$G1\n1.00\nx\n"
+              u"$H1\n1,2,3,4\n$E1\n1\n2\n");
+  ctx_.OpenDataFile();
+  ObservationStages stages(ctx_);
+  try {
+    stages.Commit(*m_.files);
+    ADD_FAILURE() << "the short $E section ended nothing";
+  } catch (const RunFault& fault) {
+    EXPECT_NE(fault.message.find(u"$E"), Text::npos) << Utf8(fault.message);
+  }
+  EXPECT_NE(ReadBytes(Output("X5.TXT")), "old\r\n");
+  EXPECT_NE(ReadBytes(Output("X12.TXT")), "old\r\n");
+  for (const std::string name : {"X6.TXT", "X7.TXT", "N8.TXT"}) {
+    EXPECT_EQ(ReadBytes(Output(name)), "old\r\n") << name;
   }
 }
 
