@@ -140,11 +140,15 @@ Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) co
 Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
   if (name.empty()) return kNoCode;
   LoadMain();
-  if (const auto inMain = main_.index->FindExact(name)) return (*inMain)[0];
+  if (const auto inMain = main_.index->FindExact(name)) return Text((*inMain)[0]);
 
   LoadExtension();
-  const std::optional<SoilRecord> inExtension = extension_.index->FindExact(name);
-  const SoilRecord record = inExtension ? *inExtension : RegisterSoilName(name, tag);
+  SoilRecord record;
+  if (const auto inExtension = extension_.index->FindExact(name)) {
+    std::copy(inExtension->begin(), inExtension->end(), record.begin());
+  } else {
+    record = RegisterSoilName(name, tag);
+  }
   AppendToMain(record);
   return record[0];
 }

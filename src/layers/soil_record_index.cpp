@@ -110,7 +110,7 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   }
 }
 
-std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
+std::optional<SoilRecordView> SoilRecordIndex::FindExact(TextView name) const {
   const std::uint32_t key = FindKey(name);
   if (key == kNone) {
     if (filtered_) throw std::logic_error("soil-name index asked for a name it was not built for");
@@ -118,10 +118,8 @@ std::optional<SoilRecord> SoilRecordIndex::FindExact(TextView name) const {
   }
   for (std::size_t band = 0; band < kBandCount; ++band) {
     if (keys_[key].first[band] == kNone) continue;
-    const Fields fields = At(links_[keys_[key].first[band]].at);
-    SoilRecord record;
-    std::copy(fields.begin(), fields.end(), record.begin());
-    record[1] = Text(name);
+    Fields record = At(links_[keys_[key].first[band]].at);
+    record[1] = name;
     return record;
   }
   return std::nullopt;

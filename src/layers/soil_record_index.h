@@ -14,6 +14,7 @@
 namespace koris {
 
 using SoilRecord = std::array<Text, 6>;
+using SoilRecordView = std::array<TextView, 6>;
 
 // The comma fields of one line, as the record reading takes them.
 std::vector<Text> LineFields(TextView line);
@@ -30,8 +31,9 @@ class SoilRecordIndex {
 
   // Bands 5000-5499, 1000-3999, 1-999 in that order: the first record in file order within the
   // first band that has one whose name, cut at "（" or whole, is the name. Field 2 of the result
-  // is the name. Throws std::logic_error for a name the index was not built for.
-  std::optional<SoilRecord> FindExact(TextView name) const;
+  // is the name; the fields stay valid while the index and the name live. Throws
+  // std::logic_error for a name the index was not built for.
+  std::optional<SoilRecordView> FindExact(TextView name) const;
 
   // Takes in one inserted line of six fields: as the last line before the insertion point, or
   // as the first line after it.
@@ -39,7 +41,7 @@ class SoilRecordIndex {
 
  private:
   // A record's fields as views into the file's lines or into the inserted fields.
-  using Fields = std::array<TextView, 6>;
+  using Fields = SoilRecordView;
   // Where a record's first field stands: a line start and a column in the file's text, so a large
   // dictionary costs a few bytes per record; a record made by a registration is kept whole in
   // made_ (line kMade, column its index there).
