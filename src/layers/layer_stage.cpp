@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "conversion/data_file.h"
@@ -129,11 +131,28 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
          (right.empty() ? Text() : Text(1, kRangeMark));
 }
 
+namespace {
+
+OutputFile MakeX3(const RangeList& ranges, const LookupTable& l4, Text path) {
+  OutputFile x3(std::move(path));
+  long long recordNumber = 1;
+  for (const RangeEntry& entry : ranges.Entries()) WriteX3Line(x3, recordNumber, entry, l4);
+  return x3;
+}
+
+}  // namespace
+
 void RunLayerStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'A');
   if (count.skipped) return;
   const LayerSection section = ReadLayerSection(data, count.records);
+
+  // "X3.TXT" carries no code: it is made on a second thread while the dictionary is worked on
+  // (or here, when no thread can be started), and written after "X1.TXT" as before.
+  std::future<OutputFile> x3 =
+      std::async(std::launch::async | std::launch::deferred, MakeX3, std::cref(section.ranges),
+                 std::cref(ctx.tables.l4), ctx.OutputPath(u"X3.TXT"));
 
   // The dictionary files are brought up to date before any line that carries their codes.
   const std::vector<Text> codes = ResolveSoilCodes(ctx, section.names);
@@ -143,13 +162,7 @@ void RunLayerStage(RunContext& ctx) {
     WriteX1Line(x1, recordNumber, section.names[i], codes[i]);
   }
   x1.Commit(ctx.Files());
-
-  OutputFile x3(ctx.OutputPath(u"X3.TXT"));
-  recordNumber = 1;
-  for (const RangeEntry& entry : section.ranges.Entries()) {
-    WriteX3Line(x3, recordNumber, entry, ctx.tables.l4);
-  }
-  x3.Commit(ctx.Files());
+  x3.get().Commit(ctx.Files());
 }
 
 }  // namespace koris
