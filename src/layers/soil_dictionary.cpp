@@ -98,20 +98,30 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
       programFolder_(std::move(programFolder)),
       wanted_(std::move(names)) {}
 
-void SoilDictionary::LoadMain() {
+void SoilDictionary::Load() {
   if (main_.loaded) return;
-  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromText(files_.ReadText(mainPath_))),
-                      SoilRecordIndex::kEveryLine, wanted_ ? &*wanted_ : nullptr);
+  Text mainText = files_.ReadText(mainPath_);
+  const std::vector<TextView>* wanted = wanted_ ? &*wanted_ : nullptr;
+  try {
+    extension_.bytes = files_.ReadBytes(extensionPath_);
+    // Indexed on a second thread while the main dictionary is indexed here (or when first
+    // needed, when no thread can be started).
+    extensionIndexing_ = std::async(std::launch::async | std::launch::deferred, IndexExtension,
+                                    std::string_view(extension_.bytes), wanted);
+  } catch (...) {
+    extensionFault_ = std::current_exception();
+  }
+  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromText(std::move(mainText))),
+                      SoilRecordIndex::kEveryLine, wanted);
   main_.loaded = true;
 }
 
-void SoilDictionary::LoadExtension() {
-  if (extension_.loaded) return;
-  ExtensionFile& file = extension_;
-  file.bytes = files_.ReadBytes(extensionPath_);
-  file.lines = ByteLines(file.bytes);
+SoilDictionary::ExtensionIndex SoilDictionary::IndexExtension(
+    std::string_view bytes, const std::vector<TextView>* wanted) {
+  ExtensionIndex file;
+  file.lines = ByteLines(bytes);
   // The decoded lines are the byte lines: no line end is part of a double-byte character.
-  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(file.bytes));
+  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(bytes));
   file.point = file.lines.size();
   TextView lastBefore;
   std::size_t index = 0;
@@ -124,8 +134,15 @@ void SoilDictionary::LoadExtension() {
   }
   // Blank and non-numeric lines count as 0.
   if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
-  file.index.emplace(std::move(lines), file.point, wanted_ ? &*wanted_ : nullptr);
-  file.loaded = true;
+  file.index.emplace(std::move(lines), file.point, wanted);
+  return file;
+}
+
+void SoilDictionary::LoadExtension() {
+  if (extension_.loaded) return;
+  if (extensionFault_) std::rethrow_exception(extensionFault_);
+  static_cast<ExtensionIndex&>(extension_) = extensionIndexing_.get();
+  extension_.loaded = true;
 }
 
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
@@ -139,7 +156,7 @@ Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) co
 
 Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
   if (name.empty()) return kNoCode;
-  LoadMain();
+  Load();
   if (const auto inMain = main_.index->FindExact(name)) return Text((*inMain)[0]);
 
   LoadExtension();

@@ -2,7 +2,9 @@
 // The soil-name dictionary: "KISHITU.TXT" (main, searched first, grows at its end) and
 // "XKISHITU.TXT" (extension, new names registered before its first code of 4000 or more).
 #include <array>
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,18 +54,22 @@ class SoilDictionary {
   // more: a new line below 4000 after the earlier ones, a new 4000 before the earlier 4000s.
   // Lines are kept as the bytes read, so a rewrite leaves every old line as it was, bytes that
   // are no code page 932 character included.
-  struct ExtensionFile {
-    bool loaded = false;
-    std::string bytes;
-    std::vector<std::string_view> lines;  // each line of bytes without its line end
-    std::size_t point = 0;                 // the first line at or above 4000
-    std::vector<std::string> addedBefore;  // in file order
-    std::vector<std::string> addedAfter;   // last line first
-    double last = 0;                       // the last code below 4000 before the point, rounded
+  struct ExtensionIndex {
+    std::vector<std::string_view> lines;  // each line of the bytes without its line end
+    std::size_t point = 0;                // the first line at or above 4000
+    double last = 0;  // the last code below 4000 before the point, rounded
     std::optional<SoilRecordIndex> index;
   };
+  struct ExtensionFile : ExtensionIndex {
+    bool loaded = false;
+    std::string bytes;
+    std::vector<std::string> addedBefore;  // in file order
+    std::vector<std::string> addedAfter;   // last line first
+  };
 
-  void LoadMain();
+  static ExtensionIndex IndexExtension(std::string_view bytes,
+                                       const std::vector<TextView>* wanted);
+  void Load();
   void LoadExtension();
   SoilRecord RegisterSoilName(TextView name, TextView tag);
   void AppendToMain(const SoilRecord& record);
@@ -81,6 +87,10 @@ class SoilDictionary {
   std::optional<std::vector<TextView>> wanted_;
   MainFile main_;
   ExtensionFile extension_;
+  // The extension dictionary is read with the main one and indexed meanwhile on a second thread;
+  // a failure to read it counts only once a name needs it. Last, so it is waited for first.
+  std::exception_ptr extensionFault_;
+  std::future<ExtensionIndex> extensionIndexing_;
   std::vector<Text> problems_;
 };
 
