@@ -1,6 +1,7 @@
 #include "conversion/line_reader.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "text/codec.h"
 
@@ -8,6 +9,27 @@ namespace koris {
 namespace {
 
 bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+// Where the first CR or LF from `from` on stands (the size when none does). Every line of every
+// file read goes through here, so four characters are tested at once: a word without a character
+// below U+000E holds no line end, and only a word with one is looked at character by character.
+std::size_t FindLineEnd(TextView text, std::size_t from) {
+  constexpr std::uint64_t kLanes = 0x0001000100010001;
+  constexpr std::uint64_t kTopBits = 0x8000800080008000;
+  std::size_t at = from;
+  for (; text.size() - at >= 4; at += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (((word - kLanes * 0x0E) & ~word & kTopBits) == 0) continue;
+    for (std::size_t i = at; i < at + 4; ++i) {
+      if (IsLineEnd(text[i])) return i;
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (IsLineEnd(text[at])) return at;
+  }
+  return text.size();
+}
 
 TextView WithoutTrailingSpaces(TextView text) {
   const std::size_t last = text.find_last_not_of(u' ');
@@ -36,9 +58,7 @@ TextLines TextLines::FromText(Text text) {
 // the same.
 std::optional<TextLines::Line> TextLines::LineFrom(std::size_t start) const {
   if (IsEnd(start)) return std::nullopt;
-  const auto from = text_.begin() + static_cast<std::ptrdiff_t>(start);
-  const auto end = static_cast<std::size_t>(std::find_if(from, text_.end(), IsLineEnd) -
-                                            text_.begin());
+  const std::size_t end = FindLineEnd(text_, start);
   std::size_t next = end;
   if (end < text_.size()) {
     ++next;

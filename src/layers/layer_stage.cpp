@@ -29,6 +29,7 @@ struct LayerSection {
 LayerSection ReadLayerSection(DataFile& data, long long records) {
   LayerSection section;
   section.names.reserve(static_cast<std::size_t>(std::max(records, 0LL)));
+  section.ranges.Reserve(static_cast<std::size_t>(std::max(records, 0LL)));
   for (long long i = 0; i < records; ++i) {
     LayerRecord record;
     for (TextView& line : record) line = data.ReadLine();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "conversion/data_file.h"
 #include "conversion/output_file.h"
 #include "observations/depth_entries.h"
@@ -10,6 +12,7 @@ std::optional<OutputFile> KeywordTextOutput(const RunContext& ctx, DataFile data
   const SectionCount count = data.FindSection(u'G');
   if (count.skipped) return std::nullopt;
   std::vector<DepthEntry> entries;
+  entries.reserve(static_cast<std::size_t>(std::max(count.records, 0LL)));
   for (long long i = 0; i < count.records; ++i) {
     const TextView depth = data.ReadLine();
     const TextView text = data.ReadLine();

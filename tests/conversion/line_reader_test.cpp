@@ -27,6 +27,10 @@ TEST(SplitLines, EveryLineEndEndsALine) {
       {"a\n\rb", {u"a", u"", u"b"}},
       // A lead byte cut off by the line end does not swallow it.
       {"x\x82\r\ny\x82", {DecodeCp932("x\x82"), DecodeCp932("y\x82")}},
+      // Line ends at every offset of the four-character words the search tests at once, after
+      // tabs and NULs, which are no line ends.
+      {std::string("0123\t567\r\n89ab\0cdefgh\rx\n\ny", 26),
+       {u"0123\t567", Text(u"89ab\0cdefgh", 11), u"x", u"", u"y"}},
       // 0x5C as a trail byte must not disturb anything; the line is decoded whole.
       {Cp932(u"表～（\r\nｱｲ"), {u"表～（", u"ｱｲ"}},
   };
