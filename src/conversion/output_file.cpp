@@ -12,17 +12,26 @@ constexpr std::size_t kBlock = 32 * 1024;
 
 }  // namespace
 
-OutputFile::OutputFile(Text path) : path_(std::move(path)) {}
+OutputFile::OutputFile(Text path, std::size_t expectedLines)
+    : path_(std::move(path)), expectedLines_(expectedLines) {}
 
 void OutputFile::WriteLine(TextView line) {
+  ++lines_;
   pending_ += line;
   pending_ += u"\r\n";
   if (pending_.size() >= kBlock) EncodePending();
 }
 
 void OutputFile::EncodePending() {
+  const bool first = bytes_.empty();
   AppendCp932(pending_, bytes_);
   pending_.clear();
+  if (first && lines_ > 0 && expectedLines_ > lines_) {
+    // A quarter more than the lines so far promise; memory reserved but never written costs
+    // nothing.
+    const std::size_t perLine = bytes_.size() / lines_ + 1;
+    bytes_.reserve(perLine * expectedLines_ / 4 * 5);
+  }
 }
 
 void OutputFile::Commit(FileSystem& files) {

@@ -11,7 +11,9 @@ namespace koris {
 
 class OutputFile {
  public:
-  explicit OutputFile(Text path);
+  // Given about how many lines it will hold, the file's bytes are sized once, from the first
+  // block, instead of being copied as they grow.
+  explicit OutputFile(Text path, std::size_t expectedLines = 0);
 
   void WriteLine(TextView line);
   // Writes the file whole; throws FileError. Without Commit no file is touched.
@@ -21,6 +23,8 @@ class OutputFile {
   void EncodePending();
 
   Text path_;
+  std::size_t expectedLines_;
+  std::size_t lines_ = 0;
   Text pending_;       // lines not yet encoded
   std::string bytes_;  // the lines encoded so far
 };

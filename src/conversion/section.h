@@ -1,5 +1,7 @@
 #pragma once
 // Section markers and the record count on a marker line.
+#include <cstddef>
+
 #include "text/text.h"
 
 namespace koris {
@@ -18,5 +20,10 @@ SectionCount ReadSectionCount(TextView markerLine, char16_t letter);
 
 // False for a count that rounds outside -32768..32767 or is no finite number.
 bool CountFitsSixteenBits(const SectionCount& count);
+
+// The records a count announces, as a size: 0 for a negative count.
+inline std::size_t AnnouncedRecords(const SectionCount& count) {
+  return count.records > 0 ? static_cast<std::size_t>(count.records) : 0;
+}
 
 }  // namespace koris

@@ -26,11 +26,11 @@ struct LayerSection {
   RangeList ranges;
 };
 
-LayerSection ReadLayerSection(DataFile& data, long long records) {
+LayerSection ReadLayerSection(DataFile& data, const SectionCount& count) {
   LayerSection section;
-  section.names.reserve(static_cast<std::size_t>(std::max(records, 0LL)));
-  section.ranges.Reserve(static_cast<std::size_t>(std::max(records, 0LL)));
-  for (long long i = 0; i < records; ++i) {
+  section.names.reserve(AnnouncedRecords(count));
+  section.ranges.Reserve(AnnouncedRecords(count));
+  for (long long i = 0; i < count.records; ++i) {
     LayerRecord record;
     for (TextView& line : record) line = data.ReadLine();
     const Text depth = TrimSpaces(record[0]);
@@ -135,7 +135,7 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
 namespace {
 
 OutputFile MakeX3(const RangeList& ranges, const LookupTable& l4, Text path) {
-  OutputFile x3(std::move(path));
+  OutputFile x3(std::move(path), ranges.Entries().size());
   long long recordNumber = 1;
   for (const RangeEntry& entry : ranges.Entries()) WriteX3Line(x3, recordNumber, entry, l4);
   return x3;
@@ -147,7 +147,7 @@ void RunLayerStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'A');
   if (count.skipped) return;
-  const LayerSection section = ReadLayerSection(data, count.records);
+  const LayerSection section = ReadLayerSection(data, count);
 
   // "X3.TXT" carries no code: it is made on a second thread while the dictionary is worked on
   // (or here, when no thread can be started), and written after "X1.TXT" as before.
@@ -157,7 +157,7 @@ void RunLayerStage(RunContext& ctx) {
 
   // The dictionary files are brought up to date before any line that carries their codes.
   const std::vector<Text> codes = ResolveSoilCodes(ctx, section.names);
-  OutputFile x1(ctx.OutputPath(u"X1.TXT"));
+  OutputFile x1(ctx.OutputPath(u"X1.TXT"), section.names.size());
   long long recordNumber = 1;
   for (std::size_t i = 0; i < section.names.size(); ++i) {
     WriteX1Line(x1, recordNumber, section.names[i], codes[i]);

@@ -31,7 +31,7 @@ std::optional<OutputFile> DatedReadingOutput(const RunContext& ctx, DataFile dat
   const ReadingShape shape = ShapeOf(marker);
   const SectionCount count = data.FindSection(shape.marker);
   if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(shape.fileName));
+  OutputFile out(ctx.OutputPath(shape.fileName), AnnouncedRecords(count));
   const Text& year = ctx.titles.titl01[4];
   long long recordNumber = 1;
   std::vector<TextView> fields(shape.fields);

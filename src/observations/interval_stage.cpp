@@ -10,7 +10,7 @@ std::optional<OutputFile> IntervalOutput(const RunContext& ctx, DataFile data,
                                          const L23Table& l23) {
   const SectionCount count = data.FindSection(u'E');
   if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X6.TXT"));
+  OutputFile out(ctx.OutputPath(u"X6.TXT"), AnnouncedRecords(count));
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     IntervalRecord record;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "conversion/data_file.h"
 #include "conversion/output_file.h"
 #include "observations/depth_entries.h"
@@ -12,14 +10,14 @@ std::optional<OutputFile> KeywordTextOutput(const RunContext& ctx, DataFile data
   const SectionCount count = data.FindSection(u'G');
   if (count.skipped) return std::nullopt;
   std::vector<DepthEntry> entries;
-  entries.reserve(static_cast<std::size_t>(std::max(count.records, 0LL)));
+  entries.reserve(AnnouncedRecords(count));
   for (long long i = 0; i < count.records; ++i) {
     const TextView depth = data.ReadLine();
     const TextView text = data.ReadLine();
     AddDepthRecord(entries, depth, text, KeywordCode(ctx.tables.l8, text));
   }
   if (entries.empty()) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X7.TXT"));
+  OutputFile out(ctx.OutputPath(u"X7.TXT"), entries.size());
   long long recordNumber = 1;
   for (const DepthEntry& entry : entries) {
     out.WriteLine(DepthEntryLine(recordNumber, entry));

@@ -8,7 +8,7 @@ namespace koris {
 std::optional<OutputFile> PenetrationOutput(const RunContext& ctx, DataFile data) {
   const SectionCount count = data.FindSection(u'C');
   if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X5.TXT"));
+  OutputFile out(ctx.OutputPath(u"X5.TXT"), AnnouncedRecords(count));
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     PenetrationRecord record;

@@ -49,7 +49,7 @@ long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
 std::optional<OutputFile> RemarkOutput(const RunContext& ctx, DataFile data) {
   const SectionCount count = data.FindSection(u'K');
   if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X12.TXT"));
+  OutputFile out(ctx.OutputPath(u"X12.TXT"), AnnouncedRecords(count));
   RemarkSlots slots;
   long long recordNumber = 1;
   // The count is of text lines over all records; a record once begun is read to its terminator,
