@@ -45,15 +45,22 @@ bool IsRotatedControl(unsigned int code) { return code == 0x1A || code == 0x1C |
 // Appends the encoded text to bytes.
 void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
   if (text.empty()) return;
-  const std::size_t at = bytes.size();
-  const auto most = static_cast<std::size_t>(
-      UCNV_GET_MAX_BYTES_FOR_STRING(Length(text.size()), ucnv_getMaxCharSize(converter)));
-  bytes.resize(at + most);
-  UErrorCode status = U_ZERO_ERROR;
-  const std::int32_t length = ucnv_fromUChars(converter, bytes.data() + at, Length(most),
-                                              text.data(), Length(text.size()), &status);
-  ThrowOnFailure(status, "code page 932 encoding failed");
-  bytes.resize(at + static_cast<std::size_t>(length));
+  ucnv_resetFromUnicode(converter);
+  const UChar* source = text.data();
+  const UChar* const sourceEnd = source + text.size();
+  // Through a buffer, so that only the bytes written are ever touched.
+  std::array<char, 32768> buffer;
+  for (;;) {
+    char* target = buffer.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_fromUnicode(converter, &target, buffer.data() + buffer.size(), &source, sourceEnd,
+                     nullptr, true, &status);
+    bytes.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
+    if (status != U_BUFFER_OVERFLOW_ERROR) {
+      ThrowOnFailure(status, "code page 932 encoding failed");
+      return;
+    }
+  }
 }
 
 }  // namespace
