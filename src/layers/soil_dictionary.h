@@ -20,8 +20,9 @@ void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
 
 // Both files held in memory, indexed by band and name and kept in step with every registration,
 // so each lookup costs the same whatever their size and finds exactly what reading the files
-// afresh would give. A file is read the first time a lookup needs it; a missing file then
-// throws FileError naming it. What the lookups add is written by Save.
+// afresh would give. Both files are read at the first lookup; a file that cannot be read throws
+// FileError naming it once a lookup needs it (the extension only when a name is not in the main
+// dictionary). What the lookups add is written by Save.
 class SoilDictionary {
  public:
   // Given the names that will be looked up (which must outlive the dictionary), only the records
