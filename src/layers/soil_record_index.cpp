@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -62,12 +61,14 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   std::vector<RecordStart> afterInOrder;
   // Sized once, for the wanted names or for about a record per line, each found under a name or
   // two, so the tables are not copied as they fill.
-  std::size_t lineCount = 0;
-  for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) ++lineCount;
-  const std::size_t names = wanted ? wanted->size() : lineCount + lineCount / 4;
+  std::size_t names = wanted ? wanted->size() : 0;
+  if (!wanted) {
+    for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) ++names;
+    names += names / 4;
+    links_.reserve(names);
+  }
   Grow(std::bit_ceil(std::max<std::size_t>(64, names * 2 + 1)));
   keys_.reserve(names);
-  if (!wanted) links_.reserve(names);
   if (wanted) {
     for (const TextView name : *wanted) KeyFor(name);
   }
