@@ -38,8 +38,10 @@ ObservationStages::ObservationStages(RunContext& ctx) {
   // Read here, as the stage would have read it; what goes wrong ends the run at the stage's turn.
   std::exception_ptr intervalFault;
   try {
-    DataFile data = ctx.OpenDataFile();
-    if (!data.FindSection(u'E').skipped) l23_ = L23Table::Load(ctx.Files(), ctx.DataFolder());
+    // The stage's own reading: its search starts at the top again.
+    if (!readings[kInterval]->FindSection(u'E').skipped) {
+      l23_ = L23Table::Load(ctx.Files(), ctx.DataFolder());
+    }
   } catch (...) {
     intervalFault = std::current_exception();
   }
