@@ -1,6 +1,7 @@
 // koris-bench-io-floor: the input and output of one conversion run with nothing else done. It
 // reads the data file and every file of the data folder once, and writes as many bytes as the run
 // wrote, each file whole and durably (temporary file, fsync, rename), as the run's own writes land.
+// Its memory is set up as the run's is, so that the floor pays no cost the run is spared.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/process_memory.h"
 
 namespace {
 
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
                  "SCRATCH as many bytes as OUTPUT_FOLDER holds (and the dictionary growth)\n";
     return 2;
   }
+  koris::SetUpProcessMemory();
   try {
     const auto start = std::chrono::steady_clock::now();
     const Totals totals =

@@ -11,7 +11,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/messages.h"
 #include "conversion/settings.h"
-#include "platform/memory_reuse.h"
+#include "platform/process_memory.h"
 #include "platform/utility_library.h"
 #include "text/codec.h"
 
@@ -52,6 +52,6 @@ int main(int argc, char** argv) {
     std::cerr << "koris2nv-cli: " << usage->reason << '\n' << koris::cli::kUsage;
     return kExitUsage;
   }
-  koris::KeepFreedMemoryForReuse();
+  koris::SetUpProcessMemory();
   return Convert(std::get<koris::cli::Options>(parsed));
 }

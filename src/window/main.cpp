@@ -1,11 +1,11 @@
 // koris2nv: the window.
 #include <QApplication>
 
-#include "platform/memory_reuse.h"
+#include "platform/process_memory.h"
 #include "window/desktop_program.h"
 
 int main(int argc, char* argv[]) {
-  koris::KeepFreedMemoryForReuse();
+  koris::SetUpProcessMemory();
   QApplication app(argc, argv);
   koris::DesktopProgram program;
   if (!program.Start()) return 1;
