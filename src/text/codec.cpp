@@ -1,32 +1,15 @@
 #include "text/codec.h"
 
-#include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include "text/cp932_tables.h"
 
 namespace koris {
 namespace {
-
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
-
-// ICU shares the loaded table between converters, so opening one per call costs little and keeps
-// every call free of shared state. The default callbacks substitute, as both directions want.
-Converter OpenCp932() {
-  UErrorCode status = U_ZERO_ERROR;
-  Converter converter(ucnv_open("windows-31j", &status));
-  if (U_FAILURE(status)) {
-    throw std::runtime_error(std::string("code page 932 converter unavailable: ") +
-                             u_errorName(status));
-  }
-  return converter;
-}
 
 void ThrowOnFailure(UErrorCode status, const char* what) {
   if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
@@ -37,71 +20,63 @@ std::int32_t Length(std::size_t size) {
   return static_cast<std::int32_t>(size);
 }
 
-// ICU's table for this code page comes from IBM and rotates three control codes (0x1A, 0x1C and
-// 0x7F map to U+001C, U+007F and U+001A). Code page 932 keeps every one-byte control code as it
-// is, and none of these bytes can be part of a double-byte character, so they bypass ICU.
-bool IsRotatedControl(unsigned int code) { return code == 0x1A || code == 0x1C || code == 0x7F; }
-
-// Appends the encoded text to bytes.
-void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
-  if (text.empty()) return;
-  ucnv_resetFromUnicode(converter);
-  const UChar* source = text.data();
-  const UChar* const sourceEnd = source + text.size();
-  // Through a buffer, so that only the bytes written are ever touched.
-  std::array<char, 32768> buffer;
-  for (;;) {
-    char* target = buffer.data();
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_fromUnicode(converter, &target, buffer.data() + buffer.size(), &source, sourceEnd,
-                     nullptr, true, &status);
-    bytes.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
-    if (status != U_BUFFER_OVERFLOW_ERROR) {
-      ThrowOnFailure(status, "code page 932 encoding failed");
-      return;
-    }
-  }
-}
+bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
 }  // namespace
 
-Cp932Decoder::Cp932Decoder() : converter_(OpenCp932().release()) {}
-
-Cp932Decoder::~Cp932Decoder() { ucnv_close(converter_); }
-
-void Cp932Decoder::Convert(std::string_view bytes, bool endOfRun, Text& text) {
-  const char* source = bytes.data();
-  const char* const sourceEnd = source + bytes.size();
-  // Through a buffer, so that only the memory the text takes is ever touched.
-  std::array<UChar, 16384> buffer;
-  for (;;) {
-    UChar* target = buffer.data();
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_toUnicode(converter_, &target, buffer.data() + buffer.size(), &source, sourceEnd, nullptr,
-                   endOfRun, &status);
-    text.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
-    if (status != U_BUFFER_OVERFLOW_ERROR) {
-      ThrowOnFailure(status, "code page 932 decoding failed");
-      break;
+// Stops at the first byte the tables leave to ICU, or at a lead byte cut by the end of the piece.
+std::size_t Cp932Decoder::DecodeFromTables(std::string_view piece, std::size_t at,
+                                           Text& text) const {
+  const Cp932Tables& tables = Cp932Tables::Get();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+  const std::size_t size = piece.size();
+  const std::size_t old = text.size();
+  // At most a unit per byte.
+  text.resize(old + (size - at));
+  char16_t* const first = text.data() + old;
+  char16_t* out = first;
+  while (at < size) {
+    const char16_t single = tables.single[bytes[at]];
+    if (single != Cp932Tables::kAskIcu) {
+      *out++ = single;
+      ++at;
+      continue;
     }
+    const std::int16_t row = tables.leadRow[bytes[at]];
+    if (row < 0 || at + 1 == size) break;
+    const char16_t pair = tables.pairs[static_cast<std::size_t>(row) * 256 + bytes[at + 1]];
+    if (pair == Cp932Tables::kAskIcu) break;
+    *out++ = pair;
+    at += 2;
   }
-  if (endOfRun) ucnv_resetToUnicode(converter_);
+  text.resize(old + static_cast<std::size_t>(out - first));
+  return at;
+}
+
+// Hands ICU the bytes up to the next line end, which ends every character before it, so that the
+// tables take over again at a character boundary.
+std::size_t Cp932Decoder::DecodeThroughIcu(std::string_view piece, std::size_t at, Text& text) {
+  if (!icu_) icu_ = std::make_unique<IcuCp932Decoder>();
+  std::size_t end = at;
+  while (end < piece.size() && !IsLineEnd(piece[end])) ++end;
+  if (end < piece.size()) ++end;
+  icu_->Decode(piece.substr(at, end - at), text);
+  icuHoldsPart_ = icu_->HoldsPartOfCharacter();
+  return end;
 }
 
 void Cp932Decoder::Decode(std::string_view piece, Text& text) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < piece.size(); ++i) {
-    if (IsRotatedControl(static_cast<unsigned char>(piece[i]))) {
-      Convert(piece.substr(start, i - start), true, text);
-      text.push_back(static_cast<unsigned char>(piece[i]));
-      start = i + 1;
-    }
+  std::size_t at = 0;
+  while (at < piece.size()) {
+    if (!icuHoldsPart_) at = DecodeFromTables(piece, at, text);
+    if (at < piece.size()) at = DecodeThroughIcu(piece, at, text);
   }
-  // A character cut by the end of the piece is finished by the next one.
-  Convert(piece.substr(start), false, text);
 }
 
-void Cp932Decoder::Finish(Text& text) { Convert({}, true, text); }
+void Cp932Decoder::Finish(Text& text) {
+  if (icu_) icu_->Finish(text);
+  icuHoldsPart_ = false;
+}
 
 Text DecodeCp932(std::string_view bytes) {
   Text text;
@@ -114,17 +89,28 @@ Text DecodeCp932(std::string_view bytes) {
 }
 
 void AppendCp932(TextView text, std::string& bytes) {
-  if (text.empty()) return;
-  const Converter converter = OpenCp932();
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsRotatedControl(text[i])) {
-      EncodeRun(converter.get(), text.substr(start, i - start), bytes);
-      bytes.push_back(static_cast<char>(text[i]));
-      start = i + 1;
+  const std::vector<std::uint32_t>& table = Cp932Tables::Get().encode;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t old = bytes.size();
+    // At most two bytes per unit.
+    bytes.resize(old + 2 * (text.size() - at));
+    char* out = bytes.data() + old;
+    for (; at < text.size(); ++at) {
+      const std::uint32_t code = table[text[at]];
+      if (code == Cp932Tables::kEncodeAskIcu) break;
+      if (code >> 16 == 2) *out++ = static_cast<char>(code >> 8);
+      *out++ = static_cast<char>(code);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    if (at == text.size()) break;
+    // The units the table leaves to ICU (the surrogates) go to it together, so that a pair is
+    // one character.
+    std::size_t end = at + 1;
+    while (end < text.size() && table[text[end]] == Cp932Tables::kEncodeAskIcu) ++end;
+    AppendCp932ThroughIcu(text.substr(at, end - at), bytes);
+    at = end;
   }
-  EncodeRun(converter.get(), text.substr(start), bytes);
 }
 
 std::string EncodeCp932(TextView text) {

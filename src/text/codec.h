@@ -1,11 +1,13 @@
 #pragma once
-// The one place where text meets bytes: code page 932 through ICU's "windows-31j" converter.
+// The one place where text meets bytes: code page 932 as ICU's "windows-31j" converter makes it.
+// Most characters are answered from tables asked of ICU once (text/cp932_tables.h); the rest go
+// through ICU itself (text/cp932_icu.h), and both give the same text and bytes.
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "text/cp932_icu.h"
 #include "text/text.h"
-
-struct UConverter;
 
 namespace koris {
 
@@ -16,20 +18,19 @@ Text DecodeCp932(std::string_view bytes);
 // finished by the next, so the text is that of all the pieces decoded at once.
 class Cp932Decoder {
  public:
-  Cp932Decoder();
-  ~Cp932Decoder();
-  Cp932Decoder(const Cp932Decoder&) = delete;
-  Cp932Decoder& operator=(const Cp932Decoder&) = delete;
-
   // Appends what the piece completes to text.
   void Decode(std::string_view piece, Text& text);
   // Appends what an unfinished character at the end becomes.
   void Finish(Text& text);
 
  private:
-  void Convert(std::string_view bytes, bool endOfRun, Text& text);
+  std::size_t DecodeFromTables(std::string_view piece, std::size_t at, Text& text) const;
+  std::size_t DecodeThroughIcu(std::string_view piece, std::size_t at, Text& text);
 
-  UConverter* converter_;
+  // Opened at the first byte the tables leave to it.
+  std::unique_ptr<IcuCp932Decoder> icu_;
+  // Whether ICU holds the start of a character, which the next bytes must finish.
+  bool icuHoldsPart_ = false;
 };
 
 // A character without a code page 932 form becomes ICU's substitute bytes for this converter.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ios>
+#include <random>
+
+#include "text/cp932_icu.h"
 
 namespace koris {
 namespace {
@@ -80,6 +83,75 @@ TEST(Cp932Codec, WhatHasNoFormBecomesTheSubstitute) {
   EXPECT_EQ(EncodeCp932(DecodeCp932("ab\x81")), "ab\x1A");
   EXPECT_EQ(DecodeCp932("\x81\x7F"), u"\x1A\x7F");  // no trail byte, DEL kept
   EXPECT_EQ(DecodeCp932("\xFF"), u"\x1A");
+}
+
+Text DecodeThroughIcu(std::string_view bytes) {
+  Text text;
+  IcuCp932Decoder decoder;
+  decoder.Decode(bytes, text);
+  decoder.Finish(text);
+  return text;
+}
+
+std::string EncodeThroughIcu(TextView text) {
+  std::string bytes;
+  AppendCp932ThroughIcu(text, bytes);
+  return bytes;
+}
+
+// The look-up tables answer for ICU: every byte and pair of bytes, alone, between other
+// characters and cut off at the end, decodes as ICU decodes it.
+TEST(Cp932Codec, DecodesEveryByteAndPairAsIcuDoes) {
+  for (int first = 0; first <= 0xFF; ++first) {
+    for (int second = -1; second <= 0xFF; ++second) {
+      std::string bytes(1, static_cast<char>(first));
+      if (second >= 0) bytes += static_cast<char>(second);
+      for (const std::string& sample : {bytes, "a" + bytes + "\x88\x9F", "\x81" + bytes}) {
+        ASSERT_EQ(DecodeCp932(sample), DecodeThroughIcu(sample))
+            << std::hex << first << ' ' << second;
+      }
+    }
+  }
+}
+
+TEST(Cp932Codec, EncodesEveryUnitAsIcuDoes) {
+  for (int unit = 0; unit <= 0xFFFF; ++unit) {
+    const char16_t character = static_cast<char16_t>(unit);
+    for (const Text& sample : {Text(1, character), u"a" + Text(1, character) + u"表",
+                               u"\xD83D" + Text(1, character) + u"\xDE00"}) {
+      ASSERT_EQ(EncodeCp932(sample), EncodeThroughIcu(sample)) << std::hex << unit;
+    }
+  }
+}
+
+// Generated text that mixes the cases the tables leave to ICU (bytes that are no character, cut
+// pairs, rotated control codes, surrogates) with ordinary ones, decoded in pieces cut anywhere.
+TEST(Cp932Codec, MixedInputConvertsAsIcuDoes) {
+  std::mt19937 random(932);
+  const std::string byteChoices[] = {"a", " ", "\r\n", "\n", "\r", "\x1A", "\x1C", "\x7F",
+                                     "\x81", "\x81\x60", "\x88\x9F", "\xB1", "\x85\x40",
+                                     "\xFD", "\x80", "\xA0", "\xFC\xFC", "\xEF"};
+  const Text unitChoices[] = {u"a", u"\r\n", u"\x1A", u"\x1C", u"\x7F", u"～", u"表",
+                              u"ｱ", u"é", u"\xD83D", u"\xDE00", u"\U0001F600", u"\u301C"};
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    Text text;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) {
+      bytes += byteChoices[random() % std::size(byteChoices)];
+      text += unitChoices[random() % std::size(unitChoices)];
+    }
+    Text decoded;
+    Cp932Decoder decoder;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t piece = std::min<std::size_t>(random() % 5, bytes.size() - at);
+      decoder.Decode(std::string_view(bytes).substr(at, piece), decoded);
+      at += piece;
+    }
+    decoder.Finish(decoded);
+    ASSERT_EQ(decoded, DecodeThroughIcu(bytes)) << round;
+    ASSERT_EQ(EncodeCp932(text), EncodeThroughIcu(text)) << round;
+  }
 }
 
 TEST(Utf8Codec, RoundTripsAndReplacesMalformedBytes) {
