@@ -161,14 +161,16 @@ void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
 }
 
 void SoilRecordIndex::Add(const Fields& record, Position at) {
-  const std::optional<std::size_t> band = BandOf(record[0]);
-  if (!band) return;
+  // The code is read only for a record under a name the index keeps.
+  std::optional<std::optional<std::size_t>> band;
   for (const TextView name : NamesOf(record[1])) {
     if (name.empty()) continue;
     const std::uint32_t found = filtered_ ? FindKey(name) : KeyFor(name);
     if (found == kNone) continue;
-    std::uint32_t& first = keys_[found].first[*band];
-    std::uint32_t& last = keys_[found].last[*band];
+    if (!band) band = BandOf(record[0]);
+    if (!*band) return;
+    std::uint32_t& first = keys_[found].first[**band];
+    std::uint32_t& last = keys_[found].last[**band];
     const auto link = static_cast<std::uint32_t>(links_.size());
     // Reading the file adds each chain's records at its end (before the point) or its start
     // (after it); only a registration in front of later records walks the chain.
@@ -229,42 +231,42 @@ SoilRecordIndex::Fields SoilRecordIndex::FieldsFrom(RecordStart start) const {
   return fields;
 }
 
-std::uint32_t SoilRecordIndex::FindKey(TextView name) const {
-  const std::size_t hash = std::hash<TextView>{}(name);
+std::size_t SoilRecordIndex::Probe(TextView name, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
+  const auto check = static_cast<std::uint32_t>(hash >> 32);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t key = slots_[slot];
-    if (key == kNone) return kNone;
-    if (keys_[key].hash == hash && keys_[key].name == name) return key;
+    const Slot& at = slots_[slot];
+    if (at.key == kNone) return slot;
+    // Most names looked up have no key: the check spares reading the keys of the others.
+    if (at.check == check && keys_[at.key].hash == hash && keys_[at.key].name == name) return slot;
   }
+}
+
+std::uint32_t SoilRecordIndex::FindKey(TextView name) const {
+  return slots_[Probe(name, std::hash<TextView>{}(name))].key;
 }
 
 std::uint32_t SoilRecordIndex::KeyFor(TextView name) {
   // At most half the slots are taken, so every probe ends soon.
   if ((keys_.size() + 1) * 2 > slots_.size()) Grow(slots_.size() * 2);
   const std::size_t hash = std::hash<TextView>{}(name);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hash & mask;
-  for (;; slot = (slot + 1) & mask) {
-    const std::uint32_t key = slots_[slot];
-    if (key == kNone) break;
-    if (keys_[key].hash == hash && keys_[key].name == name) return key;
-  }
+  Slot& slot = slots_[Probe(name, hash)];
+  if (slot.key != kNone) return slot.key;
   Key key{name, hash, {}, {}};
   key.first.fill(kNone);
   key.last.fill(kNone);
   keys_.push_back(key);
-  slots_[slot] = static_cast<std::uint32_t>(keys_.size() - 1);
-  return slots_[slot];
+  slot = {static_cast<std::uint32_t>(keys_.size() - 1), static_cast<std::uint32_t>(hash >> 32)};
+  return slot.key;
 }
 
 void SoilRecordIndex::Grow(std::size_t slots) {
-  slots_.assign(slots, kNone);
+  slots_.assign(slots, Slot{kNone, 0});
   const std::size_t mask = slots_.size() - 1;
   for (std::uint32_t key = 0; key < keys_.size(); ++key) {
     std::size_t slot = keys_[key].hash & mask;
-    while (slots_[slot] != kNone) slot = (slot + 1) & mask;
-    slots_[slot] = key;
+    while (slots_[slot].key != kNone) slot = (slot + 1) & mask;
+    slots_[slot] = {key, static_cast<std::uint32_t>(keys_[key].hash >> 32)};
   }
 }
 

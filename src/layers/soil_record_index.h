@@ -79,6 +79,12 @@ class SoilRecordIndex {
   void Place(const Fields& record, bool afterPoint);
   Fields At(Position at) const;
   Fields FieldsFrom(RecordStart start) const;
+  struct Slot {
+    std::uint32_t key;    // an index into keys_, kNone when free
+    std::uint32_t check;  // the top half of the key's hash
+  };
+  // The slot that holds the name's key, or the free slot where it would go.
+  std::size_t Probe(TextView name, std::size_t hash) const;
   std::uint32_t FindKey(TextView name) const;
   std::uint32_t KeyFor(TextView name);
   void Grow(std::size_t slots);
@@ -93,7 +99,7 @@ class SoilRecordIndex {
   bool filtered_ = false;  // only the wanted names have keys
   std::vector<Key> keys_;
   std::vector<Link> links_;
-  std::vector<std::uint32_t> slots_;  // indexes into keys_, kNone when free; a power of two long
+  std::vector<Slot> slots_;  // a power of two long
 };
 
 }  // namespace koris
