@@ -56,15 +56,15 @@ TextLines TextLines::FromText(Text text) {
 // The text is decoded in one piece, which costs far less than line by line: CR and LF are never
 // part of a double-byte character and a cut-off lead byte never swallows them, so the lines are
 // the same.
-std::optional<TextLines::Line> TextLines::LineFrom(std::size_t start) const {
-  if (IsEnd(start)) return std::nullopt;
-  const std::size_t end = FindLineEnd(text_, start);
+std::optional<TextLines::Line> TextLines::LineIn(TextView text, std::size_t start) {
+  if (start >= text.size()) return std::nullopt;
+  const std::size_t end = FindLineEnd(text, start);
   std::size_t next = end;
-  if (end < text_.size()) {
+  if (end < text.size()) {
     ++next;
-    if (text_[end] == u'\r' && next < text_.size() && text_[next] == u'\n') ++next;
+    if (text[end] == u'\r' && next < text.size() && text[next] == u'\n') ++next;
   }
-  return Line{TextView(text_).substr(start, end - start), next};
+  return Line{text.substr(start, end - start), next};
 }
 
 std::vector<Text> SplitLines(std::string_view bytes) {

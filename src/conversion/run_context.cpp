@@ -3,7 +3,7 @@
 namespace koris {
 
 DataFile RunContext::OpenDataFile() {
-  if (!sourceText) sourceText = std::make_shared<const DataFileText>(Files().ReadText(sourcePath));
+  if (!sourceText) sourceText = std::make_shared<const DataFileText>(Files(), sourcePath);
   return DataFile(sourcePath, sourceText);
 }
 

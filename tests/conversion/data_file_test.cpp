@@ -5,6 +5,7 @@
 #include "conversion/run_fault.h"
 #include "platform/file_error.h"
 #include "support/machine.h"
+#include "support/scratch.h"
 
 namespace koris {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(DataFileTest, ACountBeyondSixteenBitsNamesTheMarkerLine) {
     EXPECT_NE(text.find("C:\\LOGS\\A.jdf"), std::string::npos) << text;
     EXPECT_NE(text.find("$C"), std::string::npos) << text;
     EXPECT_NE(text.find("3 行目"), std::string::npos) << text;
+  }
+}
+
+// The file is read a piece at a time; wherever a piece ends (inside a line end, a double-byte
+// character or a marker line), the markers, lines and line numbers are those of the whole file.
+TEST_F(DataFileTest, APieceEndingAnywhereChangesNoLine) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  const std::string tail = "$C 2\r\n\x95\x5C" "1\r\n";  // "表1" after the marker line
+  for (const std::size_t cut : {0, 1, 5, 6, 7, 8}) {
+    std::string bytes;
+    std::size_t lines = 0;
+    for (; kPiece - cut - bytes.size() > 101; ++lines) bytes += std::string(98, 'a') + "\r\n";
+    bytes += std::string(kPiece - cut - bytes.size() - 2, 'b') + "\r\n";
+    ++lines;
+    test::WriteBytes(machine.OnC("LOGS/A.jdf"), bytes + tail);
+    DataFile data(*machine.files, kPath);
+    EXPECT_EQ(data.FindSection(u'C').records, 2) << cut;
+    EXPECT_EQ(data.ReadLine(), u"表1") << cut;
+    try {
+      data.ReadLine();
+      FAIL() << "no fault at " << cut;
+    } catch (const RunFault& fault) {
+      const std::string expected = std::to_string(lines + 3) + " 行目";
+      EXPECT_NE(Utf8(fault.message).find(expected), std::string::npos) << cut;
+    }
   }
 }
 
