@@ -11,12 +11,13 @@ std::optional<OutputFile> IntervalOutput(const RunContext& ctx, DataFile data,
   const SectionCount count = data.FindSection(u'E');
   if (count.skipped) return std::nullopt;
   OutputFile out(ctx.OutputPath(u"X6.TXT"), AnnouncedRecords(count));
+  const KeywordCodes codes(ctx.tables.l100);
   long long recordNumber = 1;
   for (long long i = 0; i < count.records; ++i) {
     IntervalRecord record;
     for (TextView& line : record) line = data.ReadLine();
     out.WriteLine(IntervalRecordLine(recordNumber, record, l23.LookupL23Code(record[3]),
-                                     KeywordCode(ctx.tables.l100, record[4])));
+                                     codes.CodeOf(record[4])));
     ++recordNumber;
   }
   return out;

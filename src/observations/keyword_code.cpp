@@ -4,13 +4,15 @@
 
 namespace koris {
 
-Text KeywordCode(const LookupTable& table, TextView text) {
-  // The text's key is made once for every entry it is compared with.
+KeywordCodes::KeywordCodes(const LookupTable& table) {
+  entries_.reserve(table.size());
+  for (const TableEntry& entry : table) entries_.push_back({LooseKey(entry.name), entry.code});
+}
+
+Text KeywordCodes::CodeOf(TextView text) const {
   const Text key = LooseKey(text);
-  for (const TableEntry& entry : table) {
-    if (entry.name.empty() ? !text.empty() : key.find(LooseKey(entry.name)) != Text::npos) {
-      return entry.code;
-    }
+  for (const Entry& entry : entries_) {
+    if (entry.key.empty() ? !text.empty() : key.find(entry.key) != Text::npos) return entry.code;
   }
   return Text();
 }

@@ -11,10 +11,11 @@ std::optional<OutputFile> KeywordTextOutput(const RunContext& ctx, DataFile data
   if (count.skipped) return std::nullopt;
   std::vector<DepthEntry> entries;
   entries.reserve(AnnouncedRecords(count));
+  const KeywordCodes codes(ctx.tables.l8);
   for (long long i = 0; i < count.records; ++i) {
     const TextView depth = data.ReadLine();
     const TextView text = data.ReadLine();
-    AddDepthRecord(entries, depth, text, KeywordCode(ctx.tables.l8, text));
+    AddDepthRecord(entries, depth, text, codes.CodeOf(text));
   }
   if (entries.empty()) return std::nullopt;
   OutputFile out(ctx.OutputPath(u"X7.TXT"), entries.size());

@@ -79,7 +79,7 @@ TEST(IntervalRecordTest, WritesSixtyEightFieldsWithDepthsTrimmedAndTextsKept) {
   for (const std::size_t empty : {1, 3, 6, 7, 8, 28, 67}) EXPECT_EQ(fields[empty], u"") << empty;
 }
 
-TEST(KeywordCodeTest, FirstTableEntryWinsUnderTheLooseComparison) {
+TEST(KeywordCodesTest, FirstTableEntryWinsUnderTheLooseComparison) {
   const LookupTable table = {{u"K1", u"砂"},     {u"K2", u"礫"},           {u"K3", u"ABC"},
                              {u"K4", u"カナ"},   {u"K5", u"ﾎﾞｰﾘﾝｸﾞ"}, {u"K6", u"水位\u301C"},
                              {u"K7", u"gl"}};
@@ -96,12 +96,13 @@ TEST(KeywordCodeTest, FirstTableEntryWinsUnderTheLooseComparison) {
       {u"粘土", u""},
       {u"", u""},
   };
-  for (const auto& [text, code] : cases) EXPECT_EQ(KeywordCode(table, text), code) << Utf8(text);
+  const KeywordCodes codes(table);
+  for (const auto& [text, code] : cases) EXPECT_EQ(codes.CodeOf(text), code) << Utf8(text);
 
   const LookupTable withEmpty = {{u"E", u""}, {u"K1", u"砂"}};
-  EXPECT_EQ(KeywordCode(withEmpty, u"砂"), u"E");
-  EXPECT_EQ(KeywordCode(withEmpty, u""), u"");
-  EXPECT_EQ(KeywordCode({}, u"砂"), u"");
+  EXPECT_EQ(KeywordCodes(withEmpty).CodeOf(u"砂"), u"E");
+  EXPECT_EQ(KeywordCodes(withEmpty).CodeOf(u""), u"");
+  EXPECT_EQ(KeywordCodes({}).CodeOf(u"砂"), u"");
 }
 
 TEST(DepthEntriesTest, ContinuationRecordsFillTheSecondTextOfTheEntryBefore) {
