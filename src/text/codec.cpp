@@ -11,10 +11,6 @@
 namespace koris {
 namespace {
 
-void ThrowOnFailure(UErrorCode status, const char* what) {
-  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
-}
-
 std::int32_t Length(std::size_t size) {
   if (size > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("text too long");
   return static_cast<std::int32_t>(size);
@@ -128,7 +124,7 @@ Text DecodeUtf8(std::string_view bytes) {
   UErrorCode status = U_ZERO_ERROR;
   u_strFromUTF8WithSub(text.data(), Length(text.size()), &length, bytes.data(),
                        Length(bytes.size()), 0xFFFD, nullptr, &status);
-  ThrowOnFailure(status, "UTF-8 decoding failed");
+  ThrowOnIcuFailure(status, "UTF-8 decoding failed");
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -141,7 +137,7 @@ std::string EncodeUtf8(TextView text) {
   UErrorCode status = U_ZERO_ERROR;
   u_strToUTF8WithSub(bytes.data(), Length(bytes.size()), &length, text.data(), Length(text.size()),
                      0xFFFD, nullptr, &status);
-  ThrowOnFailure(status, "UTF-8 encoding failed");
+  ThrowOnIcuFailure(status, "UTF-8 encoding failed");
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;
 }

@@ -8,10 +8,6 @@
 namespace koris {
 namespace {
 
-void ThrowOnFailure(UErrorCode status, const char* what) {
-  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
-}
-
 // Appends the encoded text to bytes.
 void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
   if (text.empty()) return;
@@ -27,13 +23,17 @@ void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
                      nullptr, true, &status);
     bytes.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
     if (status != U_BUFFER_OVERFLOW_ERROR) {
-      ThrowOnFailure(status, "code page 932 encoding failed");
+      ThrowOnIcuFailure(status, "code page 932 encoding failed");
       return;
     }
   }
 }
 
 }  // namespace
+
+void ThrowOnIcuFailure(UErrorCode status, const char* what) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
+}
 
 void IcuConverterCloser::operator()(UConverter* converter) const { ucnv_close(converter); }
 
@@ -63,7 +63,7 @@ void IcuCp932Decoder::Convert(std::string_view bytes, bool endOfRun, Text& text)
                    nullptr, endOfRun, &status);
     text.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
     if (status != U_BUFFER_OVERFLOW_ERROR) {
-      ThrowOnFailure(status, "code page 932 decoding failed");
+      ThrowOnIcuFailure(status, "code page 932 decoding failed");
       break;
     }
   }
@@ -88,7 +88,7 @@ void IcuCp932Decoder::Finish(Text& text) { Convert({}, true, text); }
 bool IcuCp932Decoder::HoldsPartOfCharacter() const {
   UErrorCode status = U_ZERO_ERROR;
   const std::int32_t pending = ucnv_toUCountPending(converter_.get(), &status);
-  ThrowOnFailure(status, "code page 932 decoding failed");
+  ThrowOnIcuFailure(status, "code page 932 decoding failed");
   return pending > 0;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <unicode/utypes.h>
+
 #include "text/text.h"
 
 struct UConverter;
@@ -15,6 +17,9 @@ struct IcuConverterCloser {
   void operator()(UConverter* converter) const;
 };
 using IcuConverter = std::unique_ptr<UConverter, IcuConverterCloser>;
+
+// Throws std::runtime_error naming what failed when status is a failure.
+void ThrowOnIcuFailure(UErrorCode status, const char* what);
 
 // ICU shares the loaded table between converters, so opening one costs little. The default
 // callbacks substitute, as both directions want.

@@ -2,7 +2,6 @@
 
 #include <unicode/ucnv.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "text/cp932_icu.h"
@@ -13,12 +12,6 @@ namespace {
 constexpr std::size_t kBytes = 256;
 constexpr std::size_t kUnits = 0x10000;
 constexpr char kSeparator = ' ';
-
-void ThrowOnFailure(UErrorCode status) {
-  if (U_FAILURE(status)) {
-    throw std::runtime_error(std::string("code page 932 tables: ") + u_errorName(status));
-  }
-}
 
 bool IsTrailByte(std::size_t byte) {
   return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
@@ -44,7 +37,7 @@ Decoded DecodeWithOffsets(UConverter* converter, const std::string& bytes) {
   ucnv_resetToUnicode(converter);
   ucnv_toUnicode(converter, &target, target + decoded.units.size(), &source,
                  bytes.data() + bytes.size(), decoded.offsets.data(), true, &status);
-  ThrowOnFailure(status);
+  ThrowOnIcuFailure(status, "code page 932 tables");
   const auto count = static_cast<std::size_t>(target - decoded.units.data());
   decoded.units.resize(count);
   decoded.offsets.resize(count);
@@ -91,7 +84,7 @@ void FillDecoding(UConverter* converter, Cp932Tables& tables) {
   UBool starters[kBytes];
   UErrorCode status = U_ZERO_ERROR;
   ucnv_getStarters(converter, starters, &status);
-  ThrowOnFailure(status);
+  ThrowOnIcuFailure(status, "code page 932 tables");
   std::string pairs;
   std::int16_t rows = 0;
   for (std::size_t lead = 0; lead < kBytes; ++lead) {
@@ -149,7 +142,7 @@ void FillEncoding(UConverter* converter, Cp932Tables& tables) {
   ucnv_resetFromUnicode(converter);
   ucnv_fromUnicode(converter, &target, bytes.data() + bytes.size(), &source,
                    units.data() + units.size(), offsets.data(), true, &status);
-  ThrowOnFailure(status);
+  ThrowOnIcuFailure(status, "code page 932 tables");
   const auto count = static_cast<std::size_t>(target - bytes.data());
 
   tables.encode.assign(kUnits, Cp932Tables::kEncodeAskIcu);
