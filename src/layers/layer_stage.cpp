@@ -72,11 +72,6 @@ Text CodeField(TextView term, const LookupTable& l4) {
 }
 
 // The running number and the depth, the first two fields of both files.
-Text NumberAndDepth(long long recordNumber, TextView depth) {
-  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3) + u',' +
-         RightAlign(depth, 7);
-}
-
 void WriteX1Line(OutputFile& x1, long long& recordNumber, const NameEntry& entry, TextView code) {
   x1.WriteLine(FormatX1Line(recordNumber, entry.depth, code, entry.name));
   ++recordNumber;
@@ -118,7 +113,8 @@ Text LayerTag(TextView trimmedLine3) {
 }
 
 Text FormatX1Line(long long recordNumber, TextView depth, TextView code, TextView name) {
-  return NumberAndDepth(recordNumber, depth) + u',' + Text(code) + u',' + Text(name);
+  return JoinedText(
+      {RecordNumberField(recordNumber), u",", DepthField(depth), u",", code, u",", name});
 }
 
 std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextView text,
@@ -127,9 +123,9 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
   const std::size_t mark = text.find(kRangeMark);
   const TextView left = text.substr(0, mark);
   const TextView right = mark == TextView::npos ? TextView() : text.substr(mark + 1);
-  return NumberAndDepth(recordNumber, depth) + u',' + CodeField(left, l4) + u',' + Text(left) +
-         u',' + CodeField(right, l4) + u',' + Text(right) + u',' +
-         (right.empty() ? Text() : Text(1, kRangeMark));
+  return JoinedText({RecordNumberField(recordNumber), u",", DepthField(depth), u",",
+                     CodeField(left, l4), u",", left, u",", CodeField(right, l4), u",", right, u",",
+                     right.empty() ? TextView() : TextView(&kRangeMark, 1)});
 }
 
 namespace {

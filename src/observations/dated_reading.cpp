@@ -1,6 +1,5 @@
 #include "observations/dated_reading.h"
 
-#include "observations/record_fields.h"
 #include "text/format.h"
 
 namespace koris {
@@ -17,8 +16,8 @@ Text DatedReadingLine(long long recordNumber, TextView value, TextView date, Tex
       day = RightAlign(date.substr(slash + 1), 2);
     }
   }
-  return RecordNumberField(recordNumber) + u',' + Text(year) + u'/' + month + u'/' + day + u',' +
-         RightAlign(value, 7);
+  return JoinedText({RecordNumberField(recordNumber), u",", year, u"/", month, u"/", day, u",",
+                     RightAlign(value, 7)});
 }
 
 void WriteDatedReading(OutputFile& out, long long& recordNumber, TextView value, TextView date,

@@ -1,6 +1,6 @@
 #include "observations/depth_entries.h"
 
-#include "observations/record_fields.h"
+#include "text/format.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -18,10 +18,11 @@ void AddDepthRecord(std::vector<DepthEntry>& entries, TextView depthLine, TextVi
 }
 
 Text DepthEntryLine(long long recordNumber, const DepthEntry& entry) {
-  const Text commas18(18, u',');
-  return RecordNumberField(recordNumber) + u", ,   ,   ,       ," + DepthField(entry.depth) +
-         u",,," + entry.firstCode + u',' + entry.secondCode + u',' + commas18 + entry.firstText +
-         u',' + entry.secondText + u',' + commas18 + Text(19, u',');
+  const TextView commas18 = u",,,,,,,,,,,,,,,,,,";
+  const TextView commas19 = u",,,,,,,,,,,,,,,,,,,";
+  return JoinedText({RecordNumberField(recordNumber), u", ,   ,   ,       ,",
+                     DepthField(entry.depth), u",,,", entry.firstCode, u",", entry.secondCode, u",",
+                     commas18, entry.firstText, u",", entry.secondText, u",", commas18, commas19});
 }
 
 }  // namespace koris

@@ -1,7 +1,7 @@
 #include "observations/interval_record.h"
 
 #include "conversion/line_reader.h"
-#include "observations/record_fields.h"
+#include "text/format.h"
 #include "text/compare.h"
 #include "text/fields.h"
 
@@ -10,19 +10,10 @@ namespace koris {
 Text IntervalRecordLine(long long recordNumber, const IntervalRecord& record, TextView l23Code,
                         TextView keywordCode) {
   const TextView commas19 = u",,,,,,,,,,,,,,,,,,,";
-  Text line = RecordNumberField(recordNumber);
-  for (const TextView part : {TextView(u","), record[2], TextView(u","), l23Code, TextView(u","),
-                              record[3], TextView(u",")}) {
-    line += part;
-  }
-  line += DepthField(TrimSpaces(record[0]));
-  line += u',';
-  line += DepthField(TrimSpaces(record[1]));
-  for (const TextView part : {TextView(u",,,"), keywordCode, TextView(u","), commas19, record[4],
-                              TextView(u","), commas19, commas19}) {
-    line += part;
-  }
-  return line;
+  return JoinedText({RecordNumberField(recordNumber), u",", record[2], u",", l23Code, u",",
+                     record[3], u",", DepthField(TrimSpaces(record[0])), u",",
+                     DepthField(TrimSpaces(record[1])), u",,,", keywordCode, u",", commas19,
+                     record[4], u",", commas19, commas19});
 }
 
 L23Table L23Table::Load(FileSystem& files, TextView dataFolder) {

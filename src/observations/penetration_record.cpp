@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "observations/record_fields.h"
+#include "text/format.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -55,14 +55,14 @@ Text NValueText(TextView blows, TextView penetration) {
 
 Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& record) {
   const Reading whole = ReadingOf(record[1], u" 30");
-  Text line = RecordNumberField(recordNumber) + u',' + DepthField(record[0]) + u',' + whole.blows +
-              u',' + RightAlign(NValueText(whole.blows, whole.penetration), 3) + u',' +
-              whole.penetration;
-  for (std::size_t k = 2; k <= 4; ++k) {
-    const Reading increment = ReadingOf(record[k], u" 10");
-    line += u',' + increment.blows + u',' + increment.penetration;
-  }
-  return line;
+  const Reading first = ReadingOf(record[2], u" 10");
+  const Reading second = ReadingOf(record[3], u" 10");
+  const Reading third = ReadingOf(record[4], u" 10");
+  return JoinedText({RecordNumberField(recordNumber), u",", DepthField(record[0]), u",",
+                     whole.blows, u",", RightAlign(NValueText(whole.blows, whole.penetration), 3),
+                     u",", whole.penetration, u",", first.blows, u",", first.penetration, u",",
+                     second.blows, u",", second.penetration, u",", third.blows, u",",
+                     third.penetration});
 }
 
 void WritePenetrationRecord(OutputFile& out, long long& recordNumber,

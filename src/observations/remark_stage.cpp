@@ -1,6 +1,6 @@
 #include "conversion/data_file.h"
 #include "conversion/output_file.h"
-#include "observations/record_fields.h"
+#include "text/format.h"
 #include "observations/stages.h"
 #include "text/fields.h"
 
@@ -57,8 +57,8 @@ std::optional<OutputFile> RemarkOutput(const RunContext& ctx, DataFile data) {
   for (long long descriptions = 0; descriptions < count.records;) {
     descriptions += ReadRemarkRecord(data, slots);
     if (slots.text.empty()) continue;
-    out.WriteLine(RecordNumberField(recordNumber) + u',' + DepthField(slots.startDepth) + u",\"" +
-                  slots.text + u'"');
+    out.WriteLine(JoinedText({RecordNumberField(recordNumber), u",", DepthField(slots.startDepth),
+                              u",\"", slots.text, u"\""}));
     ++recordNumber;
   }
   return out;

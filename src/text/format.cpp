@@ -23,6 +23,15 @@ Text RightAlign(TextView value, int width, char16_t fill) {
   return Text(size - value.size(), fill) + Text(value);
 }
 
+Text JoinedText(std::initializer_list<TextView> parts) {
+  std::size_t size = 0;
+  for (const TextView part : parts) size += part.size();
+  Text text;
+  text.reserve(size);
+  for (const TextView part : parts) text += part;
+  return text;
+}
+
 Text NumberText(float value) {
   if (std::isnan(value)) return u" NaN";
   if (std::isinf(value)) return value > 0 ? u" Infinity" : u"-Infinity";
@@ -40,6 +49,12 @@ Text NumberText(float value) {
 }
 
 Text NumberText(std::int64_t value) { return WithSignSpace(std::to_string(value)); }
+
+Text RecordNumberField(long long recordNumber) {
+  return RightAlign(NumberText(static_cast<std::int64_t>(recordNumber)), 3);
+}
+
+Text DepthField(TextView depth) { return RightAlign(depth, 7); }
 
 double RoundHalfEven(double value) {
   if (!std::isfinite(value)) return value;

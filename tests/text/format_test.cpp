@@ -67,6 +67,17 @@ TEST(NumberText, WholeNumbersKeepTheSignSpace) {
   EXPECT_EQ(RightAlign(NumberText(std::int64_t{1234}), 3), u"234");
 }
 
+TEST(OutputFields, NumberAndDepthKeepTheirWidthsAndLinesJoinWhole) {
+  EXPECT_EQ(RecordNumberField(1), u"  1");
+  EXPECT_EQ(RecordNumberField(999), u"999");
+  EXPECT_EQ(RecordNumberField(1000), u"000");  // the last three characters of " 1000"
+  EXPECT_EQ(RecordNumberField(-4), u" -4");
+  EXPECT_EQ(DepthField(u"12.50"), u"  12.50");
+  EXPECT_EQ(DepthField(u"123456789"), u"3456789");
+  EXPECT_EQ(JoinedText({u"  1", u",", u"", u"表,x"}), u"  1,表,x");
+  EXPECT_EQ(JoinedText({}), u"");
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double value;
