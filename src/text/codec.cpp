@@ -2,6 +2,8 @@
 
 #include <unicode/ustring.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -86,20 +88,20 @@ Text DecodeCp932(std::string_view bytes) {
 
 void AppendCp932(TextView text, std::string& bytes) {
   const std::vector<std::uint32_t>& table = Cp932Tables::Get().encode;
+  // Through a buffer, so that the bytes grow by what is written and never by a worst case.
+  std::array<char, 4096> buffer;
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t old = bytes.size();
-    // At most two bytes per unit.
-    bytes.resize(old + 2 * (text.size() - at));
-    char* out = bytes.data() + old;
-    for (; at < text.size(); ++at) {
+    char* out = buffer.data();
+    const std::size_t stop = std::min(text.size(), at + buffer.size() / 2);
+    for (; at < stop; ++at) {
       const std::uint32_t code = table[text[at]];
       if (code == Cp932Tables::kEncodeAskIcu) break;
       if (code >> 16 == 2) *out++ = static_cast<char>(code >> 8);
       *out++ = static_cast<char>(code);
     }
-    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    if (at == text.size()) break;
+    bytes.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+    if (at == stop) continue;
     // The units the table leaves to ICU (the surrogates) go to it together, so that a pair is
     // one character.
     std::size_t end = at + 1;

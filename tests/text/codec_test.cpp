@@ -136,7 +136,8 @@ TEST(Cp932Codec, MixedInputConvertsAsIcuDoes) {
   for (int round = 0; round < 2000; ++round) {
     std::string bytes;
     Text text;
-    const int length = static_cast<int>(random() % 40);
+    // Now and then a text longer than the encoder's buffer.
+    const int length = round % 100 == 0 ? 3000 : static_cast<int>(random() % 40);
     for (int i = 0; i < length; ++i) {
       bytes += byteChoices[random() % std::size(byteChoices)];
       text += unitChoices[random() % std::size(unitChoices)];
