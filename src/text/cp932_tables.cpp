@@ -13,6 +13,7 @@ constexpr std::size_t kBytes = 256;
 constexpr std::size_t kUnits = 0x10000;
 constexpr char kSeparator = ' ';
 
+// None of the rotated control codes is among them: each ends the character before it.
 bool IsTrailByte(std::size_t byte) {
   return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
@@ -104,14 +105,6 @@ void FillDecoding(UConverter* converter, Cp932Tables& tables) {
     }
   }
   tables.pairs = DecodeSamples(converter, pairs, 2);
-  // A rotated control code ends the character before it, so it is never a trail byte here.
-  for (std::int16_t row = 0; row < rows; ++row) {
-    for (std::size_t trail = 0; trail < kBytes; ++trail) {
-      if (IsRotatedControl(static_cast<unsigned int>(trail))) {
-        tables.pairs[static_cast<std::size_t>(row) * kBytes + trail] = Cp932Tables::kAskIcu;
-      }
-    }
-  }
   for (std::size_t byte = 0; byte < kBytes; ++byte) {
     if (IsRotatedControl(static_cast<unsigned int>(byte))) {
       tables.single[byte] = static_cast<char16_t>(byte);
