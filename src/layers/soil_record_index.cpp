@@ -28,6 +28,11 @@ std::optional<std::size_t> BandOf(TextView code) {
   return std::nullopt;
 }
 
+// The top half of a name's hash, which its slot holds.
+std::uint32_t CheckOf(std::size_t hash) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+}
+
 // The names a record is found under: its name cut at "（", and its whole name, so a layer name
 // holding "（" finds its own earlier registration. Empty views are no names.
 std::array<TextView, 2> NamesOf(TextView whole) {
@@ -162,15 +167,19 @@ void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
 
 void SoilRecordIndex::Add(const Fields& record, Position at) {
   // The code is read only for a record under a name the index keeps.
-  std::optional<std::optional<std::size_t>> band;
+  bool bandRead = false;
+  std::optional<std::size_t> band;
   for (const TextView name : NamesOf(record[1])) {
     if (name.empty()) continue;
     const std::uint32_t found = filtered_ ? FindKey(name) : KeyFor(name);
     if (found == kNone) continue;
-    if (!band) band = BandOf(record[0]);
-    if (!*band) return;
-    std::uint32_t& first = keys_[found].first[**band];
-    std::uint32_t& last = keys_[found].last[**band];
+    if (!bandRead) {
+      band = BandOf(record[0]);
+      bandRead = true;
+    }
+    if (!band) return;
+    std::uint32_t& first = keys_[found].first[*band];
+    std::uint32_t& last = keys_[found].last[*band];
     const auto link = static_cast<std::uint32_t>(links_.size());
     // Reading the file adds each chain's records at its end (before the point) or its start
     // (after it); only a registration in front of later records walks the chain.
@@ -233,7 +242,7 @@ SoilRecordIndex::Fields SoilRecordIndex::FieldsFrom(RecordStart start) const {
 
 std::size_t SoilRecordIndex::Probe(TextView name, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  const auto check = static_cast<std::uint32_t>(hash >> 32);
+  const std::uint32_t check = CheckOf(hash);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const Slot& at = slots_[slot];
     if (at.key == kNone) return slot;
@@ -256,7 +265,7 @@ std::uint32_t SoilRecordIndex::KeyFor(TextView name) {
   key.first.fill(kNone);
   key.last.fill(kNone);
   keys_.push_back(key);
-  slot = {static_cast<std::uint32_t>(keys_.size() - 1), static_cast<std::uint32_t>(hash >> 32)};
+  slot = {static_cast<std::uint32_t>(keys_.size() - 1), CheckOf(hash)};
   return slot.key;
 }
 
@@ -266,7 +275,7 @@ void SoilRecordIndex::Grow(std::size_t slots) {
   for (std::uint32_t key = 0; key < keys_.size(); ++key) {
     std::size_t slot = keys_[key].hash & mask;
     while (slots_[slot].key != kNone) slot = (slot + 1) & mask;
-    slots_[slot] = {key, static_cast<std::uint32_t>(keys_[key].hash >> 32)};
+    slots_[slot] = {key, CheckOf(keys_[key].hash)};
   }
 }
 
