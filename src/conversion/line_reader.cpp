@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/codec.h"
+#include "text/fields.h"
 
 namespace koris {
 namespace {
@@ -29,11 +30,6 @@ std::size_t FindLineEnd(TextView text, std::size_t from) {
     if (IsLineEnd(text[at])) return at;
   }
   return text.size();
-}
-
-TextView WithoutTrailingSpaces(TextView text) {
-  const std::size_t last = text.find_last_not_of(u' ');
-  return text.substr(0, last == TextView::npos ? 0 : last + 1);
 }
 
 }  // namespace

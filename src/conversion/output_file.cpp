@@ -27,8 +27,8 @@ void OutputFile::EncodePending() {
   AppendCp932(pending_, bytes_);
   pending_.clear();
   if (first && lines_ > 0 && expectedLines_ > lines_) {
-    // A quarter more than the lines so far promise; memory reserved but never written costs
-    // nothing.
+    // A quarter more than the lines so far promise; what is reserved but never written is never
+    // touched by this file.
     const std::size_t perLine = bytes_.size() / lines_ + 1;
     bytes_.reserve(perLine * expectedLines_ / 4 * 5);
   }

@@ -171,9 +171,11 @@ Text TrimLeadingSpaces(TextView text) {
   return first == TextView::npos ? Text() : Text(text.substr(first));
 }
 
-Text TrimTrailingSpaces(TextView text) {
+Text TrimTrailingSpaces(TextView text) { return Text(WithoutTrailingSpaces(text)); }
+
+TextView WithoutTrailingSpaces(TextView text) {
   const std::size_t last = text.find_last_not_of(u' ');
-  return last == TextView::npos ? Text() : Text(text.substr(0, last + 1));
+  return text.substr(0, last == TextView::npos ? 0 : last + 1);
 }
 
 Text TrimSpaces(TextView text) {

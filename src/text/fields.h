@@ -36,5 +36,7 @@ Text AnsiMidBytes(TextView text, int start, int length);
 Text TrimSpaces(TextView text);
 Text TrimLeadingSpaces(TextView text);
 Text TrimTrailingSpaces(TextView text);
+// The same without a copy.
+TextView WithoutTrailingSpaces(TextView text);
 
 }  // namespace koris
