@@ -17,6 +17,8 @@ CaseSize CaseSize::Scaled(double scale) {
           Times(scale, 20000), Times(scale, 20000), Times(scale, 5000), Times(scale, 20000)};
 }
 
+CaseSize CaseSize::Realistic() { return {60, 3, 3, 50000, 20000, 30, 5000, 40}; }
+
 Text Ascii(const std::string& digits) { return Text(digits.begin(), digits.end()); }
 
 Text Decimal(double value) {

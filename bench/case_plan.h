@@ -9,7 +9,7 @@
 
 namespace koris::bench {
 
-// Record counts of one case; 1.0 is the full case, 0.5 the half case.
+// Record counts of one case.
 struct CaseSize {
   std::size_t layers;
   std::size_t newNames;          // layers whose name neither dictionary holds
@@ -20,7 +20,11 @@ struct CaseSize {
   std::size_t l23Records;
   std::size_t remarkLines;  // text lines of "$K"
 
+  // The stress case: 1.0 is the full case, 0.5 the half case.
   static CaseSize Scaled(double scale);
+  // The work people really do: one log of about 60 layers and 30 penetration tests against a
+  // large shared dictionary of 70,000 records.
+  static CaseSize Realistic();
 };
 
 // std::mt19937 gives the same numbers everywhere; the distributions of the standard library do

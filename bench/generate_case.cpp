@@ -21,9 +21,8 @@ void WriteCp932(const std::filesystem::path& path, const koris::Text& text) {
   if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-void GenerateCase(const std::filesystem::path& folder, double scale) {
+void GenerateCase(const std::filesystem::path& folder, const koris::bench::CaseSize& size) {
   using namespace koris::bench;
-  const CaseSize size = CaseSize::Scaled(scale);
   Random random(kSeed);
   const std::filesystem::path data = folder / "data";
   std::filesystem::create_directories(data);
@@ -40,18 +39,20 @@ void GenerateCase(const std::filesystem::path& folder, double scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using koris::bench::CaseSize;
   if (argc < 2 || argc > 3) {
-    std::cerr
-        << "usage: koris-bench-generate FOLDER [SCALE]   (SCALE 1.0 = full case, 0.5 = half)\n";
+    std::cerr << "usage: koris-bench-generate FOLDER [SCALE|realistic]   (SCALE 1.0 = full case, "
+                 "0.5 = half)\n";
     return 2;
   }
-  const double scale = argc == 3 ? std::strtod(argv[2], nullptr) : 1.0;
-  if (!(scale > 0)) {
-    std::cerr << "koris-bench-generate: SCALE must be a positive number\n";
+  const std::string size = argc == 3 ? argv[2] : "1.0";
+  const double scale = std::strtod(size.c_str(), nullptr);
+  if (size != "realistic" && !(scale > 0)) {
+    std::cerr << "koris-bench-generate: SCALE must be a positive number or \"realistic\"\n";
     return 2;
   }
   try {
-    GenerateCase(argv[1], scale);
+    GenerateCase(argv[1], size == "realistic" ? CaseSize::Realistic() : CaseSize::Scaled(scale));
   } catch (const std::exception& error) {
     std::cerr << "koris-bench-generate: " << error.what() << '\n';
     return 1;

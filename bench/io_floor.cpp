@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/process_memory.h"
 
 namespace {
 
@@ -112,7 +111,6 @@ int main(int argc, char** argv) {
                  "SCRATCH as many bytes as OUTPUT_FOLDER holds (and the dictionary growth)\n";
     return 2;
   }
-  koris::SetUpProcessMemory();
   try {
     const auto start = std::chrono::steady_clock::now();
     const Totals totals =

@@ -11,7 +11,6 @@
 #include "conversion/conversion_run.h"
 #include "conversion/messages.h"
 #include "conversion/settings.h"
-#include "platform/process_memory.h"
 #include "platform/utility_library.h"
 #include "text/codec.h"
 
@@ -52,6 +51,5 @@ int main(int argc, char** argv) {
     std::cerr << "koris2nv-cli: " << usage->reason << '\n' << koris::cli::kUsage;
     return kExitUsage;
   }
-  koris::SetUpProcessMemory();
   return Convert(std::get<koris::cli::Options>(parsed));
 }

@@ -9,7 +9,7 @@
 #include "conversion/run_fault.h"
 #include "conversion/validate_path.h"
 #include "layers/layer_stage.h"
-#include "observations/observation_stages.h"
+#include "observations/stages.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -60,11 +60,8 @@ bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& desti
 void RunStages(RunContext& ctx) {
   ctx.tables = LoadLookupTables(ctx.Files(), ctx.DataFolder());
   if (!RunHeaderStage(ctx)) throw RunFault(messages::NoHeader(ctx.sourcePath));
-  // The observation files are made while the layer stage works with the dictionary, and written
-  // after it, so a fault of the layer stage still ends the run before any of them.
-  ObservationStages observations(ctx);
   RunLayerStage(ctx);
-  observations.Commit(ctx.Files());
+  RunObservationStages(ctx);
 }
 
 Text ProblemList(const std::vector<Text>& problems) {

@@ -2,39 +2,16 @@
 
 #include "conversion/messages.h"
 #include "conversion/run_fault.h"
-#include "text/codec.h"
 
 namespace koris {
 
-DataFileText::DataFileText(const FileSystem& files, TextView path) {
-  Text text;
-  Cp932Decoder decoder;
-  // Each piece's lines are looked through while the text just decoded is at hand.
-  files.ReadPieces(path, [&](std::string_view piece, std::size_t size) {
-    // At most a unit per byte, and only the units written are ever touched.
-    if (text.empty()) text.reserve(size);
-    decoder.Decode(piece, text);
-    FindMarks(text, false);
-  });
-  decoder.Finish(text);
-  FindMarks(text, true);
-  lines_ = std::make_shared<const TextLines>(TextLines::FromText(std::move(text)));
-  for (auto& [letter, mark] : marks_) mark.line = lines_->LineFrom(mark.start)->text;
-}
-
-void DataFileText::FindMarks(TextView text, bool complete) {
-  for (auto line = TextLines::LineIn(text, scanned_); line;
-       line = TextLines::LineIn(text, scanned_)) {
-    const std::size_t end = scanned_ + line->text.size();
-    // A line without its end yet, or one whose CR may still be followed by LF.
-    if (!complete && line->next == text.size() && (end == text.size() || text[end] == u'\r')) {
-      return;
-    }
+DataFileText::DataFileText(const FileSystem& files, TextView path)
+    : lines_(std::make_shared<const TextLines>(TextLines::FromText(files.ReadText(path)))) {
+  for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) {
     ++lineCount_;
     if (line->text.size() >= 2 && line->text[0] == u'$') {
-      marks_.try_emplace(line->text[1], Mark{TextView(), scanned_, line->next, lineCount_});
+      marks_.try_emplace(line->text[1], Mark{line->text, line->next, lineCount_});
     }
-    scanned_ = line->next;
   }
 }
 

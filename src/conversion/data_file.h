@@ -9,8 +9,8 @@
 
 namespace koris {
 
-// The data file decoded once, with the first line of each marker found as it is decoded, so every
-// stage's search costs the same however long the file.
+// The data file decoded once, with the first line of each marker found once, so every stage's
+// search costs the same however long the file.
 class DataFileText {
  public:
   // Reads and decodes the file; throws FileError when it cannot be read.
@@ -18,7 +18,6 @@ class DataFileText {
 
   struct Mark {
     TextView line;         // the whole marker line
-    std::size_t start;     // where it starts
     std::size_t next;      // where the line after it starts
     std::size_t linesTo;   // lines up to and including it
   };
@@ -29,14 +28,9 @@ class DataFileText {
   std::size_t LineCount() const { return lineCount_; }
 
  private:
-  // Takes in the lines of text from where the last call stopped; until the text is complete, a
-  // line is left for the next call while its end may still change.
-  void FindMarks(TextView text, bool complete);
-
   std::shared_ptr<const TextLines> lines_;
-  std::unordered_map<char16_t, Mark> marks_;  // `line` is set once the text is complete
+  std::unordered_map<char16_t, Mark> marks_;
   std::size_t lineCount_ = 0;
-  std::size_t scanned_ = 0;  // where the next line to take in starts
 };
 
 class DataFile {

@@ -1,7 +1,6 @@
 #include "conversion/line_reader.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 
 #include "text/codec.h"
 #include "text/fields.h"
@@ -11,25 +10,11 @@ namespace {
 
 bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-// Where the first CR or LF from `from` on stands (the size when none does). Every line of every
-// file read goes through here, so four characters are tested at once: a word without a character
-// below U+000E holds no line end, and only a word with one is looked at character by character.
+// Where the first CR or LF from `from` on stands (the size when none does).
 std::size_t FindLineEnd(TextView text, std::size_t from) {
-  constexpr std::uint64_t kLanes = 0x0001000100010001;
-  constexpr std::uint64_t kTopBits = 0x8000800080008000;
-  std::size_t at = from;
-  for (; text.size() - at >= 4; at += 4) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if (((word - kLanes * 0x0E) & ~word & kTopBits) == 0) continue;
-    for (std::size_t i = at; i < at + 4; ++i) {
-      if (IsLineEnd(text[i])) return i;
-    }
-  }
-  for (; at < text.size(); ++at) {
-    if (IsLineEnd(text[at])) return at;
-  }
-  return text.size();
+  const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                IsLineEnd);
+  return static_cast<std::size_t>(end - text.begin());
 }
 
 }  // namespace
@@ -52,7 +37,8 @@ TextLines TextLines::FromText(Text text) {
 // The text is decoded in one piece, which costs far less than line by line: CR and LF are never
 // part of a double-byte character and a cut-off lead byte never swallows them, so the lines are
 // the same.
-std::optional<TextLines::Line> TextLines::LineIn(TextView text, std::size_t start) {
+std::optional<TextLines::Line> TextLines::LineFrom(std::size_t start) const {
+  const TextView text = text_;
   if (start >= text.size()) return std::nullopt;
   const std::size_t end = FindLineEnd(text, start);
   std::size_t next = end;

@@ -29,9 +29,7 @@ class TextLines {
     std::size_t next;  // where the next line starts
   };
   // The line that starts at `start` (0 or the `next` of an earlier line); nothing at the end.
-  std::optional<Line> LineFrom(std::size_t start) const { return LineIn(text_, start); }
-  // The same in any text.
-  static std::optional<Line> LineIn(TextView text, std::size_t start);
+  std::optional<Line> LineFrom(std::size_t start) const;
   // True when no line starts at `start`.
   bool IsEnd(std::size_t start) const { return start >= text_.size(); }
 

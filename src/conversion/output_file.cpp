@@ -12,8 +12,7 @@ constexpr std::size_t kBlock = 32 * 1024;
 
 }  // namespace
 
-OutputFile::OutputFile(Text path, std::size_t expectedLines)
-    : path_(std::move(path)), expectedLines_(expectedLines) {}
+OutputFile::OutputFile(Text path) : path_(std::move(path)) {}
 
 void OutputFile::WriteLine(TextView line) {
   ++lines_;
@@ -23,15 +22,8 @@ void OutputFile::WriteLine(TextView line) {
 }
 
 void OutputFile::EncodePending() {
-  const bool first = bytes_.empty();
   AppendCp932(pending_, bytes_);
   pending_.clear();
-  if (first && lines_ > 0 && expectedLines_ > lines_) {
-    // A quarter more than the lines so far promise; what is reserved but never written is never
-    // touched by this file.
-    const std::size_t perLine = bytes_.size() / lines_ + 1;
-    bytes_.reserve(perLine * expectedLines_ / 4 * 5);
-  }
 }
 
 void OutputFile::Commit(FileSystem& files) {

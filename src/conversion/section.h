@@ -21,9 +21,4 @@ SectionCount ReadSectionCount(TextView markerLine, char16_t letter);
 // False for a count that rounds outside -32768..32767 or is no finite number.
 bool CountFitsSixteenBits(const SectionCount& count);
 
-// The records a count announces, as a size: 0 for a negative count.
-inline std::size_t AnnouncedRecords(const SectionCount& count) {
-  return count.records > 0 ? static_cast<std::size_t>(count.records) : 0;
-}
-
 }  // namespace koris

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
-#include <future>
 #include <string>
 
 #include "conversion/data_file.h"
@@ -28,8 +26,6 @@ struct LayerSection {
 
 LayerSection ReadLayerSection(DataFile& data, const SectionCount& count) {
   LayerSection section;
-  section.names.reserve(AnnouncedRecords(count));
-  section.ranges.Reserve(AnnouncedRecords(count));
   for (long long i = 0; i < count.records; ++i) {
     LayerRecord record;
     for (TextView& line : record) line = data.ReadLine();
@@ -69,20 +65,6 @@ Text CodeField(TextView term, const LookupTable& l4) {
   }
   for (; filled < kCodeSlots; ++filled) field += u"  ";
   return field;
-}
-
-// The running number and the depth, the first two fields of both files.
-void WriteX1Line(OutputFile& x1, long long& recordNumber, const NameEntry& entry, TextView code) {
-  x1.WriteLine(FormatX1Line(recordNumber, entry.depth, code, entry.name));
-  ++recordNumber;
-}
-
-void WriteX3Line(OutputFile& x3, long long& recordNumber, const RangeEntry& entry,
-                 const LookupTable& l4) {
-  const std::optional<Text> line = FormatX3Line(recordNumber, entry.depth, entry.text, l4);
-  if (!line) return;
-  x3.WriteLine(*line);
-  ++recordNumber;
 }
 
 }  // namespace
@@ -128,38 +110,28 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
                      right.empty() ? TextView() : TextView(&kRangeMark, 1)});
 }
 
-namespace {
-
-OutputFile MakeX3(const RangeList& ranges, const LookupTable& l4, Text path) {
-  OutputFile x3(std::move(path), ranges.Entries().size());
-  long long recordNumber = 1;
-  for (const RangeEntry& entry : ranges.Entries()) WriteX3Line(x3, recordNumber, entry, l4);
-  return x3;
-}
-
-}  // namespace
-
 void RunLayerStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'A');
   if (count.skipped) return;
   const LayerSection section = ReadLayerSection(data, count);
 
-  // "X3.TXT" carries no code: it is made on a second thread while the dictionary is worked on
-  // (or here, when no thread can be started), and written after "X1.TXT" as before.
-  std::future<OutputFile> x3 =
-      std::async(std::launch::async | std::launch::deferred, MakeX3, std::cref(section.ranges),
-                 std::cref(ctx.tables.l4), ctx.OutputPath(u"X3.TXT"));
-
   // The dictionary files are brought up to date before any line that carries their codes.
   const std::vector<Text> codes = ResolveSoilCodes(ctx, section.names);
-  OutputFile x1(ctx.OutputPath(u"X1.TXT"), section.names.size());
-  long long recordNumber = 1;
+  OutputFile x1(ctx.OutputPath(u"X1.TXT"));
   for (std::size_t i = 0; i < section.names.size(); ++i) {
-    WriteX1Line(x1, recordNumber, section.names[i], codes[i]);
+    const NameEntry& entry = section.names[i];
+    x1.WriteLine(FormatX1Line(x1.NextRecordNumber(), entry.depth, codes[i], entry.name));
   }
   x1.Commit(ctx.Files());
-  x3.get().Commit(ctx.Files());
+
+  OutputFile x3(ctx.OutputPath(u"X3.TXT"));
+  for (const RangeEntry& entry : section.ranges.Entries()) {
+    const std::optional<Text> line =
+        FormatX3Line(x3.NextRecordNumber(), entry.depth, entry.text, ctx.tables.l4);
+    if (line) x3.WriteLine(*line);
+  }
+  x3.Commit(ctx.Files());
 }
 
 }  // namespace koris

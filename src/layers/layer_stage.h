@@ -23,7 +23,6 @@ struct RangeEntry {
 class RangeList {
  public:
   void Add(TextView trimmedLine4, TextView trimmedLine1);
-  void Reserve(std::size_t entries) { entries_.reserve(entries); }
   const std::vector<RangeEntry>& Entries() const { return entries_; }
 
  private:

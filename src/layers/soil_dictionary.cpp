@@ -89,39 +89,27 @@ std::optional<Text> FormatSoilRecord(const SoilRecord& record) {
 }
 
 SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
-                               std::filesystem::path programFolder,
-                               std::optional<std::vector<TextView>> names)
+                               std::filesystem::path programFolder, std::vector<TextView> names)
     : files_(files),
       dataFolder_(std::move(dataFolder)),
       mainPath_(dataFolder_ + kMainName),
       extensionPath_(dataFolder_ + kExtensionName),
       programFolder_(std::move(programFolder)),
-      wanted_(std::move(names)) {}
+      names_(std::move(names)) {}
 
-void SoilDictionary::Load() {
-  if (main_.loaded) return;
-  Text mainText = files_.ReadText(mainPath_);
-  const std::vector<TextView>* wanted = wanted_ ? &*wanted_ : nullptr;
-  try {
-    extension_.bytes = files_.ReadBytes(extensionPath_);
-    // Indexed on a second thread while the main dictionary is indexed here (or when first
-    // needed, when no thread can be started).
-    extensionIndexing_ = std::async(std::launch::async | std::launch::deferred, IndexExtension,
-                                    std::string_view(extension_.bytes), wanted);
-  } catch (...) {
-    extensionFault_ = std::current_exception();
-  }
-  main_.index.emplace(std::make_shared<const TextLines>(TextLines::FromText(std::move(mainText))),
-                      SoilRecordIndex::kEveryLine, wanted);
-  main_.loaded = true;
+void SoilDictionary::LoadMain() {
+  if (main_.index) return;
+  auto lines = std::make_shared<const TextLines>(TextLines::FromText(files_.ReadText(mainPath_)));
+  main_.index.emplace(std::move(lines), SoilRecordIndex::kEveryLine, names_);
 }
 
-SoilDictionary::ExtensionIndex SoilDictionary::IndexExtension(
-    std::string_view bytes, const std::vector<TextView>* wanted) {
-  ExtensionIndex file;
-  file.lines = ByteLines(bytes);
+void SoilDictionary::LoadExtension() {
+  if (extension_.index) return;
+  ExtensionFile& file = extension_;
+  file.bytes = files_.ReadBytes(extensionPath_);
+  file.lines = ByteLines(file.bytes);
   // The decoded lines are the byte lines: no line end is part of a double-byte character.
-  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(bytes));
+  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(file.bytes));
   file.point = file.lines.size();
   TextView lastBefore;
   std::size_t index = 0;
@@ -134,15 +122,7 @@ SoilDictionary::ExtensionIndex SoilDictionary::IndexExtension(
   }
   // Blank and non-numeric lines count as 0.
   if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
-  file.index.emplace(std::move(lines), file.point, wanted);
-  return file;
-}
-
-void SoilDictionary::LoadExtension() {
-  if (extension_.loaded) return;
-  if (extensionFault_) std::rethrow_exception(extensionFault_);
-  static_cast<ExtensionIndex&>(extension_) = extensionIndexing_.get();
-  extension_.loaded = true;
+  file.index.emplace(std::move(lines), file.point, names_);
 }
 
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
@@ -156,7 +136,7 @@ Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) co
 
 Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
   if (name.empty()) return kNoCode;
-  Load();
+  LoadMain();
   if (const auto inMain = main_.index->FindExact(name)) return Text((*inMain)[0]);
 
   LoadExtension();

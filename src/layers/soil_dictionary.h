@@ -2,9 +2,7 @@
 // The soil-name dictionary: "KISHITU.TXT" (main, searched first, grows at its end) and
 // "XKISHITU.TXT" (extension, new names registered before its first code of 4000 or more).
 #include <array>
-#include <exception>
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,17 +18,17 @@ void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
 
 // Both files held in memory, indexed by band and name and kept in step with every registration,
 // so each lookup costs the same whatever their size and finds exactly what reading the files
-// afresh would give. Both files are read at the first lookup; a file that cannot be read throws
-// FileError naming it once a lookup needs it (the extension only when a name is not in the main
-// dictionary). What the lookups add is written by Save.
+// afresh would give. The main dictionary is read at the first lookup, the extension at the first
+// name the main one does not hold; a file that cannot be read throws FileError naming it. What
+// the lookups add is written by Save.
 class SoilDictionary {
  public:
-  // Given the names that will be looked up (which must outlive the dictionary), only the records
-  // under them are indexed.
+  // Only the records under the names that will be looked up are indexed, which spares the memory
+  // of all the others; the names must outlive the dictionary.
   SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path programFolder,
-                 std::optional<std::vector<TextView>> names = std::nullopt);
+                 std::vector<TextView> names);
 
-  // The code for one layer name (one of the names given, when they were); registers and copies as the files require, so a name
+  // The code for one of the names given; registers and copies as the files require, so a name
   // registered for one layer is found for the next. Throws RunFault for a name or tag that
   // cannot be written as a dictionary field.
   Text ResolveSoilCode(TextView name, TextView tag);
@@ -47,7 +45,6 @@ class SoilDictionary {
 
  private:
   struct MainFile {
-    bool loaded = false;
     std::optional<SoilRecordIndex> index;
     std::vector<Text> appended;
   };
@@ -55,22 +52,17 @@ class SoilDictionary {
   // more: a new line below 4000 after the earlier ones, a new 4000 before the earlier 4000s.
   // Lines are kept as the bytes read, so a rewrite leaves every old line as it was, bytes that
   // are no code page 932 character included.
-  struct ExtensionIndex {
+  struct ExtensionFile {
+    std::string bytes;
     std::vector<std::string_view> lines;  // each line of the bytes without its line end
     std::size_t point = 0;                // the first line at or above 4000
-    double last = 0;  // the last code below 4000 before the point, rounded
+    double last = 0;                      // the last code below 4000 before the point, rounded
     std::optional<SoilRecordIndex> index;
-  };
-  struct ExtensionFile : ExtensionIndex {
-    bool loaded = false;
-    std::string bytes;
     std::vector<std::string> addedBefore;  // in file order
     std::vector<std::string> addedAfter;   // last line first
   };
 
-  static ExtensionIndex IndexExtension(std::string_view bytes,
-                                       const std::vector<TextView>* wanted);
-  void Load();
+  void LoadMain();
   void LoadExtension();
   SoilRecord RegisterSoilName(TextView name, TextView tag);
   void AppendToMain(const SoilRecord& record);
@@ -85,13 +77,9 @@ class SoilDictionary {
   Text mainPath_;
   Text extensionPath_;
   std::filesystem::path programFolder_;
-  std::optional<std::vector<TextView>> wanted_;
+  std::vector<TextView> names_;
   MainFile main_;
   ExtensionFile extension_;
-  // The extension dictionary is read with the main one and indexed meanwhile on a second thread;
-  // a failure to read it counts only once a name needs it. Last, so it is waited for first.
-  std::exception_ptr extensionFault_;
-  std::future<ExtensionIndex> extensionIndexing_;
   std::vector<Text> problems_;
 };
 

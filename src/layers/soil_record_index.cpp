@@ -1,7 +1,6 @@
 #include "layers/soil_record_index.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -28,11 +27,6 @@ std::optional<std::size_t> BandOf(TextView code) {
   return std::nullopt;
 }
 
-// The top half of a name's hash, which its slot holds.
-std::uint32_t CheckOf(std::size_t hash) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
-}
-
 // The names a record is found under: its name cut at "（", and its whole name, so a layer name
 // holding "（" finds its own earlier registration. Empty views are no names.
 std::array<TextView, 2> NamesOf(TextView whole) {
@@ -55,8 +49,8 @@ SoilRecordIndex::Position SoilRecordIndex::After(std::size_t index) {
 }
 
 SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point,
-                                 const std::vector<TextView>* wanted)
-    : lines_(std::move(lines)), filtered_(wanted != nullptr) {
+                                 const std::vector<TextView>& names)
+    : lines_(std::move(lines)) {
   // Positions in the text are kept in 32 bits.
   if (!lines_->IsEnd(kMade - 1)) throw std::length_error("soil-name dictionary too large");
   // Six fields make a record whatever the line ends between them; the last record of the file
@@ -64,19 +58,7 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
   // Records after the point count from the bottom: they are indexed once all are known.
   std::vector<RecordStart> afterInOrder;
-  // Sized once, for the wanted names or for about a record per line, each found under a name or
-  // two, so the tables are not copied as they fill.
-  std::size_t names = wanted ? wanted->size() : 0;
-  if (!wanted) {
-    for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) ++names;
-    names += names / 4;
-    links_.reserve(names);
-  }
-  Grow(std::bit_ceil(std::max<std::size_t>(64, names * 2 + 1)));
-  keys_.reserve(names);
-  if (wanted) {
-    for (const TextView name : *wanted) KeyFor(name);
-  }
+  for (const TextView name : names) chains_.try_emplace(name);
   Fields record;
   RecordStart start{};
   std::size_t filled = 0;
@@ -117,14 +99,13 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
 }
 
 std::optional<SoilRecordView> SoilRecordIndex::FindExact(TextView name) const {
-  const std::uint32_t key = FindKey(name);
-  if (key == kNone) {
-    if (filtered_) throw std::logic_error("soil-name index asked for a name it was not built for");
-    return std::nullopt;
+  const auto chains = chains_.find(name);
+  if (chains == chains_.end()) {
+    throw std::logic_error("soil-name index asked for a name it was not built for");
   }
-  for (std::size_t band = 0; band < kBandCount; ++band) {
-    if (keys_[key].first[band] == kNone) continue;
-    Fields record = At(links_[keys_[key].first[band]].at);
+  for (const std::vector<Position>& band : chains->second) {
+    if (band.empty()) continue;
+    Fields record = At(band.front());
     record[1] = name;
     return record;
   }
@@ -167,36 +148,15 @@ void SoilRecordIndex::Place(const Fields& record, bool afterPoint) {
 
 void SoilRecordIndex::Add(const Fields& record, Position at) {
   // The code is read only for a record under a name the index keeps.
-  bool bandRead = false;
-  std::optional<std::size_t> band;
+  std::optional<std::optional<std::size_t>> band;
   for (const TextView name : NamesOf(record[1])) {
-    if (name.empty()) continue;
-    const std::uint32_t found = filtered_ ? FindKey(name) : KeyFor(name);
-    if (found == kNone) continue;
-    if (!bandRead) {
-      band = BandOf(record[0]);
-      bandRead = true;
-    }
-    if (!band) return;
-    std::uint32_t& first = keys_[found].first[*band];
-    std::uint32_t& last = keys_[found].last[*band];
-    const auto link = static_cast<std::uint32_t>(links_.size());
-    // Reading the file adds each chain's records at its end (before the point) or its start
-    // (after it); only a registration in front of later records walks the chain.
-    if (last == kNone || links_[last].at < at) {
-      links_.push_back({at, kNone});
-      (last == kNone ? first : links_[last].next) = link;
-      last = link;
-      continue;
-    }
-    std::uint32_t previous = kNone;
-    std::uint32_t following = first;
-    while (links_[following].at < at) {
-      previous = following;
-      following = links_[following].next;
-    }
-    links_.push_back({at, following});
-    (previous == kNone ? first : links_[previous].next) = link;
+    const auto chains = chains_.find(name);
+    if (name.empty() || chains == chains_.end()) continue;
+    if (!band) band = BandOf(record[0]);
+    if (!*band) return;
+    std::vector<Position>& positions = chains->second[**band];
+    // Reading the file adds at the end; only a registration in front of later records inserts.
+    positions.insert(std::upper_bound(positions.begin(), positions.end(), at), at);
   }
 }
 
@@ -204,18 +164,10 @@ void SoilRecordIndex::Remove(const Fields& record, Position at) {
   const std::optional<std::size_t> band = BandOf(record[0]);
   if (!band) return;
   for (const TextView name : NamesOf(record[1])) {
-    if (name.empty()) continue;
-    const std::uint32_t found = FindKey(name);
-    if (found == kNone) continue;  // a name the index leaves out
-    std::uint32_t& last = keys_[found].last[*band];
-    std::uint32_t previous = kNone;
-    std::uint32_t* next = &keys_[found].first[*band];
-    while (links_[*next].at != at) {
-      previous = *next;
-      next = &links_[*next].next;
-    }
-    if (last == *next) last = previous;
-    *next = links_[*next].next;
+    const auto chains = chains_.find(name);
+    if (name.empty() || chains == chains_.end()) continue;
+    std::vector<Position>& positions = chains->second[*band];
+    positions.erase(std::find(positions.begin(), positions.end(), at));
   }
 }
 
@@ -238,45 +190,6 @@ SoilRecordIndex::Fields SoilRecordIndex::FieldsFrom(RecordStart start) const {
     }
   }
   return fields;
-}
-
-std::size_t SoilRecordIndex::Probe(TextView name, std::size_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  const std::uint32_t check = CheckOf(hash);
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const Slot& at = slots_[slot];
-    if (at.key == kNone) return slot;
-    // Most names looked up have no key: the check spares reading the keys of the others.
-    if (at.check == check && keys_[at.key].hash == hash && keys_[at.key].name == name) return slot;
-  }
-}
-
-std::uint32_t SoilRecordIndex::FindKey(TextView name) const {
-  return slots_[Probe(name, std::hash<TextView>{}(name))].key;
-}
-
-std::uint32_t SoilRecordIndex::KeyFor(TextView name) {
-  // At most half the slots are taken, so every probe ends soon.
-  if ((keys_.size() + 1) * 2 > slots_.size()) Grow(slots_.size() * 2);
-  const std::size_t hash = std::hash<TextView>{}(name);
-  Slot& slot = slots_[Probe(name, hash)];
-  if (slot.key != kNone) return slot.key;
-  Key key{name, hash, {}, {}};
-  key.first.fill(kNone);
-  key.last.fill(kNone);
-  keys_.push_back(key);
-  slot = {static_cast<std::uint32_t>(keys_.size() - 1), CheckOf(hash)};
-  return slot.key;
-}
-
-void SoilRecordIndex::Grow(std::size_t slots) {
-  slots_.assign(slots, Slot{kNone, 0});
-  const std::size_t mask = slots_.size() - 1;
-  for (std::uint32_t key = 0; key < keys_.size(); ++key) {
-    std::size_t slot = keys_[key].hash & mask;
-    while (slots_[slot].key != kNone) slot = (slot + 1) & mask;
-    slots_[slot] = {key, CheckOf(keys_[key].hash)};
-  }
 }
 
 }  // namespace koris

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,11 +22,10 @@ std::vector<Text> LineFields(TextView line);
 
 class SoilRecordIndex {
  public:
-  // The records of the lines; the first `point` lines stand before the insertion point. Given the
-  // names that will be looked up (which must outlive the index), only records under them are
-  // indexed, which spares the memory of all the others.
+  // The records of the lines; the first `point` lines stand before the insertion point. Only the
+  // records under the names that will be looked up (which must outlive the index) are indexed.
   SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point,
-                  const std::vector<TextView>* wanted = nullptr);
+                  const std::vector<TextView>& names);
   // The point after the last line.
   static constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
 
@@ -58,36 +58,15 @@ class SoilRecordIndex {
   static Position Before(std::size_t index);
   static Position After(std::size_t index);
 
-  // The records under one name in one band form a chain in file order. Keys and links lie in
-  // flat tables, found through open addressing, so indexing costs no allocation per name.
-  static constexpr std::uint32_t kNone = UINT32_MAX;
+  // Per name, the positions of its records in each band, in file order.
   static constexpr std::size_t kBandCount = 3;
-  struct Key {
-    TextView name;
-    std::size_t hash;
-    // Per band, the links of the first and the last record in file order; kNone when none.
-    std::array<std::uint32_t, kBandCount> first;
-    std::array<std::uint32_t, kBandCount> last;
-  };
-  struct Link {
-    Position at;
-    std::uint32_t next;
-  };
+  using Chains = std::array<std::vector<Position>, kBandCount>;
 
   void Add(const Fields& record, Position at);
   void Remove(const Fields& record, Position at);
   void Place(const Fields& record, bool afterPoint);
   Fields At(Position at) const;
   Fields FieldsFrom(RecordStart start) const;
-  struct Slot {
-    std::uint32_t key;    // an index into keys_, kNone when free
-    std::uint32_t check;  // the top half of the key's hash
-  };
-  // The slot that holds the name's key, or the free slot where it would go.
-  std::size_t Probe(TextView name, std::size_t hash) const;
-  std::uint32_t FindKey(TextView name) const;
-  std::uint32_t KeyFor(TextView name);
-  void Grow(std::size_t slots);
 
   std::shared_ptr<const TextLines> lines_;
   std::deque<Text> inserted_;     // fields of the inserted lines; a deque never moves them
@@ -96,10 +75,7 @@ class SoilRecordIndex {
   std::deque<RecordStart> before_;  // in file order
   std::deque<RecordStart> after_;   // last record first
   std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
-  bool filtered_ = false;  // only the wanted names have keys
-  std::vector<Key> keys_;
-  std::vector<Link> links_;
-  std::vector<Slot> slots_;  // a power of two long
+  std::unordered_map<TextView, Chains> chains_;
 };
 
 }  // namespace koris

@@ -20,10 +20,4 @@ Text DatedReadingLine(long long recordNumber, TextView value, TextView date, Tex
                      RightAlign(value, 7)});
 }
 
-void WriteDatedReading(OutputFile& out, long long& recordNumber, TextView value, TextView date,
-                       TextView year) {
-  out.WriteLine(DatedReadingLine(recordNumber, value, date, year));
-  ++recordNumber;
-}
-
 }  // namespace koris

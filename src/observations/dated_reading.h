@@ -1,6 +1,5 @@
 #pragma once
 // The line of "N8.TXT" and "N9.TXT": a running number, a date and a value.
-#include "conversion/output_file.h"
 #include "text/text.h"
 
 namespace koris {
@@ -9,9 +8,5 @@ namespace koris {
 // right-aligned in 2. A date "m/d" splits at its first "/"; an empty date leaves month and day
 // blank; a date without "/" is taken as the day alone, so what was given still shows.
 Text DatedReadingLine(long long recordNumber, TextView value, TextView date, TextView year);
-
-// Writes the line and raises recordNumber.
-void WriteDatedReading(OutputFile& out, long long& recordNumber, TextView value, TextView date,
-                       TextView year);
 
 }  // namespace koris

@@ -26,22 +26,22 @@ ReadingShape ShapeOf(char16_t marker) {
 
 }  // namespace
 
-std::optional<OutputFile> DatedReadingOutput(const RunContext& ctx, DataFile data,
-                                             char16_t marker) {
+void RunDatedReadingStage(RunContext& ctx, char16_t marker) {
   const ReadingShape shape = ShapeOf(marker);
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(shape.marker);
-  if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(shape.fileName), AnnouncedRecords(count));
+  if (count.skipped) return;
+  OutputFile out(ctx.OutputPath(shape.fileName));
   const Text& year = ctx.titles.titl01[4];
-  long long recordNumber = 1;
   std::vector<TextView> fields(shape.fields);
   for (long long i = 0; i < count.records; ++i) {
     for (TextView& field : fields) field = data.ReadField();
     // A reading without a value takes no line and no number.
     if (fields[shape.value].empty()) continue;
-    WriteDatedReading(out, recordNumber, fields[shape.value], fields[shape.date], year);
+    out.WriteLine(
+        DatedReadingLine(out.NextRecordNumber(), fields[shape.value], fields[shape.date], year));
   }
-  return out;
+  out.Commit(ctx.Files());
 }
 
 }  // namespace koris

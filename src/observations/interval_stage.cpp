@@ -6,21 +6,20 @@
 
 namespace koris {
 
-std::optional<OutputFile> IntervalOutput(const RunContext& ctx, DataFile data,
-                                         const L23Table& l23) {
+void RunIntervalStage(RunContext& ctx) {
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'E');
-  if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X6.TXT"), AnnouncedRecords(count));
+  if (count.skipped) return;
+  const L23Table l23 = L23Table::Load(ctx.Files(), ctx.DataFolder());
   const KeywordCodes codes(ctx.tables.l100);
-  long long recordNumber = 1;
+  OutputFile out(ctx.OutputPath(u"X6.TXT"));
   for (long long i = 0; i < count.records; ++i) {
     IntervalRecord record;
     for (TextView& line : record) line = data.ReadLine();
-    out.WriteLine(IntervalRecordLine(recordNumber, record, l23.LookupL23Code(record[3]),
+    out.WriteLine(IntervalRecordLine(out.NextRecordNumber(), record, l23.LookupL23Code(record[3]),
                                      codes.CodeOf(record[4])));
-    ++recordNumber;
   }
-  return out;
+  out.Commit(ctx.Files());
 }
 
 }  // namespace koris

@@ -6,25 +6,21 @@
 
 namespace koris {
 
-std::optional<OutputFile> KeywordTextOutput(const RunContext& ctx, DataFile data) {
+void RunKeywordTextStage(RunContext& ctx) {
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'G');
-  if (count.skipped) return std::nullopt;
+  if (count.skipped) return;
   std::vector<DepthEntry> entries;
-  entries.reserve(AnnouncedRecords(count));
   const KeywordCodes codes(ctx.tables.l8);
   for (long long i = 0; i < count.records; ++i) {
     const TextView depth = data.ReadLine();
     const TextView text = data.ReadLine();
     AddDepthRecord(entries, depth, text, codes.CodeOf(text));
   }
-  if (entries.empty()) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X7.TXT"), entries.size());
-  long long recordNumber = 1;
-  for (const DepthEntry& entry : entries) {
-    out.WriteLine(DepthEntryLine(recordNumber, entry));
-    ++recordNumber;
-  }
-  return out;
+  if (entries.empty()) return;
+  OutputFile out(ctx.OutputPath(u"X7.TXT"));
+  for (const DepthEntry& entry : entries) out.WriteLine(DepthEntryLine(out.NextRecordNumber(), entry));
+  out.Commit(ctx.Files());
 }
 
 }  // namespace koris

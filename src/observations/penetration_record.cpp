@@ -65,10 +65,4 @@ Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& reco
                      third.penetration});
 }
 
-void WritePenetrationRecord(OutputFile& out, long long& recordNumber,
-                            const PenetrationRecord& record) {
-  out.WriteLine(PenetrationRecordLine(recordNumber, record));
-  ++recordNumber;
-}
-
 }  // namespace koris

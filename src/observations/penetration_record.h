@@ -2,7 +2,6 @@
 // One "$C" record as one line of "X5.TXT".
 #include <array>
 
-#include "conversion/output_file.h"
 #include "text/text.h"
 
 namespace koris {
@@ -16,9 +15,5 @@ using PenetrationRecord = std::array<TextView, 6>;
 Text NValueText(TextView blows, TextView penetration);
 
 Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& record);
-
-// Writes the line of the record and raises recordNumber.
-void WritePenetrationRecord(OutputFile& out, long long& recordNumber,
-                            const PenetrationRecord& record);
 
 }  // namespace koris

@@ -5,17 +5,17 @@
 
 namespace koris {
 
-std::optional<OutputFile> PenetrationOutput(const RunContext& ctx, DataFile data) {
+void RunPenetrationStage(RunContext& ctx) {
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'C');
-  if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X5.TXT"), AnnouncedRecords(count));
-  long long recordNumber = 1;
+  if (count.skipped) return;
+  OutputFile out(ctx.OutputPath(u"X5.TXT"));
   for (long long i = 0; i < count.records; ++i) {
     PenetrationRecord record;
     for (TextView& line : record) line = data.ReadLine();
-    WritePenetrationRecord(out, recordNumber, record);
+    out.WriteLine(PenetrationRecordLine(out.NextRecordNumber(), record));
   }
-  return out;
+  out.Commit(ctx.Files());
 }
 
 }  // namespace koris

@@ -46,22 +46,21 @@ long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
 
 }  // namespace
 
-std::optional<OutputFile> RemarkOutput(const RunContext& ctx, DataFile data) {
+void RunRemarkStage(RunContext& ctx) {
+  DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'K');
-  if (count.skipped) return std::nullopt;
-  OutputFile out(ctx.OutputPath(u"X12.TXT"), AnnouncedRecords(count));
+  if (count.skipped) return;
+  OutputFile out(ctx.OutputPath(u"X12.TXT"));
   RemarkSlots slots;
-  long long recordNumber = 1;
   // The count is of text lines over all records; a record once begun is read to its terminator,
   // and a section that ends too early ends the run through ReadLine.
   for (long long descriptions = 0; descriptions < count.records;) {
     descriptions += ReadRemarkRecord(data, slots);
     if (slots.text.empty()) continue;
-    out.WriteLine(JoinedText({RecordNumberField(recordNumber), u",", DepthField(slots.startDepth),
-                              u",\"", slots.text, u"\""}));
-    ++recordNumber;
+    out.WriteLine(JoinedText({RecordNumberField(out.NextRecordNumber()), u",",
+                              DepthField(slots.startDepth), u",\"", slots.text, u"\""}));
   }
-  return out;
+  out.Commit(ctx.Files());
 }
 
 }  // namespace koris

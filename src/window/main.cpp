@@ -1,11 +1,9 @@
 // koris2nv: the window.
 #include <QApplication>
 
-#include "platform/process_memory.h"
 #include "window/desktop_program.h"
 
 int main(int argc, char* argv[]) {
-  koris::SetUpProcessMemory();
   QApplication app(argc, argv);
   koris::DesktopProgram program;
   if (!program.Start()) return 1;

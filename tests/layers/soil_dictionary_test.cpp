@@ -38,7 +38,10 @@ class SoilDictionaryTest : public ::testing::Test {
   std::string Main() const { return ReadBytes(m_.dataFolder / "KISHITU.TXT"); }
   std::string Extension() const { return ReadBytes(m_.dataFolder / "XKISHITU.TXT"); }
   bool MarkerExists() const { return std::filesystem::exists(m_.programFolder / "PATADD.txt"); }
-  SoilDictionary Dictionary() { return SoilDictionary(files_, u"C:\\DATA\\", m_.programFolder); }
+  // A run's dictionary for the names its layers carry.
+  SoilDictionary Dictionary(std::vector<TextView> names) {
+    return SoilDictionary(files_, u"C:\\DATA\\", m_.programFolder, std::move(names));
+  }
 
   TestMachine m_;
   CountingFaults faults_;
@@ -68,7 +71,7 @@ TEST_F(SoilDictionaryTest, FindsExactNamesInTheMainDictionaryWithoutWriting) {
       {u"粘土", u"2201"},    // the first of two equal names
       {u"腐植土", u"0300"},  // band 1-999 last, code as written
   };
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"礫", u"砂", u"粘土", u"腐植土"});
   for (const Case& c : cases) {
     EXPECT_EQ(dictionary.ResolveSoilCode(c.name, u"t"), c.code) << Utf8(c.name);
   }
@@ -81,7 +84,7 @@ TEST_F(SoilDictionaryTest, ContainedNamesAndUnsearchedCodesAreRegistered) {
   // 細粒砂 only contains 砂; 泥岩 (4500) and シルト (0) lie outside every band.
   Write("KISHITU.TXT", kMain);
   Write("XKISHITU.TXT", u"");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"細粒砂", u"泥岩", u"シルト"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"細粒砂", u"x"), u"2000");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"泥岩", u"y"), u"2001");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"シルト", u"z"), u"2002");
@@ -101,7 +104,7 @@ TEST_F(SoilDictionaryTest, NameFoundInTheExtensionIsCopiedToTheMainDictionary) {
       u"2001,砂礫（粗）,x,y,    ,0000\n"
       u"2002,砂礫（細）,p,q,    ,0000\n";
   Write("XKISHITU.TXT", kExtension);
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"砂礫"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂礫", u"t"), u"2001");
   dictionary.Save();
   // Copied with the name cut at "（" and the fields as read (the spaces of field 5 dropped).
@@ -140,7 +143,7 @@ TEST_F(SoilDictionaryTest, NewCodesAreAllottedBeforeTheFirstCodeOf4000OrMore) {
     SCOPED_TRACE(c.what);
     Write("KISHITU.TXT", u"");
     Write("XKISHITU.TXT", c.before);
-    SoilDictionary dictionary = Dictionary();
+    SoilDictionary dictionary = Dictionary({u"新土"});
     EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), c.code);
     dictionary.Save();
     EXPECT_EQ(Extension(), FileBytes(c.after));
@@ -153,7 +156,7 @@ TEST_F(SoilDictionaryTest, RegistrationKeepsTheBytesOfEveryOtherLine) {
   // A lone lead byte and undefined bytes would come back as substitutes from decoded text.
   test::WriteBytes(m_.dataFolder / "XKISHITU.TXT", "2001,\x81\n2002,\xFD\x80,t\r5001,b");
   Write("KISHITU.TXT", u"");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"新土"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2003");
   dictionary.Save();
   EXPECT_EQ(Extension(), "2001,\x81\r\n2002,\xFD\x80,t\r\n" +
@@ -163,7 +166,7 @@ TEST_F(SoilDictionaryTest, RegistrationKeepsTheBytesOfEveryOtherLine) {
 TEST_F(SoilDictionaryTest, Code4000IsFoundByNoBandSoTheNameRegistersAgain) {
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"3999,a\n");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"新土"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"4000");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"4000");
   dictionary.Save();
@@ -175,7 +178,7 @@ TEST_F(SoilDictionaryTest, NewNameMetTwiceIsRegisteredOnce) {
     SCOPED_TRACE(Utf8(name));
     Write("KISHITU.TXT", u"");
     Write("XKISHITU.TXT", u"2001,a\n5001,b\n");
-    SoilDictionary dictionary = Dictionary();
+    SoilDictionary dictionary = Dictionary({name});
     EXPECT_EQ(dictionary.ResolveSoilCode(name, u"T"), u"2002");
     EXPECT_EQ(dictionary.ResolveSoilCode(name, u"U"), u"2002");
     dictionary.Save();
@@ -183,7 +186,7 @@ TEST_F(SoilDictionaryTest, NewNameMetTwiceIsRegisteredOnce) {
     EXPECT_EQ(Extension(), FileBytes(u"2001,a\n" + record + u"5001,b\n"));
     EXPECT_EQ(Main(), FileBytes(record));
     // A fresh run finds it too.
-    EXPECT_EQ(Dictionary().ResolveSoilCode(name, u"V"), u"2002");
+    EXPECT_EQ(Dictionary({name}).ResolveSoilCode(name, u"V"), u"2002");
     EXPECT_EQ(Main(), FileBytes(record));
   }
 }
@@ -194,7 +197,7 @@ TEST_F(SoilDictionaryTest, FirstRecordInFileOrderWinsOnEitherSideOfTheInsertionP
   Write("XKISHITU.TXT",
         u"2001,礫,a,a,    ,0000\n2002,礫,b,b,    ,0000\n4500,x,x,x,    ,0000\n"
         u"2100,砂,c,c,    ,0000\n2200,砂,d,d,    ,0000\n");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"新土", u"砂", u"礫"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2003");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂", u"T"), u"2100");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"礫", u"T"), u"2001");
@@ -203,7 +206,7 @@ TEST_F(SoilDictionaryTest, FirstRecordInFileOrderWinsOnEitherSideOfTheInsertionP
 TEST_F(SoilDictionaryTest, WholeNameWithParenthesisIsCopiedWhole) {
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"2001,砂（細）,x,x,    ,0000\n");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"砂（細）"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂（細）", u"t"), u"2001");
   dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2001,砂（細）,x,x,,0000\n"));
@@ -212,7 +215,7 @@ TEST_F(SoilDictionaryTest, WholeNameWithParenthesisIsCopiedWhole) {
 TEST_F(SoilDictionaryTest, AppendEndsAnUnendedLastLineFirst) {
   Write("KISHITU.TXT", u"2001,a,x,x,,0000");
   Write("XKISHITU.TXT", u"");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"新土", u"a"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2000");
   dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2001,a,x,x,,0000\n2000,新土,T,T,    ,0000\n"));
@@ -222,7 +225,7 @@ TEST_F(SoilDictionaryTest, AppendEndsAnUnendedLastLineFirst) {
 TEST_F(SoilDictionaryTest, ShortLastRecordGetsEmptyFields) {
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"2001,a,x,x,,0000\n2002,b,y");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"b"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"b", u"t"), u"2002");
   dictionary.Save();
   EXPECT_EQ(Main(), FileBytes(u"2002,b,y,,,\n"));
@@ -246,7 +249,7 @@ TEST_F(SoilDictionaryTest, CommasAreQuotedAndUnwritableQuotesRefused) {
 
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"2001,a\n");
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"砂,礫", u"礫", u"\"砂", u"砂"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂,礫", u"t"), u"2002");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"砂,礫", u"t"), u"2002");  // found again, not re-registered
   EXPECT_EQ(dictionary.ResolveSoilCode(u"礫", u"t"), u"2003");     // the next record is intact
@@ -260,7 +263,7 @@ TEST_F(SoilDictionaryTest, CommasAreQuotedAndUnwritableQuotesRefused) {
 
 TEST_F(SoilDictionaryTest, MissingExtensionDictionaryIsAFaultNamingIt) {
   Write("KISHITU.TXT", kMain);
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"礫", u"新土"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"礫", u"t"), u"5010");  // never needs it
   try {
     dictionary.ResolveSoilCode(u"新土", u"t");
@@ -273,7 +276,7 @@ TEST_F(SoilDictionaryTest, MissingExtensionDictionaryIsAFaultNamingIt) {
 }
 
 TEST_F(SoilDictionaryTest, EmptyNameTouchesNoFile) {
-  EXPECT_EQ(Dictionary().ResolveSoilCode(u"", u"t"), u"0000");
+  EXPECT_EQ(Dictionary({}).ResolveSoilCode(u"", u"t"), u"0000");
 }
 
 TEST_F(SoilDictionaryTest, LoadCreatesAMissingMainDictionaryAndKeepsAnExistingOne) {
@@ -289,7 +292,7 @@ TEST_F(SoilDictionaryTest, MarkerThatCannotBeMadeIsAProblemAndLosesNothing) {
   Write("XKISHITU.TXT", u"");
   faults_.only = [](const std::filesystem::path& p) { return p.filename() == "PATADD.txt"; };
   faults_.failAt = 1;
-  SoilDictionary dictionary = Dictionary();
+  SoilDictionary dictionary = Dictionary({u"新土", u"別土"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2000");
   EXPECT_EQ(dictionary.ResolveSoilCode(u"別土", u"T"), u"2001");
   dictionary.Save();
@@ -310,7 +313,7 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     SCOPED_TRACE(failAt);
     Write("KISHITU.TXT", kMainBefore);
     Write("XKISHITU.TXT", kExtensionBefore);
-    SoilDictionary dictionary = Dictionary();
+    SoilDictionary dictionary = Dictionary({u"新土"});
     faults_.calls = 0;
     faults_.failAt = failAt;
     bool cutOff = false;
@@ -332,7 +335,7 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     }
     // The next run completes what was cut off, from either dictionary.
     faults_.failAt = 0;
-    SoilDictionary next = Dictionary();
+    SoilDictionary next = Dictionary({u"新土"});
     EXPECT_EQ(next.ResolveSoilCode(u"新土", u"T"), u"2002");
     next.Save();
     EXPECT_EQ(SplitLines(Main()).size(), 2u);

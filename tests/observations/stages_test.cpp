@@ -4,7 +4,6 @@
 
 #include "conversion/run_fault.h"
 #include "observations/interval_record.h"
-#include "observations/observation_stages.h"
 #include "support/machine.h"
 
 namespace koris {
@@ -36,19 +35,13 @@ class StageTest : public ::testing::Test {
     return Cp932(text);
   }
 
-  // Each stage as the run has it: its file made, then written.
-  void Write(std::optional<OutputFile> file) {
-    if (file) file->Commit(*m_.files);
-  }
-  void RunPenetrationStage() { Write(PenetrationOutput(ctx_, ctx_.OpenDataFile())); }
-  void RunRemarkStage() { Write(RemarkOutput(ctx_, ctx_.OpenDataFile())); }
-  void RunIntervalStage() {
-    Write(IntervalOutput(ctx_, ctx_.OpenDataFile(), L23Table::Load(*m_.files, ctx_.DataFolder())));
-  }
-  void RunKeywordTextStage() { Write(KeywordTextOutput(ctx_, ctx_.OpenDataFile())); }
+  void RunPenetrationStage() { koris::RunPenetrationStage(ctx_); }
+  void RunRemarkStage() { koris::RunRemarkStage(ctx_); }
+  void RunIntervalStage() { koris::RunIntervalStage(ctx_); }
+  void RunKeywordTextStage() { koris::RunKeywordTextStage(ctx_); }
   void RunDatedReadingStages() {
-    Write(DatedReadingOutput(ctx_, ctx_.OpenDataFile(), u'H'));
-    Write(DatedReadingOutput(ctx_, ctx_.OpenDataFile(), u'W'));
+    RunDatedReadingStage(ctx_, u'H');
+    RunDatedReadingStage(ctx_, u'W');
   }
 
   TestMachine m_;
@@ -226,10 +219,8 @@ TEST_F(StageTest, ObservationFilesAreWrittenInStageOrderUpToTheFirstFault) {
   // "$E" ends early at the end of the file; "$G" and "$H", whole, come after it in stage order.
   WriteSource(u"$C1\n1.15\n5/15\n\n\n\n\n$K1\n1.00\n\nx\n\x1A\n$G1\n1.00\nx\n"
               u"$H1\n1,2,3,4\n$E1\n1\n2\n");
-  ctx_.OpenDataFile();
-  ObservationStages stages(ctx_);
   try {
-    stages.Commit(*m_.files);
+    RunObservationStages(ctx_);
     ADD_FAILURE() << "the short $E section ended nothing";
   } catch (const RunFault& fault) {
     EXPECT_NE(fault.message.find(u"$E"), Text::npos) << Utf8(fault.message);
