@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "conversion/run_host.h"
+#include "run/run_host.h"
 
 namespace koris::cli {
 

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "conversion/header_stage.h"
-#include "conversion/lookup_tables.h"
-#include "conversion/messages.h"
-#include "conversion/run_context.h"
-#include "conversion/run_fault.h"
+#include "run/lookup_tables.h"
+#include "run/messages.h"
+#include "run/run_context.h"
+#include "run/run_fault.h"
 #include "conversion/validate_path.h"
 #include "layers/layer_stage.h"
 #include "observations/stages.h"

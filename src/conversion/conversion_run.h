@@ -1,7 +1,7 @@
 #pragma once
 // The operation behind the run button.
-#include "conversion/run_host.h"
-#include "conversion/session.h"
+#include "run/run_host.h"
+#include "run/session.h"
 
 namespace koris {
 

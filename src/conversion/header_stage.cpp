@@ -2,8 +2,8 @@
 
 #include <unicode/uchar.h>
 
-#include "conversion/data_file.h"
-#include "conversion/output_file.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 #include "conversion/title_files.h"
 #include "layers/soil_dictionary.h"
 #include "text/fields.h"

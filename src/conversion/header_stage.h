@@ -1,6 +1,6 @@
 #pragma once
 // The "$Z" header: title tables, "CNT.TXT" and the title files.
-#include "conversion/run_context.h"
+#include "run/run_context.h"
 
 namespace koris {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "conversion/line_reader.h"
+#include "text/line_reader.h"
 #include "platform/file_error.h"
 #include "platform/utility_library.h"
 #include "text/fields.h"

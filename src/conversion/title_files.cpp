@@ -1,7 +1,7 @@
 #include "conversion/title_files.h"
 
-#include "conversion/messages.h"
-#include "conversion/output_file.h"
+#include "run/messages.h"
+#include "run/output_file.h"
 #include "text/fields.h"
 
 namespace koris {

@@ -2,7 +2,7 @@
 // "Titl01.txt" and "Titl02.txt".
 #include <optional>
 
-#include "conversion/run_context.h"
+#include "run/run_context.h"
 
 namespace koris {
 

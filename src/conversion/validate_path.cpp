@@ -1,6 +1,6 @@
 #include "conversion/validate_path.h"
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "text/fields.h"
 
 namespace koris {

@@ -1,6 +1,6 @@
 #pragma once
 // Checks the destination folder text and brings it into the form "X:\name\...\".
-#include "conversion/run_host.h"
+#include "run/run_host.h"
 #include "platform/drives.h"
 
 namespace koris {

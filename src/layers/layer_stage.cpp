@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "conversion/data_file.h"
-#include "conversion/output_file.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 #include "layers/soil_codes.h"
 #include "text/fields.h"
 #include "text/format.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/run_context.h"
+#include "run/run_context.h"
 #include "layers/soil_dictionary.h"
 
 namespace koris {

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "conversion/run_fault.h"
+#include "run/run_fault.h"
 #include "layers/soil_dictionary.h"
 
 namespace koris {

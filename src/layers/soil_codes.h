@@ -3,7 +3,7 @@
 // run holds the dictionary lock.
 #include <vector>
 
-#include "conversion/run_context.h"
+#include "run/run_context.h"
 #include "layers/layer_stage.h"
 #include "platform/lock_file.h"
 

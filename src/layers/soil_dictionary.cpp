@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "conversion/line_reader.h"
-#include "conversion/messages.h"
-#include "conversion/run_fault.h"
+#include "text/line_reader.h"
+#include "run/messages.h"
+#include "run/run_fault.h"
 #include "platform/file_error.h"
 #include "platform/whole_file_writer.h"
 #include "text/codec.h"

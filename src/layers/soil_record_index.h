@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/line_reader.h"
+#include "text/line_reader.h"
 #include "text/text.h"
 
 namespace koris {

@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "conversion/data_file.h"
-#include "conversion/output_file.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 #include "observations/dated_reading.h"
 #include "observations/stages.h"
 

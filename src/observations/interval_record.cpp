@@ -1,6 +1,6 @@
 #include "observations/interval_record.h"
 
-#include "conversion/line_reader.h"
+#include "text/line_reader.h"
 #include "text/format.h"
 #include "text/compare.h"
 #include "text/fields.h"

@@ -2,7 +2,7 @@
 // The code of the first table entry whose keyword occurs in a text.
 #include <vector>
 
-#include "conversion/lookup_tables.h"
+#include "run/lookup_tables.h"
 
 namespace koris {
 

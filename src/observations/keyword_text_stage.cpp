@@ -1,5 +1,5 @@
-#include "conversion/data_file.h"
-#include "conversion/output_file.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 #include "observations/depth_entries.h"
 #include "observations/keyword_code.h"
 #include "observations/stages.h"

@@ -3,7 +3,7 @@
 // its top and writes its own file; nothing is written when the section is missing or has no
 // records (nor, for "X7.TXT", when it holds no entry). A section that ends too early, or a count
 // that does not fit 16 bits, throws RunFault and leaves the stage's old file as it was.
-#include "conversion/run_context.h"
+#include "run/run_context.h"
 
 namespace koris {
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 
-#include "conversion/run_host.h"
-#include "conversion/session.h"
+#include "run/run_host.h"
+#include "run/session.h"
 #include "window/background.h"
 #include "window/drive_list.h"
 #include "window/file_list.h"

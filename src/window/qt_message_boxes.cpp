@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "window/qt_text.h"
 
 namespace koris {

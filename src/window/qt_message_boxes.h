@@ -2,7 +2,7 @@
 // The real message boxes: modal QMessageBox with the icon and buttons of the code.
 #include <QWidget>
 
-#include "conversion/run_host.h"
+#include "run/run_host.h"
 
 namespace koris {
 

@@ -1,6 +1,6 @@
 #include "window/start_up.h"
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "conversion/settings.h"
 
 namespace koris {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "conversion/session.h"
+#include "run/session.h"
 #include "window/form1.h"
 
 namespace koris {

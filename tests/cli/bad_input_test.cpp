@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "support/scratch.h"
 #include "text/codec.h"
 

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "support/machine.h"
 
 namespace koris {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "conversion/run_fault.h"
+#include "run/run_fault.h"
 #include "support/file_bytes.h"
 #include "support/machine.h"
 

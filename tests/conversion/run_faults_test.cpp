@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "conversion/conversion_run.h"
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "support/machine.h"
 #include "text/codec.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "support/machine.h"
 
 namespace koris {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "conversion/data_file.h"
-#include "conversion/line_reader.h"
-#include "conversion/run_fault.h"
-#include "conversion/section.h"
+#include "run/data_file.h"
+#include "text/line_reader.h"
+#include "run/run_fault.h"
+#include "run/section.h"
 #include "fuzz/fuzz_machine.h"
 
 namespace koris::fuzz {

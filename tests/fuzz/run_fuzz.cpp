@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
-#include "conversion/line_reader.h"
-#include "conversion/messages.h"
+#include "text/line_reader.h"
+#include "run/messages.h"
 #include "fuzz/fuzz_machine.h"
 #include "fuzz/input_parts.h"
 

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "conversion/run_fault.h"
+#include "run/run_fault.h"
 #include "layers/soil_codes.h"
 #include "support/machine.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <thread>
 
-#include "conversion/line_reader.h"
+#include "text/line_reader.h"
 #include "layers/cli_machine.h"
 #include "layers/soil_record_index.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "conversion/line_reader.h"
-#include "conversion/run_fault.h"
+#include "text/line_reader.h"
+#include "run/run_fault.h"
 #include "layers/soil_codes.h"
 #include "layers/soil_dictionary.h"
 #include "support/machine.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "conversion/line_reader.h"
-#include "conversion/run_fault.h"
+#include "text/line_reader.h"
+#include "run/run_fault.h"
 #include "platform/file_error.h"
 #include "support/file_bytes.h"
 #include "support/machine.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/run_context.h"
-#include "conversion/run_host.h"
-#include "conversion/session.h"
+#include "run/run_context.h"
+#include "run/run_host.h"
+#include "run/session.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "support/scratch.h"

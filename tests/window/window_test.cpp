@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "conversion/messages.h"
+#include "run/messages.h"
 #include "conversion/settings.h"
 #include "window/qt_message_boxes.h"
 #include "window/qt_text.h"

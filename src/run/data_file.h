@@ -3,8 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "conversion/line_reader.h"
-#include "conversion/section.h"
+#include "text/line_reader.h"
+#include "run/section.h"
 #include "platform/file_system.h"
 
 namespace koris {

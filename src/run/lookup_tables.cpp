@@ -1,6 +1,6 @@
-#include "conversion/lookup_tables.h"
+#include "run/lookup_tables.h"
 
-#include "conversion/line_reader.h"
+#include "text/line_reader.h"
 
 namespace koris {
 

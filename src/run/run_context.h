@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "conversion/data_file.h"
-#include "conversion/lookup_tables.h"
-#include "conversion/session.h"
+#include "run/data_file.h"
+#include "run/lookup_tables.h"
+#include "run/session.h"
 
 namespace koris {
 

@@ -1,4 +1,4 @@
-#include "conversion/output_file.h"
+#include "run/output_file.h"
 
 #include "text/codec.h"
 

@@ -1,8 +1,8 @@
-#include "conversion/data_file.h"
+#include "run/data_file.h"
 
 #include <gtest/gtest.h>
 
-#include "conversion/run_fault.h"
+#include "run/run_fault.h"
 #include "platform/file_error.h"
 #include "support/machine.h"
 #include "support/scratch.h"

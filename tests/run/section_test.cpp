@@ -1,4 +1,4 @@
-#include "conversion/section.h"
+#include "run/section.h"
 
 #include <gtest/gtest.h>
 

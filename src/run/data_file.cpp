@@ -1,7 +1,7 @@
-#include "conversion/data_file.h"
+#include "run/data_file.h"
 
-#include "conversion/messages.h"
-#include "conversion/run_fault.h"
+#include "run/messages.h"
+#include "run/run_fault.h"
 
 namespace koris {
 

@@ -1,4 +1,4 @@
-#include "conversion/lookup_tables.h"
+#include "run/lookup_tables.h"
 
 #include <gtest/gtest.h>
 

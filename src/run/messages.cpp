@@ -1,4 +1,4 @@
-#include "conversion/messages.h"
+#include "run/messages.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "conversion/run_context.h"
+#include "run/run_context.h"
 
 namespace koris {
 

@@ -1,0 +1,49 @@
+# Each folder of src/ is one library. It may include its own headers and those of the libraries it
+# links, directly or through them; an include against that order fails the build of the library.
+
+option(KORIS_WERROR "Treat compiler warnings as errors in the project's own code" OFF)
+
+# The warnings of the project's own code, errors where KORIS_WERROR asks for them.
+function(koris_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                           -Wno-sign-conversion)
+  if(KORIS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# koris_library(NAME [LINKS library...]): the library of the calling folder's sources.
+function(koris_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+
+  set(allowed ${folder})
+  foreach(link IN LISTS arg_LINKS)
+    get_property(reachable GLOBAL PROPERTY KORIS_FOLDERS_${link})
+    list(APPEND allowed ${reachable})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY KORIS_FOLDERS_${name} ${allowed})
+  set_property(GLOBAL APPEND PROPERTY KORIS_LIBRARIES ${name})
+
+  # Lists travel to the check with "|" between items: a command line splits them at ";".
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layering)
+  string(REPLACE ";" "|" allowed_arg "${allowed}")
+  string(REPLACE ";" "|" files_arg "${sources};${headers}")
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFOLDER=${folder}" "-DALLOWED=${allowed_arg}"
+            "-DFILES=${files_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
+    COMMENT "Checking the includes of src/${folder}"
+    VERBATIM)
+
+  add_library(${name} STATIC ${sources} ${stamp})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${arg_LINKS})
+  koris_warnings(${name})
+endfunction()
