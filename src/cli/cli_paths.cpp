@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/ascii.h"
 #include "text/codec.h"
 
 namespace koris::cli {
 namespace {
 
 bool IsDriveForm(const std::string& text) {
-  return text.size() >= 2 && text[1] == ':' &&
-         ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+  return text.size() >= 2 && text[1] == ':' && IsAsciiLetter(text[0]);
 }
 
 // A native path that no drive reaches stays as given, so the run reports it as it would any

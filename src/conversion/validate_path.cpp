@@ -6,8 +6,6 @@
 namespace koris {
 namespace {
 
-char16_t DriveLetter(char16_t c) { return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c; }
-
 // A folder name passes when it has no dot, or at most eight characters before its only dot and
 // at most three bytes after it (each double-byte character counts one byte more).
 bool FolderNameAcceptable(TextView name) {
@@ -29,7 +27,7 @@ bool ValidatePath(Text& path, DriveTable& drives, MessageBoxes& boxes) {
   }
   if (path.find_first_of(u"*? ") != Text::npos) return false;
   if (path.size() > 2 && path[2] != u'\\') path.insert(2, 1, u'\\');
-  if (!drives.SetCurrentDrive(DriveLetter(path[0]))) return false;
+  if (!drives.IsReady(path[0])) return false;
   if (path.back() != u'\\') path.push_back(u'\\');
   if (path.size() == 3 && path.ends_with(u":\\")) return true;
   if (path.find(u"\\\\") != Text::npos) return false;

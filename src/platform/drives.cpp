@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "text/ascii.h"
 #include "text/codec.h"
 
 namespace koris {
@@ -11,9 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<char16_t> DriveLetter(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
-  if (c >= u'A' && c <= u'Z') return c;
-  return std::nullopt;
+  if (!IsAsciiLetter(c)) return std::nullopt;
+  return AsciiUpper(c);
 }
 
 // Symlinks in the root are resolved so that folders the system reports (the current folder)
@@ -80,14 +80,6 @@ bool DriveTable::IsReady(char16_t letter) const {
   std::error_code error;
   return root && fs::is_directory(*root, error);
 }
-
-bool DriveTable::SetCurrentDrive(char16_t letter) {
-  if (!IsReady(letter)) return false;
-  current_ = *DriveLetter(letter);
-  return true;
-}
-
-char16_t DriveTable::CurrentDrive() const { return current_; }
 
 std::optional<fs::path> DriveTable::ToNative(TextView drivePath) const {
   if (drivePath.size() < 2 || drivePath[1] != u':') return std::nullopt;

@@ -20,12 +20,8 @@ class DriveTable {
   std::vector<char16_t> Letters() const;
   std::optional<std::filesystem::path> Root(char16_t letter) const;
 
-  // A drive is ready when its root is an existing folder.
+  // A drive is ready when its root is an existing folder; an unknown letter is not.
   bool IsReady(char16_t letter) const;
-
-  // False for an unknown letter or a drive that is not ready; the current drive is then unchanged.
-  bool SetCurrentDrive(char16_t letter);
-  char16_t CurrentDrive() const;
 
   // "D:\A\B\" to the drive's folder with "\" turned into "/". A drive-relative path ("D:A") is
   // taken from the drive's root. "." and ".." are applied to the text and never climb above the
@@ -38,7 +34,6 @@ class DriveTable {
 
  private:
   std::map<char16_t, std::filesystem::path> roots_;
-  char16_t current_ = u'Z';
 };
 
 }  // namespace koris

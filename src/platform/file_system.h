@@ -29,7 +29,6 @@ class FileSystem {
   // it. No wildcards. An unknown drive holds nothing.
   Text FindEntry(TextView path, bool foldersToo) const;
   bool IsFolder(TextView path) const;
-  bool IsFile(TextView path) const;
 
   // Files of a folder matching a pattern with "*" and "?", letter case ignored, sorted.
   std::vector<Text> ListFiles(TextView folder, TextView pattern) const;

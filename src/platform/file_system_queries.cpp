@@ -59,14 +59,6 @@ bool FileSystem::IsFolder(TextView path) const {
   return fs::is_directory(native, error);
 }
 
-bool FileSystem::IsFile(TextView path) const {
-  if (!drives_.ToNative(path)) return false;
-  const fs::path native = Native(path);
-  CheckFault(FileOp::Open, native, path);
-  std::error_code error;
-  return fs::is_regular_file(native, error);
-}
-
 std::vector<Text> FileSystem::ListFiles(TextView folder, TextView pattern) const {
   const fs::path native = Native(folder);
   CheckFault(FileOp::Open, native, folder);

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "text/ascii.h"
+
 namespace koris {
-
-namespace {
-
-template <typename Char>
-Char FoldCase(Char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+                    [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 bool IsHiddenName(TextView name) { return !name.empty() && name.front() == u'.'; }
@@ -31,7 +24,7 @@ bool MatchesPattern(TextView name, TextView pattern) {
       starAt = p++;
       starName = n;
     } else if (p < pattern.size() &&
-               (pattern[p] == u'?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+               (pattern[p] == u'?' || AsciiUpper(pattern[p]) == AsciiUpper(name[n]))) {
       ++p;
       ++n;
     } else if (starAt != TextView::npos) {
@@ -48,10 +41,10 @@ bool MatchesPattern(TextView name, TextView pattern) {
 bool ListsBefore(TextView a, TextView b) {
   const bool folded = std::lexicographical_compare(
       a.begin(), a.end(), b.begin(), b.end(),
-      [](char16_t x, char16_t y) { return FoldCase(x) < FoldCase(y); });
+      [](char16_t x, char16_t y) { return AsciiUpper(x) < AsciiUpper(y); });
   const bool foldedAfter = std::lexicographical_compare(
       b.begin(), b.end(), a.begin(), a.end(),
-      [](char16_t x, char16_t y) { return FoldCase(x) < FoldCase(y); });
+      [](char16_t x, char16_t y) { return AsciiUpper(x) < AsciiUpper(y); });
   if (folded != foldedAfter) return folded;
   return a < b;
 }

@@ -40,8 +40,6 @@ class DataFile {
   // A new reading of the file at path, already decoded.
   DataFile(Text path, std::shared_ptr<const DataFileText> text);
 
-  const Text& Path() const { return path_; }
-
   // Searches from the first line for the first line that begins with "$" + letter; the reader then
   // stands after it. Throws RunFault when the count does not fit 16 bits.
   SectionCount FindSection(char16_t letter);

@@ -1,5 +1,6 @@
 #include "text/compare.h"
 
+#include "text/ascii.h"
 #include "text/kana_width.h"
 
 namespace koris {
@@ -28,10 +29,6 @@ char16_t FullWidthPunctuation(char16_t c) {
   }
 }
 
-char16_t UpperCase(char16_t c) {
-  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c;
-}
-
 }  // namespace
 
 // One-byte ASCII in capitals, full-width katakana with the half-width voiced marks merged into
@@ -42,7 +39,7 @@ Text LooseKey(TextView text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c >= u'\uFF01' && c <= u'\uFF5E') {
-      key.push_back(UpperCase(static_cast<char16_t>(c - 0xFEE0)));
+      key.push_back(AsciiUpper(static_cast<char16_t>(c - 0xFEE0)));
     } else if (c == u'\u3000') {
       key.push_back(u' ');
     } else if (c >= u'ぁ' && c <= u'ゖ') {
@@ -54,12 +51,10 @@ Text LooseKey(TextView text) {
     } else if (const char16_t punctuation = FullWidthPunctuation(c)) {
       key.push_back(punctuation);
     } else {
-      key.push_back(UpperCase(c));
+      key.push_back(AsciiUpper(c));
     }
   }
   return key;
 }
-
-bool LooseEquals(TextView a, TextView b) { return LooseKey(a) == LooseKey(b); }
 
 }  // namespace koris

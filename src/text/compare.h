@@ -5,10 +5,8 @@
 
 namespace koris {
 
-bool LooseEquals(TextView a, TextView b);
-
-// The one form shared by every text loosely equal to text: LooseEquals(a, b) is
-// LooseKey(a) == LooseKey(b), so a table can be indexed by it.
+// The one form shared by every text loosely equal to text: a and b are loosely equal when their
+// keys are equal, so a table can be indexed by it.
 Text LooseKey(TextView text);
 
 }  // namespace koris

@@ -49,15 +49,6 @@ std::optional<TextLines::Line> TextLines::LineFrom(std::size_t start) const {
   return Line{text.substr(start, end - start), next};
 }
 
-std::vector<Text> SplitLines(std::string_view bytes) {
-  const TextLines lines = TextLines::FromBytes(bytes);
-  std::vector<Text> texts;
-  for (auto line = lines.LineFrom(0); line; line = lines.LineFrom(line->next)) {
-    texts.emplace_back(line->text);
-  }
-  return texts;
-}
-
 FieldCut CutField(TextView line, std::size_t column) {
   std::size_t at = line.find_first_not_of(u' ', column);
   if (at == TextView::npos) at = line.size();

@@ -37,8 +37,6 @@ class TextLines {
   Text text_;
 };
 
-std::vector<Text> SplitLines(std::string_view bytes);
-
 // One comma field of a line, from a column on: spaces before it are skipped; a field in double
 // quotes runs to the next double quote (or the line end) and comes without its quotes; an unquoted
 // field ends at a comma or the line end and loses its trailing spaces. Whatever stands between a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/ascii.h"
 #include "window/qt_text.h"
 
 namespace koris {
@@ -9,8 +10,7 @@ namespace koris {
 namespace {
 
 Text ShownName(char16_t letter) {
-  const char16_t lower = letter >= u'A' && letter <= u'Z' ? char16_t(letter - u'A' + u'a') : letter;
-  return Text{lower, u':'};
+  return Text{AsciiLower(letter), u':'};
 }
 
 }  // namespace

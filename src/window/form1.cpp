@@ -109,13 +109,12 @@ void Form1::DriveChange(DriveList& driveList, FolderList& dirList) {
   const char16_t drive = driveList.Drive();
   if (!drives.IsReady(drive)) {
     // Back to the drive last picked successfully in either list; that change brings the
-    // folder list, the current drive and LastGoodDrive into line with it.
+    // folder list and LastGoodDrive into line with it.
     if (lastGoodDrive_ && *lastGoodDrive_ != drive) driveList.SetDrive(*lastGoodDrive_);
     return;
   }
   dirList.SetFolder(DriveFolder(drive));
   lastGoodDrive_ = drive;
-  drives.SetCurrentDrive(drive);
 }
 
 void Form1::Drive1Change() { DriveChange(*Drive1, *Dir1); }

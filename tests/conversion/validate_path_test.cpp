@@ -64,17 +64,5 @@ TEST(ValidatePath, AcceptsRejectsAndRewrites) {
   }
 }
 
-TEST(ValidatePath, ChangesTheCurrentDriveEvenWhenALaterCheckFails) {
-  test::TestMachine machine;
-  const char16_t before = machine.drives->CurrentDrive();
-  ASSERT_NE(before, u'C');
-  Text unknown = u"Q:\\data";
-  EXPECT_FALSE(ValidatePath(unknown, *machine.drives, machine.host));
-  EXPECT_EQ(machine.drives->CurrentDrive(), before);
-  Text rejected = u"c:\\a.b.c";
-  EXPECT_FALSE(ValidatePath(rejected, *machine.drives, machine.host));
-  EXPECT_EQ(machine.drives->CurrentDrive(), u'C');
-}
-
 }  // namespace
 }  // namespace koris

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "run/data_file.h"
+#include "support/split_lines.h"
 #include "text/line_reader.h"
 #include "run/run_fault.h"
 #include "run/section.h"
@@ -121,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace koris::fuzz;
   static FuzzMachine machine;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<koris::Text> lines = koris::SplitLines(bytes);
+  const std::vector<koris::Text> lines = koris::test::SplitLines(bytes);
   CheckLines(bytes, lines);
   CheckFieldReading(bytes, lines);
   CheckCounts(lines);

@@ -8,7 +8,7 @@
 #include <set>
 #include <thread>
 
-#include "text/line_reader.h"
+#include "support/split_lines.h"
 #include "layers/cli_machine.h"
 #include "layers/soil_record_index.h"
 
@@ -20,7 +20,7 @@ using test::ReadBytes;
 using test::Utf8;
 using Clock = std::chrono::steady_clock;
 
-std::vector<Text> Lines(const std::filesystem::path& file) { return SplitLines(ReadBytes(file)); }
+std::vector<Text> Lines(const std::filesystem::path& file) { return test::SplitLines(ReadBytes(file)); }
 
 // How often each name stands in a dictionary file.
 std::map<Text, int> NameCounts(const std::filesystem::path& file) {
@@ -184,7 +184,7 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
   EXPECT_FALSE(std::filesystem::exists(machine.Data("KISHITU.LCK")));
   const std::map<Text, int> inMain = NameCounts(machine.Data("KISHITU.TXT"));
   const std::map<Text, int> inExtension = NameCounts(machine.Data("XKISHITU.TXT"));
-  for (const Text& line : SplitLines(ReadBytes(machine.DriveC() / "LOGS" / "run.JDF"))) {
+  for (const Text& line : test::SplitLines(ReadBytes(machine.DriveC() / "LOGS" / "run.JDF"))) {
     if (line.rfind(u"新", 0) != 0) continue;
     EXPECT_EQ(inMain.count(line), 1u) << Utf8(line);
     EXPECT_EQ(inExtension.count(line), 1u) << Utf8(line);

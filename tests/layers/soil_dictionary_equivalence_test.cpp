@@ -10,6 +10,7 @@
 #include "run/run_fault.h"
 #include "layers/soil_codes.h"
 #include "layers/soil_dictionary.h"
+#include "support/split_lines.h"
 #include "support/machine.h"
 #include "text/codec.h"
 #include "text/fields.h"
@@ -260,8 +261,8 @@ TEST(SoilDictionaryEquivalenceTest, IndexedAndScanningGiveTheSameCodesAndBytes) 
       faults += expected.fault ? 1 : 0;
     }
     registrations +=
-        static_cast<int>(SplitLines(ReadBytes(scanning.dataFolder / "XKISHITU.TXT")).size() -
-                         SplitLines(extension).size());
+        static_cast<int>(test::SplitLines(ReadBytes(scanning.dataFolder / "XKISHITU.TXT")).size() -
+                         test::SplitLines(extension).size());
   }
   // The generated cases reach the paths that matter.
   std::cout << "[ figures  ] faults " << faults << ", registrations " << registrations << "\n";

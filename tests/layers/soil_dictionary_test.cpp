@@ -7,6 +7,7 @@
 #include "text/line_reader.h"
 #include "run/run_fault.h"
 #include "platform/file_error.h"
+#include "support/split_lines.h"
 #include "support/file_bytes.h"
 #include "support/machine.h"
 
@@ -338,7 +339,7 @@ TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWh
     SoilDictionary next = Dictionary({u"新土"});
     EXPECT_EQ(next.ResolveSoilCode(u"新土", u"T"), u"2002");
     next.Save();
-    EXPECT_EQ(SplitLines(Main()).size(), 2u);
+    EXPECT_EQ(test::SplitLines(Main()).size(), 2u);
     EXPECT_EQ(Extension(), extensionAfter);
     if (!cutOff && dictionary.Problems().empty()) {
       EXPECT_GT(failAt, 3);  // the rewrite, rename and append were each cut off once

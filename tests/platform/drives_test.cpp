@@ -81,17 +81,12 @@ TEST_F(DrivesTest, UnknownDrivesAndNoDrivePathsFail) {
   EXPECT_EQ(drives_.Root(u'x'), base_ / "missing");
 }
 
-TEST_F(DrivesTest, CurrentDriveChangesOnlyToReadyDrives) {
-  EXPECT_EQ(drives_.CurrentDrive(), u'Z');
-  EXPECT_TRUE(drives_.SetCurrentDrive(u'c'));
-  EXPECT_EQ(drives_.CurrentDrive(), u'C');
-  EXPECT_FALSE(drives_.SetCurrentDrive(u'Q'));  // unknown
-  EXPECT_FALSE(drives_.IsReady(u'X'));
-  EXPECT_FALSE(drives_.SetCurrentDrive(u'X'));  // dangling link: not ready
-  EXPECT_FALSE(drives_.SetCurrentDrive(u':'));
-  EXPECT_EQ(drives_.CurrentDrive(), u'C');
-  EXPECT_TRUE(drives_.SetCurrentDrive(u'E'));
-  EXPECT_EQ(drives_.CurrentDrive(), u'E');
+TEST_F(DrivesTest, OnlyKnownDrivesWithAFolderAreReady) {
+  EXPECT_TRUE(drives_.IsReady(u'c'));
+  EXPECT_TRUE(drives_.IsReady(u'E'));
+  EXPECT_FALSE(drives_.IsReady(u'Q'));  // unknown
+  EXPECT_FALSE(drives_.IsReady(u'X'));  // dangling link
+  EXPECT_FALSE(drives_.IsReady(u':'));
 }
 
 }  // namespace

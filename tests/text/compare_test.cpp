@@ -7,6 +7,8 @@
 namespace koris {
 namespace {
 
+bool LooseEquals(TextView a, TextView b) { return LooseKey(a) == LooseKey(b); }
+
 struct Pair {
   Text a;
   Text b;

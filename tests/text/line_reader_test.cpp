@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/split_lines.h"
 #include "support/scratch.h"
 #include "text/codec.h"
 
@@ -35,7 +36,7 @@ TEST(SplitLines, EveryLineEndEndsALine) {
       {Cp932(u"表～（\r\nｱｲ"), {u"表～（", u"ｱｲ"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SplitLines(c.bytes), c.lines) << c.bytes;
+    EXPECT_EQ(test::SplitLines(c.bytes), c.lines) << c.bytes;
   }
 }
 

@@ -231,7 +231,6 @@ class WindowTest : public QObject {
     QCOMPARE(Find<QComboBox>(form, "Drive1")->currentText(), QStringLiteral("e:"));
     QCOMPARE(Shown(form, "Text1"), QStringLiteral("E:\\"));
     QCOMPARE(Items(Find<QListWidget>(form, "Dir1")), QStringList({"E:\\", "LOGS"}));
-    QCOMPARE(machine_->drives->CurrentDrive(), u'E');
     QVERIFY(machine_->boxes.shown.empty());
 
     PickDrive(form, "Drive1", "c:");  // the start folder is still C:'s current folder
