@@ -22,14 +22,14 @@ constexpr int kExitUsage = 2;
 
 int Convert(const koris::cli::Options& options) {
   using namespace koris;
-  const Text dataFolder = ReadDataFolderSetting();
   DriveTable drives = DriveTable::FromSettingsFolder(SystemFolder());
   FileSystem files(drives);
-  if (dataFolder.empty() || !DataFolderExists(files, dataFolder)) {
+  const std::optional<Text> dataFolder = UsableDataFolder(files);
+  if (!dataFolder) {
     std::cerr << EncodeUtf8(messages::kNoSetting) << '\n';
     return kExitUsage;
   }
-  Session session(files, ProgramFolder(), dataFolder);
+  Session session(files, ProgramFolder(), *dataFolder);
   cli::TerminalHost host(cli::SourceForRun(drives, options.source),
                          cli::DestinationForRun(drives, options.destination), options.createFolder,
                          std::cin, std::cerr, isatty(STDIN_FILENO) != 0);

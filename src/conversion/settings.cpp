@@ -1,33 +1,29 @@
 #include "conversion/settings.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-#include "text/line_reader.h"
 #include "platform/file_error.h"
 #include "platform/utility_library.h"
 #include "text/fields.h"
+#include "text/line_reader.h"
 
 namespace koris {
 
-std::filesystem::path SettingsFilePath() { return SystemFolder() / "ZovrinV5.ini"; }
+Text SettingsFile() { return SysDir() + u"\\ZovrinV5.ini"; }
 
-Text ReadDataFolderSetting() {
-  const std::filesystem::path file = SettingsFilePath();
-  if (FileSize(file) < 1) {
+Text ReadDataFolderSetting(FileSystem& files) {
+  const Text file = SettingsFile();
+  try {
+    const long long size = files.FileSize(file);
     // An empty settings file is worth nothing: it goes, and a missing one stays missing.
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    if (size == 0) files.Remove(file);
+    if (size < 1) return Text();
+    LineReader reader = ReaderOverBytes(files.ReadBytes(file));
+    reader.ReadLine();
+    // Only line 2 counts: a file that ends after line 1 names no folder.
+    if (reader.AtEnd()) return Text();
+    return TrimSpaces(reader.ReadField().value_or(Text()));
+  } catch (const FileError&) {
     return Text();
   }
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  LineReader reader = ReaderOverBytes(bytes);
-  reader.ReadLine();
-  // Only line 2 counts: a file that ends after line 1 names no folder.
-  if (reader.AtEnd()) return Text();
-  return TrimSpaces(reader.ReadField().value_or(Text()));
 }
 
 bool DataFolderExists(const FileSystem& files, TextView dataFolder) {
@@ -37,6 +33,12 @@ bool DataFolderExists(const FileSystem& files, TextView dataFolder) {
   } catch (const FileError&) {
     return false;
   }
+}
+
+std::optional<Text> UsableDataFolder(FileSystem& files) {
+  Text dataFolder = ReadDataFolderSetting(files);
+  if (!DataFolderExists(files, dataFolder)) return std::nullopt;
+  return dataFolder;
 }
 
 }  // namespace koris

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "run/messages.h"
 #include "run/run_fault.h"
 #include "layers/soil_dictionary.h"
 
@@ -15,8 +16,7 @@ LockFile LockDictionary(FileSystem& files, const Text& path, const LockTiming& t
     return LockFile(files, path, timing);
   } catch (const FileError& error) {
     if (error.op != FileOp::Lock || error.error != EBUSY) throw;
-    throw RunFault(
-        u"土質名辞書は他の変換が使用中です。しばらくしてからもう一度変換してください。\n" + path);
+    throw RunFault(messages::DictionaryBusy(path));
   }
 }
 

@@ -128,8 +128,7 @@ void SoilDictionary::LoadExtension() {
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
   std::optional<Text> line = FormatSoilRecord(record);
   if (!line) {
-    throw RunFault(u"土質名「" + record[1] + u"」は、「\"」を含むため辞書に登録できません。\n" +
-                   file);
+    throw RunFault(messages::UnwritableSoilName(record[1], file));
   }
   return *line;
 }

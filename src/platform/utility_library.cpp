@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "text/codec.h"
@@ -21,8 +20,6 @@ fs::path HomeFolder() {
   }
   return "/";
 }
-
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
 
 }  // namespace
 
@@ -44,23 +41,6 @@ Text SysDir() {
     folder += DecodeUtf8(name.string());
   }
   return folder;
-}
-
-Text QPRTrim(TextView text) {
-  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
-  return first < last ? Text(first, last) : Text();
-}
-
-int InCount(TextView text, char16_t character) {
-  return static_cast<int>(std::count(text.begin(), text.end(), character));
-}
-
-long long FileSize(const fs::path& native) {
-  std::error_code error;
-  if (!fs::is_regular_file(native, error)) return 0;
-  const std::uintmax_t size = fs::file_size(native, error);
-  return error ? 0 : static_cast<long long>(size);
 }
 
 fs::path ProgramFolder() {

@@ -52,6 +52,16 @@ Text NoHeader(TextView file) {
   return u"データファイルに $Z セクションがないか、件数が 0 です。\n" + Text(file);
 }
 
+Text DictionaryBusy(TextView lockFile) {
+  return u"土質名辞書は他の変換が使用中です。しばらくしてからもう一度変換してください。\n" +
+         Text(lockFile);
+}
+
+Text UnwritableSoilName(TextView name, TextView dictionaryFile) {
+  return u"土質名「" + Text(name) + u"」は、「\"」を含むため辞書に登録できません。\n" +
+         Text(dictionaryFile);
+}
+
 Text Unexpected(TextView file) {
   return Text(u"変換中に予期しないエラーが発生しました。\n") + Text(file);
 }

@@ -27,5 +27,9 @@ Text CountTooLarge(TextView file, char16_t letter, int line);
 Text Unexpected(TextView file);
 // A data file without a "$Z" header (or with a count of 0).
 Text NoHeader(TextView file);
+// Another run holds the dictionary's lock file longer than a run waits.
+Text DictionaryBusy(TextView lockFile);
+// A layer name or tag that the dictionary's comma fields cannot carry.
+Text UnwritableSoilName(TextView name, TextView dictionaryFile);
 
 }  // namespace koris::messages

@@ -5,17 +5,6 @@
 
 namespace koris {
 
-namespace {
-
-// The DataFolder text, or nothing when it is missing or names no folder.
-std::optional<Text> UsableDataFolder(const FileSystem& files) {
-  Text dataFolder = ReadDataFolderSetting();
-  if (dataFolder.empty() || !DataFolderExists(files, dataFolder)) return std::nullopt;
-  return dataFolder;
-}
-
-}  // namespace
-
 std::unique_ptr<Program> Program::Start(FileSystem& files, MessageBoxes& boxes,
                                         const std::filesystem::path& programFolder,
                                         const Text& startFolder) {

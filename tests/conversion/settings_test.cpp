@@ -26,20 +26,29 @@ class SettingsTest : public ::testing::Test {
   }
 
   std::filesystem::path File() const { return scratch / "koris2nv" / "ZovrinV5.ini"; }
+  // Z: only, as the system folder is seen from it.
+  FileSystem& Files() {
+    if (!files_) files_ = std::make_unique<FileSystem>(drives_);
+    return *files_;
+  }
 
   test::ScratchFolder scratch;
 
  private:
   std::optional<std::string> saved_;
+  DriveTable drives_ = DriveTable::FromSettingsFolder(scratch / "koris2nv");
+  std::unique_ptr<FileSystem> files_;
 };
 
-TEST_F(SettingsTest, TheFileLivesInTheSystemFolder) { EXPECT_EQ(SettingsFilePath(), File()); }
+TEST_F(SettingsTest, TheFileLivesInTheSystemFolder) {
+  EXPECT_EQ(Files().Native(SettingsFile()), File());
+}
 
 TEST_F(SettingsTest, AMissingFileStaysMissingAndAnEmptyOneIsRemoved) {
-  EXPECT_EQ(ReadDataFolderSetting(), u"");
+  EXPECT_EQ(ReadDataFolderSetting(Files()), u"");
   EXPECT_FALSE(std::filesystem::exists(File()));
   test::WriteBytes(File(), "");
-  EXPECT_EQ(ReadDataFolderSetting(), u"");
+  EXPECT_EQ(ReadDataFolderSetting(Files()), u"");
   EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
@@ -60,7 +69,7 @@ TEST_F(SettingsTest, TheFirstItemOfLineTwoTrimmed) {
   };
   for (const Case& c : cases) {
     test::WriteCp932(File(), c.contents);
-    EXPECT_EQ(ReadDataFolderSetting(), c.setting) << test::Utf8(c.contents);
+    EXPECT_EQ(ReadDataFolderSetting(Files()), c.setting) << test::Utf8(c.contents);
     EXPECT_TRUE(std::filesystem::exists(File()));
   }
 }

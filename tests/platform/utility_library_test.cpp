@@ -52,22 +52,7 @@ TEST(UtilityLibraryTest, SystemFolderFollowsXdgConfigHome) {
   }
 }
 
-TEST(UtilityLibraryTest, TextHelpers) {
-  EXPECT_EQ(QPRTrim(u" \t　 a b　\t "), u"a b");
-  EXPECT_EQ(QPRTrim(u" 　\t"), u"");
-  EXPECT_EQ(QPRTrim(u"\nx\r"), u"\nx\r");
-  EXPECT_EQ(InCount(u"C:\\漢\\字\\", u'\\'), 3);
-  EXPECT_EQ(InCount(u"", u','), 0);
-}
-
-TEST(UtilityLibraryTest, FileSizeIsBelowOneUnlessThereIsData) {
-  ScratchFolder scratch;
-  WriteBytes(scratch / "empty", "");
-  WriteBytes(scratch / "data", "12345");
-  EXPECT_LT(FileSize(scratch / "missing"), 1);
-  EXPECT_LT(FileSize(scratch / "empty"), 1);
-  EXPECT_LT(FileSize(scratch.Root()), 1);
-  EXPECT_EQ(FileSize(scratch / "data"), 5);
+TEST(UtilityLibraryTest, ProgramFolderHoldsTheRunningProgram) {
   EXPECT_TRUE(fs::exists(ProgramFolder() / "platform_tests"));
 }
 

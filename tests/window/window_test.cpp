@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "run/messages.h"
-#include "conversion/settings.h"
+#include "platform/utility_library.h"
 #include "window/qt_message_boxes.h"
 #include "window/qt_text.h"
 #include "window_machine.h"
@@ -109,7 +109,7 @@ class WindowTest : public QObject {
     QVERIFY(machine_->boxes.shown[0].text == messages::kNoSetting);
     QCOMPARE(machine_->boxes.shown[0].code, kOk);
     QVERIFY(!machine_->boxes.shown[0].title);
-    QCOMPARE(std::filesystem::exists(SettingsFilePath()), settingsFileLeft);
+    QCOMPARE(std::filesystem::exists(SystemFolder() / "ZovrinV5.ini"), settingsFileLeft);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
   }
 
