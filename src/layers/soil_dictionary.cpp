@@ -34,17 +34,11 @@ SoilRecord NewRecord(double last, TextView name, TextView tag) {
   return {AllottedCode(last), Text(name), Text(tag), Text(tag), u"    ", kNoCode};
 }
 
-// The lines of a file as bytes; CR LF, LF and CR each end a line, as for the decoded lines.
+// The lines of a file as bytes, as the decoded lines are cut.
 std::vector<std::string_view> ByteLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 1;
-    if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
-      ++start;
-    }
+  for (auto line = CutLine(bytes, 0); line; line = CutLine(bytes, line->next)) {
+    lines.push_back(line->text);
   }
   return lines;
 }

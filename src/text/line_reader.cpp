@@ -1,24 +1,9 @@
 #include "text/line_reader.h"
 
-#include <algorithm>
-
 #include "text/codec.h"
 #include "text/fields.h"
 
 namespace koris {
-namespace {
-
-bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
-
-// Where the first CR or LF from `from` on stands (the size when none does).
-std::size_t FindLineEnd(TextView text, std::size_t from) {
-  const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                IsLineEnd);
-  return static_cast<std::size_t>(end - text.begin());
-}
-
-}  // namespace
-
 TextLines::TextLines(const std::vector<Text>& lines) {
   for (const Text& line : lines) {
     text_ += line;
@@ -32,21 +17,6 @@ TextLines TextLines::FromText(Text text) {
   TextLines lines;
   lines.text_ = std::move(text);
   return lines;
-}
-
-// The text is decoded in one piece, which costs far less than line by line: CR and LF are never
-// part of a double-byte character and a cut-off lead byte never swallows them, so the lines are
-// the same.
-std::optional<TextLines::Line> TextLines::LineFrom(std::size_t start) const {
-  const TextView text = text_;
-  if (start >= text.size()) return std::nullopt;
-  const std::size_t end = FindLineEnd(text, start);
-  std::size_t next = end;
-  if (end < text.size()) {
-    ++next;
-    if (text[end] == u'\r' && next < text.size() && text[next] == u'\n') ++next;
-  }
-  return Line{text.substr(start, end - start), next};
 }
 
 FieldCut CutField(TextView line, std::size_t column) {

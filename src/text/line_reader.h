@@ -1,6 +1,7 @@
 #pragma once
 // Whole-line and comma-field reading of a text file already decoded from code page 932.
 // CR LF, LF alone and CR alone each end a line; a last line without a line end is a line.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,31 @@
 #include "text/text.h"
 
 namespace koris {
+
+template <typename Char>
+inline constexpr Char kLineEnds[] = {Char('\r'), Char('\n')};
+
+// One line of a text or of bytes: CR LF, LF alone and CR alone each end a line; a last line
+// without a line end is a line. `next` is where the next line starts.
+template <typename Char>
+struct LineCut {
+  std::basic_string_view<Char> text;  // without its line end
+  std::size_t next;
+};
+
+// The line that starts at `start` (0 or the `next` of an earlier line); nothing at the end.
+// Bytes and decoded text give the same lines: no line end is part of a double-byte character.
+template <typename Char>
+std::optional<LineCut<Char>> CutLine(std::basic_string_view<Char> text, std::size_t start) {
+  if (start >= text.size()) return std::nullopt;
+  const std::size_t end = std::min(text.find_first_of(kLineEnds<Char>, start, 2), text.size());
+  std::size_t next = end;
+  if (end < text.size()) {
+    ++next;
+    if (text[end] == Char('\r') && next < text.size() && text[next] == Char('\n')) ++next;
+  }
+  return LineCut<Char>{text.substr(start, end - start), next};
+}
 
 // The lines of one decoded file, read from the top. They are found as they are read, so a file
 // costs its decoded text and nothing per line, and one decoding however many readers go through
@@ -24,12 +50,9 @@ class TextLines {
   // A file already decoded.
   static TextLines FromText(Text text);
 
-  struct Line {
-    TextView text;     // without its line end
-    std::size_t next;  // where the next line starts
-  };
+  using Line = LineCut<char16_t>;
   // The line that starts at `start` (0 or the `next` of an earlier line); nothing at the end.
-  std::optional<Line> LineFrom(std::size_t start) const;
+  std::optional<Line> LineFrom(std::size_t start) const { return CutLine(TextView(text_), start); }
   // True when no line starts at `start`.
   bool IsEnd(std::size_t start) const { return start >= text_.size(); }
 
