@@ -28,7 +28,7 @@ class CliMachine {
     fs::create_directories(DriveC() / "OUT");
     const fs::path kCase = fs::path(KORIS_TEST_DIR) / "layers" / "cases" / "x1_x3";
     for (const auto& entry : fs::directory_iterator(kCase / "data")) {
-      WriteCp932(Data(entry.path().filename().string()), DecodeUtf8(ReadBytes(entry.path())));
+      WriteBytes(Data(entry.path().filename().string()), FixtureCp932(entry.path()));
     }
     const Text log = DecodeUtf8(ReadBytes(kCase / "BORE.JDF"));
     header_ = log.substr(0, log.find(u"$A"));

@@ -7,8 +7,8 @@
 #include "conversion/line_reader.h"
 #include "conversion/run_fault.h"
 #include "platform/file_error.h"
-#include "support/file_bytes.h"
 #include "support/machine.h"
+#include "support/scratch.h"
 
 namespace koris {
 namespace {

@@ -7,28 +7,17 @@
 #include <cstdlib>
 
 #include "support/scratch.h"
-#include "text/codec.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Cp932;
 using test::ReadBytes;
-using test::WriteCp932;
 
 const fs::path kCase = fs::path(KORIS_TEST_DIR) / "layers" / "cases" / "x1_x3";
 
-Text CaseText(const fs::path& file) { return DecodeUtf8(ReadBytes(kCase / file)); }
-
-// The Shift-JIS form with CR LF line ends.
 std::string Expected(const std::string& name) {
-  Text text;
-  for (const char16_t c : CaseText(fs::path("expected") / name)) {
-    if (c == u'\n') text += u'\r';
-    text += c;
-  }
-  return Cp932(text);
+  return test::FixtureCp932(kCase / "expected" / name);
 }
 
 std::string Quoted(const std::string& text) {
@@ -43,9 +32,9 @@ TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
   test::WriteCliSettings(scratch / "config", driveC);
   fs::create_directories(driveC / "OUT");
   for (const auto& entry : fs::directory_iterator(kCase / "data")) {
-    WriteCp932(driveC / "DATA" / entry.path().filename(), CaseText(entry.path()));
+    test::WriteBytes(driveC / "DATA" / entry.path().filename(), test::FixtureCp932(entry.path()));
   }
-  WriteCp932(driveC / "LOGS" / "BORE.JDF", CaseText("BORE.JDF"));
+  test::WriteBytes(driveC / "LOGS" / "BORE.JDF", test::FixtureCp932(kCase / "BORE.JDF"));
 
   const std::string command = "XDG_CONFIG_HOME=" + Quoted(scratch / "config") + " " +
                               Quoted(KORIS_CLI) + " --yes 'C:\\LOGS\\BORE.JDF' 'C:\\OUT' >" +
