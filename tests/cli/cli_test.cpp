@@ -1,29 +1,14 @@
 // koris2nv-cli run as a subprocess on a scratch machine: drive C: and a settings folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-
+#include "support/cli_process.h"
 #include "support/scratch.h"
 
 namespace koris {
 namespace {
 
-using test::Cp932;
-using test::ReadBytes;
+using test::CliResult;
 using test::WriteCp932;
-
-struct CliResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -40,22 +25,16 @@ class CliTest : public ::testing::Test {
 
   std::filesystem::path OnC(const std::string& relative) const { return scratch / "c" / relative; }
 
-  CliResult Run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quoted(scratch.Root()) +
-                          " && XDG_CONFIG_HOME=" + Quoted(scratch / "config") + " " +
-                          Quoted(KORIS_CLI);
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " >out.txt 2>err.txt </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(scratch / "out.txt"),
-            ReadBytes(scratch / "err.txt")};
-  }
+  // Started in the scratch folder, which relative paths are taken from.
+  CliResult Run(const std::vector<std::string>& args) const { return cli.Run(args); }
 
   static bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
   }
 
   test::ScratchFolder scratch;
+  test::CliProgram cli{
+      scratch / "prog", scratch.Root(), {{"XDG_CONFIG_HOME", (scratch / "config").string()}}};
 };
 
 TEST_F(CliTest, HelpAndUsageErrors) {
