@@ -2,10 +2,8 @@
 // dictionary it extends, compared byte for byte with files written by hand. The case files are
 // kept as UTF-8 with LF and turned into Shift-JIS with CR LF at test time.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-
+#include "support/cli_process.h"
 #include "support/scratch.h"
 
 namespace koris {
@@ -20,12 +18,6 @@ std::string Expected(const std::string& name) {
   return test::FixtureCp932(kCase / "expected" / name);
 }
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
   test::ScratchFolder scratch;
   const fs::path driveC = scratch / "c";
@@ -36,20 +28,17 @@ TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
   }
   test::WriteBytes(driveC / "LOGS" / "BORE.JDF", test::FixtureCp932(kCase / "BORE.JDF"));
 
-  const std::string command = "XDG_CONFIG_HOME=" + Quoted(scratch / "config") + " " +
-                              Quoted(KORIS_CLI) + " --yes 'C:\\LOGS\\BORE.JDF' 'C:\\OUT' >" +
-                              Quoted(scratch / "out.txt") + " 2>" + Quoted(scratch / "err.txt") +
-                              " </dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << ReadBytes(scratch / "err.txt");
+  const test::CliProgram cli(scratch / "prog", scratch.Root(),
+                             {{"XDG_CONFIG_HOME", (scratch / "config").string()}});
+  const test::CliResult run = cli.Run({"--yes", "C:\\LOGS\\BORE.JDF", "C:\\OUT"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
 
   EXPECT_EQ(ReadBytes(driveC / "OUT" / "X1.TXT"), Expected("X1.TXT"));
   EXPECT_EQ(ReadBytes(driveC / "OUT" / "X3.TXT"), Expected("X3.TXT"));
   EXPECT_EQ(ReadBytes(driveC / "DATA" / "KISHITU.TXT"), Expected("KISHITU.TXT"));
   EXPECT_EQ(ReadBytes(driveC / "DATA" / "XKISHITU.TXT"), Expected("XKISHITU.TXT"));
   EXPECT_FALSE(fs::exists(driveC / "DATA" / "XKISHITU.TMP"));
-  EXPECT_TRUE(fs::exists(fs::path(KORIS_CLI).parent_path() / "PATADD.txt"));
+  EXPECT_TRUE(fs::exists(cli.Folder() / "PATADD.txt"));
   // The "$C 0" section is skipped, so its file is not made.
   EXPECT_FALSE(fs::exists(driveC / "OUT" / "X5.TXT"));
 }
