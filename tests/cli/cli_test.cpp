@@ -1,6 +1,8 @@
 // koris2nv-cli run as a subprocess on a scratch machine: drive C: and a settings folder.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "support/cli_process.h"
 #include "support/scratch.h"
 
@@ -8,6 +10,7 @@ namespace koris {
 namespace {
 
 using test::CliResult;
+using test::ReadBytes;
 using test::WriteCp932;
 
 class CliTest : public ::testing::Test {
@@ -115,6 +118,31 @@ TEST_F(CliTest, MessagesOfARunThatEndsEarlyGoToStderr) {
   EXPECT_TRUE(Has(shortHeader.err, "C:\\LOGS\\B.jdf")) << shortHeader.err;
   EXPECT_TRUE(Has(shortHeader.err, "3 行目")) << shortHeader.err;
   EXPECT_EQ(shortHeader.out, "");
+}
+
+// The helper that starts the program: the stdin text a test gives reaches the run (a data file
+// named /dev/stdin is read from it), and without any the run sees an empty file.
+TEST_F(CliTest, TheStdinTextGivenIsWhatTheRunReads) {
+  const CliResult given = cli.Run({"--yes", "/dev/stdin", "C:\\OUT"}, ReadBytes(OnC("LOGS/A.jdf")));
+  EXPECT_EQ(given.exitCode, 0) << given.err;
+  EXPECT_TRUE(std::filesystem::exists(OnC("OUT/CNT.TXT")));
+
+  const CliResult none = cli.Run({"--yes", "/dev/stdin", "C:\\OUT"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(Has(none.err, "Z:\\dev\\stdin")) << none.err;
+}
+
+// A run is stopped when the test kills it or when it runs past its time.
+TEST_F(CliTest, ARunIsKilledOnRequestOrPastItsTime) {
+  const CliResult late = cli.Run({"--help"}, {}, std::chrono::milliseconds(0));
+  EXPECT_TRUE(late.timedOut);
+  EXPECT_EQ(late.exitCode, -SIGKILL);
+
+  test::CliRun killed = cli.Start({"--help"});
+  EXPECT_TRUE(killed.Kill());
+  const CliResult result = killed.Wait();
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitCode, -SIGKILL);
 }
 
 }  // namespace
