@@ -3,15 +3,14 @@
 // hang or leave a temporary file behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 
 #include "run/messages.h"
+#include "support/cli_process.h"
 #include "support/scratch.h"
 #include "text/codec.h"
 
@@ -19,6 +18,7 @@ namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CliResult;
 using test::ReadBytes;
 
 const std::string kSource = "C:\\LOGS\\A.jdf";
@@ -49,12 +49,6 @@ struct BadInput {
   bool asksForFolder = false;  // the folder question of --yes comes before the message
 };
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // A scratch machine as the other command line tests have it: drive C:, the data folder with
 // empty tables, the destination C:\OUT.
 class CliMachine {
@@ -70,19 +64,9 @@ class CliMachine {
 
   fs::path DriveC() const { return scratch_ / "c"; }
 
-  // Exit code; -1 for a crash, 124 for a run that took too long.
-  int Run(const std::string& source, const std::string& destination) const {
-    const std::string command =
-        "cd " + Quoted(scratch_.Root()) + " && XDG_CONFIG_HOME=" + Quoted(scratch_ / "config") +
-        " ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=halt_on_error=1:exitcode=98 timeout 60 " +
-        Quoted(KORIS_CLI) + " --yes " + Quoted(source) + " " + Quoted(destination) +
-        " >out.txt 2>err.txt </dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  CliResult Run(const std::string& source, const std::string& destination) const {
+    return cli_.Run({"--yes", source, destination});
   }
-
-  std::string Out() const { return ReadBytes(scratch_ / "out.txt"); }
-  std::string Err() const { return ReadBytes(scratch_ / "err.txt"); }
 
   // Temporary files anywhere on drive C:.
   std::vector<std::string> LeftOvers() const {
@@ -98,6 +82,8 @@ class CliMachine {
 
  private:
   test::ScratchFolder scratch_;
+  test::CliProgram cli_{
+      scratch_ / "prog", scratch_.Root(), {{"XDG_CONFIG_HOME", (scratch_ / "config").string()}}};
 };
 
 Text FileFault(FileOp op, TextView path) {
@@ -277,12 +263,12 @@ TEST(BadInputTest, EveryBadInputEndsWithExitZeroOrOneMessageAndNoHalfWrittenFile
                                          ? ReadBytes(machine.DriveC() / "LOGS" / "A.jdf")
                                          : "";
 
-    const int exitCode = machine.Run(kSource, c.destination);
-    EXPECT_EQ(exitCode, c.exitCode) << machine.Err();
-    if (exitCode != c.exitCode) continue;
+    const CliResult run = machine.Run(kSource, c.destination);
+    EXPECT_EQ(run.exitCode, c.exitCode) << (run.timedOut ? "timed out\n" : "") << run.err;
+    if (run.exitCode != c.exitCode) continue;
     if (c.exitCode == 0) {
-      EXPECT_EQ(machine.Err(), "");
-      EXPECT_EQ(machine.Out(), test::Utf8(messages::kDone) + "\n");
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(run.out, test::Utf8(messages::kDone) + "\n");
       for (const auto& [name, bytes] : c.outputs) {
         const fs::path output = machine.DriveC() / "OUT" / name;
         EXPECT_TRUE(fs::is_regular_file(output)) << name;
@@ -302,8 +288,8 @@ TEST(BadInputTest, EveryBadInputEndsWithExitZeroOrOneMessageAndNoHalfWrittenFile
       if (c.asksForFolder) {
         expected = test::Utf8(messages::kCreateFolder) + "\nyes (--yes)\n" + expected;
       }
-      EXPECT_EQ(machine.Err(), expected);
-      EXPECT_EQ(machine.Out(), "");
+      EXPECT_EQ(run.err, expected);
+      EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(machine.LeftOvers(), std::vector<std::string>{});
     if (fs::is_regular_file(machine.DriveC() / "LOGS" / "A.jdf")) {
@@ -341,7 +327,8 @@ TEST(BadInputTest, EveryLineEndGivesTheSameFiles) {
   {
     CliMachine machine;
     test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", crlf);
-    ASSERT_EQ(machine.Run(kSource, "C:\\OUT"), 0) << machine.Err();
+    const CliResult run = machine.Run(kSource, "C:\\OUT");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     expected = Outputs(machine);
     ASSERT_EQ(expected.size(), 5u);
   }
@@ -360,7 +347,8 @@ TEST(BadInputTest, EveryLineEndGivesTheSameFiles) {
     SCOPED_TRACE(name);
     CliMachine machine;
     test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", bytes);
-    ASSERT_EQ(machine.Run(kSource, "C:\\OUT"), 0) << machine.Err();
+    const CliResult run = machine.Run(kSource, "C:\\OUT");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Outputs(machine), expected);
   }
 }

@@ -1,29 +1,17 @@
 // koris2nv-cli run as a subprocess on a scratch machine: drive C: and a settings folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <csignal>
 
+#include "support/cli_process.h"
 #include "support/scratch.h"
 
 namespace koris {
 namespace {
 
-using test::Cp932;
+using test::CliResult;
 using test::ReadBytes;
 using test::WriteCp932;
-
-struct CliResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -40,22 +28,16 @@ class CliTest : public ::testing::Test {
 
   std::filesystem::path OnC(const std::string& relative) const { return scratch / "c" / relative; }
 
-  CliResult Run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quoted(scratch.Root()) +
-                          " && XDG_CONFIG_HOME=" + Quoted(scratch / "config") + " " +
-                          Quoted(KORIS_CLI);
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " >out.txt 2>err.txt </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(scratch / "out.txt"),
-            ReadBytes(scratch / "err.txt")};
-  }
+  // Started in the scratch folder, which relative paths are taken from.
+  CliResult Run(const std::vector<std::string>& args) const { return cli.Run(args); }
 
   static bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
   }
 
   test::ScratchFolder scratch;
+  test::CliProgram cli{
+      scratch / "prog", scratch.Root(), {{"XDG_CONFIG_HOME", (scratch / "config").string()}}};
 };
 
 TEST_F(CliTest, HelpAndUsageErrors) {
@@ -136,6 +118,31 @@ TEST_F(CliTest, MessagesOfARunThatEndsEarlyGoToStderr) {
   EXPECT_TRUE(Has(shortHeader.err, "C:\\LOGS\\B.jdf")) << shortHeader.err;
   EXPECT_TRUE(Has(shortHeader.err, "3 行目")) << shortHeader.err;
   EXPECT_EQ(shortHeader.out, "");
+}
+
+// The helper that starts the program: the stdin text a test gives reaches the run (a data file
+// named /dev/stdin is read from it), and without any the run sees an empty file.
+TEST_F(CliTest, TheStdinTextGivenIsWhatTheRunReads) {
+  const CliResult given = cli.Run({"--yes", "/dev/stdin", "C:\\OUT"}, ReadBytes(OnC("LOGS/A.jdf")));
+  EXPECT_EQ(given.exitCode, 0) << given.err;
+  EXPECT_TRUE(std::filesystem::exists(OnC("OUT/CNT.TXT")));
+
+  const CliResult none = cli.Run({"--yes", "/dev/stdin", "C:\\OUT"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(Has(none.err, "Z:\\dev\\stdin")) << none.err;
+}
+
+// A run is stopped when the test kills it or when it runs past its time.
+TEST_F(CliTest, ARunIsKilledOnRequestOrPastItsTime) {
+  const CliResult late = cli.Run({"--help"}, {}, std::chrono::milliseconds(0));
+  EXPECT_TRUE(late.timedOut);
+  EXPECT_EQ(late.exitCode, -SIGKILL);
+
+  test::CliRun killed = cli.Start({"--help"});
+  EXPECT_TRUE(killed.Kill());
+  const CliResult result = killed.Wait();
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitCode, -SIGKILL);
 }
 
 }  // namespace

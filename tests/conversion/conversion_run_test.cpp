@@ -42,10 +42,10 @@ class ConversionRunTest : public ::testing::Test {
   // Checks that the run ended early with exactly one fault message that contains each part.
   void ExpectOneFault(RunOutcome outcome, const std::vector<std::string>& parts) {
     EXPECT_EQ(outcome, RunOutcome::EndedEarly);
-    ASSERT_EQ(host().messages.size(), 1u);
-    const std::string text = Utf8(host().messages[0].text);
+    ASSERT_EQ(host().boxes.shown.size(), 1u);
+    const std::string text = Utf8(host().boxes.shown[0].text);
     for (const std::string& part : parts) EXPECT_NE(text.find(part), std::string::npos) << text;
-    EXPECT_EQ(host().messages[0].code, kOkExclamation);
+    EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
     EXPECT_EQ(host().Status(), u"");
     EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
     EXPECT_EQ(machine.session->completionShown, 0);
@@ -58,7 +58,7 @@ TEST_F(ConversionRunTest, AHeaderOnlyFileCompletesWithTheHeaderFiles) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   WriteSource(Header());
   EXPECT_EQ(Run(), RunOutcome::Completed);
-  EXPECT_TRUE(host().messages.empty());
+  EXPECT_TRUE(host().boxes.shown.empty());
   EXPECT_EQ(host().statuses, (std::vector<Text>{messages::kBusy, messages::kDone}));
   EXPECT_EQ(host().pendingEventCalls, 1);
   EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
@@ -86,13 +86,13 @@ TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestio
   std::filesystem::create_directories(machine.OnC("OUT"));
   WriteSource(Header());
   host().destination = u"C:\\OUT\\A\\B\\C";
-  host().answers = {kAnswerYes};
+  host().boxes.answers = {kAnswerYes};
 
   EXPECT_EQ(ConversionRun(session, host()), RunOutcome::Completed);
-  ASSERT_EQ(host().messages.size(), 1u);
-  EXPECT_EQ(host().messages[0].text, messages::kCreateFolder);
-  EXPECT_EQ(host().messages[0].code, kYesNoQuestion);
-  EXPECT_EQ(host().messages[0].title, std::nullopt);
+  ASSERT_EQ(host().boxes.shown.size(), 1u);
+  EXPECT_EQ(host().boxes.shown[0].text, messages::kCreateFolder);
+  EXPECT_EQ(host().boxes.shown[0].code, kYesNoQuestion);
+  EXPECT_EQ(host().boxes.shown[0].title, std::nullopt);
   ASSERT_EQ(recorder.made.size(), 3u);
   EXPECT_EQ(recorder.made[0].lexically_normal(), machine.OnC("OUT/A").lexically_normal());
   EXPECT_EQ(recorder.made[1].lexically_normal(), machine.OnC("OUT/A/B").lexically_normal());
@@ -119,11 +119,11 @@ TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChang
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   WriteSource(Header());
   host().destination = u"C:\\A\\B";
-  host().answers = {kAnswerYes};
+  host().boxes.answers = {kAnswerYes};
 
   EXPECT_EQ(ConversionRun(session, host()), RunOutcome::EndedEarly);
-  ASSERT_EQ(host().messages.size(), 2u);
-  const std::string text = Utf8(host().messages[1].text);
+  ASSERT_EQ(host().boxes.shown.size(), 2u);
+  const std::string text = Utf8(host().boxes.shown[1].text);
   EXPECT_NE(text.find("フォルダを作成できません。\nC:\\A\\B"), std::string::npos) << text;
   EXPECT_EQ(host().Status(), u"");
   EXPECT_TRUE(host().pointers.empty());
@@ -139,9 +139,9 @@ TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheComplet
   WriteSource(Header() + u"$C 1\n" + PenetrationRecord());
 
   EXPECT_EQ(ConversionRun(session, host()), RunOutcome::CompletedWithProblems);
-  ASSERT_EQ(host().messages.size(), 1u);
-  EXPECT_NE(Utf8(host().messages[0].text).find("Titl01.txt"), std::string::npos);
-  EXPECT_EQ(host().messages[0].code, kOkExclamation);
+  ASSERT_EQ(host().boxes.shown.size(), 1u);
+  EXPECT_NE(Utf8(host().boxes.shown[0].text).find("Titl01.txt"), std::string::npos);
+  EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
   EXPECT_EQ(host().Status(), messages::kDoneWithProblems);
   EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
   EXPECT_EQ(session.completionShown, 0);
@@ -151,9 +151,9 @@ TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheComplet
 TEST_F(ConversionRunTest, NoWritesNothingAndLeavesThePointer) {
   WriteSource(Header());
   host().destination = u"C:\\NEW\\SUB";
-  host().answers = {kAnswerNo};
+  host().boxes.answers = {kAnswerNo};
   EXPECT_EQ(Run(), RunOutcome::EndedEarly);
-  EXPECT_EQ(host().messages.size(), 1u);
+  EXPECT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_EQ(host().Status(), u"");
   EXPECT_TRUE(host().pointers.empty());
   EXPECT_FALSE(OnC("NEW"));
@@ -164,10 +164,10 @@ TEST_F(ConversionRunTest, ARejectedDestinationIsReportedWithItsOwnTitle) {
   WriteSource(Header());
   host().destination = u"C:\\my data";
   EXPECT_EQ(Run(), RunOutcome::EndedEarly);
-  ASSERT_EQ(host().messages.size(), 1u);
-  EXPECT_EQ(host().messages[0].text, messages::kBadPath);
-  EXPECT_EQ(host().messages[0].code, kOkExclamation);
-  EXPECT_EQ(host().messages[0].title, u"C:\\my data");
+  ASSERT_EQ(host().boxes.shown.size(), 1u);
+  EXPECT_EQ(host().boxes.shown[0].text, messages::kBadPath);
+  EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
+  EXPECT_EQ(host().boxes.shown[0].title, u"C:\\my data");
   EXPECT_EQ(host().focusCalls, 1);
   EXPECT_EQ(host().Status(), u"");
   EXPECT_TRUE(host().pointers.empty());
@@ -177,12 +177,12 @@ TEST_F(ConversionRunTest, AnEmptyOrMissingSourceIsNotSelected) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   for (const Text& source : {Text(u"   "), Text(u"C:\\LOGS\\NONE.jdf"), Text(u"Q:\\A.jdf")}) {
     host().source = source;
-    host().messages.clear();
+    host().boxes.shown.clear();
     EXPECT_EQ(Run(), RunOutcome::EndedEarly) << Utf8(source);
-    ASSERT_EQ(host().messages.size(), 1u) << Utf8(source);
-    EXPECT_EQ(host().messages[0].text, messages::kNoSource);
-    EXPECT_EQ(host().messages[0].code, kOk);
-    EXPECT_EQ(host().messages[0].title, std::nullopt);
+    ASSERT_EQ(host().boxes.shown.size(), 1u) << Utf8(source);
+    EXPECT_EQ(host().boxes.shown[0].text, messages::kNoSource);
+    EXPECT_EQ(host().boxes.shown[0].code, kOk);
+    EXPECT_EQ(host().boxes.shown[0].title, std::nullopt);
     EXPECT_EQ(host().Status(), u"");
   }
   EXPECT_TRUE(host().pointers.empty());
@@ -195,7 +195,7 @@ TEST_F(ConversionRunTest, MarkersInAnyOrderWithTheirCountingRules) {
   WriteSource(u"$C1,3\n" + PenetrationRecord() + u"$K 0.4\n $E 1\n1\n2\n3\n4\n5\n$A 0.4\n" +
               Header());
   EXPECT_EQ(Run(), RunOutcome::Completed)
-      << (host().messages.empty() ? "" : Utf8(host().messages[0].text));
+      << (host().boxes.shown.empty() ? "" : Utf8(host().boxes.shown[0].text));
   EXPECT_TRUE(OnC("OUT/CNT.TXT"));
   // "$A 0.4" is not 0: both layer files are made, with no record.
   EXPECT_EQ(test::ReadBytes(machine.OnC("OUT/X1.TXT")), "");
@@ -211,7 +211,7 @@ TEST_F(ConversionRunTest, MarkersInAnyOrderWithTheirCountingRules) {
 TEST_F(ConversionRunTest, TheOutputGoesIntoTheValidatedFolder) {
   WriteSource(Header());
   host().destination = u"  C:out";
-  host().answers = {kAnswerYes};
+  host().boxes.answers = {kAnswerYes};
   EXPECT_EQ(Run(), RunOutcome::Completed);
   EXPECT_TRUE(OnC("out/CNT.TXT"));
   EXPECT_TRUE(OnC("out/Titl01.txt"));
@@ -235,7 +235,7 @@ TEST_F(ConversionRunTest, ACountBeyondSixteenBitsEndsTheRun) {
 TEST_F(ConversionRunTest, AFileWithoutHeaderEndsTheRunBeforeAnythingIsWritten) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   for (const Text& contents : {Text(u"$A 1\n1\n2\n3\n4\n5\n6\n"), Text(u"$Z 0\n$A 0.4\n")}) {
-    host().messages.clear();
+    host().boxes.shown.clear();
     host().pointers.clear();
     WriteSource(contents);
     ExpectOneFault(Run(), {"C:\\LOGS\\A.jdf", "$Z"});

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "run/run_fault.h"
-#include "support/file_bytes.h"
 #include "support/machine.h"
+#include "support/scratch.h"
 
 namespace koris {
 namespace {

@@ -82,7 +82,7 @@ class FaultMachine {
         test::WriteBytes(machine.OnC("OUT/BORE/" + name), "old " + name + "\r\n");
       }
     } else {
-      machine.host.answers = {kAnswerYes};
+      machine.host.boxes.answers = {kAnswerYes};
     }
     machine.host.source = u"C:\\SRC\\BORE.JDF";
     machine.host.destination = u"C:\\OUT\\BORE";
@@ -113,7 +113,7 @@ std::string Lower(std::string text) {
 // The failed run's messages, the question about the folder left out.
 std::vector<Text> FaultMessages(const test::ScriptedHost& host) {
   std::vector<Text> texts;
-  for (const test::ShownMessage& message : host.messages) {
+  for (const test::ShownBox& message : host.boxes.shown) {
     if (message.code != kYesNoQuestion) texts.push_back(message.text);
   }
   return texts;
@@ -160,8 +160,9 @@ TEST(RunFaultsTest, EveryFailedOperationEndsTheRunWithOneMessageAndNothingHalfWr
   for (const Start start : {Start::MissingDestination, Start::OldOutputs}) {
     FaultMachine clean(start, std::nullopt);
     ASSERT_EQ(clean.Run(), RunOutcome::Completed)
-        << (clean.machine.host.messages.empty() ? ""
-                                                : Utf8(clean.machine.host.messages.back().text));
+        << (clean.machine.host.boxes.shown.empty()
+                ? ""
+                : Utf8(clean.machine.host.boxes.shown.back().text));
     const Snapshot cleanFiles = TakeSnapshot(clean.machine.driveC);
     // The run did register a name, make the marker and write every output.
     ASSERT_NE(cleanFiles.at("DATA/KISHITU.TXT"), clean.before.at("DATA/KISHITU.TXT"));

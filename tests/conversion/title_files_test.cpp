@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/file_bytes.h"
 #include "support/machine.h"
+#include "support/scratch.h"
 
 namespace koris {
 namespace {

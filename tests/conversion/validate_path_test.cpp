@@ -54,12 +54,12 @@ TEST(ValidatePath, AcceptsRejectsAndRewrites) {
       EXPECT_EQ(path, c.after) << Utf8(c.given);
     }
     if (c.driveMessage) {
-      ASSERT_EQ(machine.host.messages.size(), 1u) << Utf8(c.given);
-      EXPECT_EQ(machine.host.messages[0].text, messages::kBadDrive);
-      EXPECT_EQ(machine.host.messages[0].code, kOkInformation);
-      EXPECT_EQ(machine.host.messages[0].title, std::nullopt);
+      ASSERT_EQ(machine.host.boxes.shown.size(), 1u) << Utf8(c.given);
+      EXPECT_EQ(machine.host.boxes.shown[0].text, messages::kBadDrive);
+      EXPECT_EQ(machine.host.boxes.shown[0].code, kOkInformation);
+      EXPECT_EQ(machine.host.boxes.shown[0].title, std::nullopt);
     } else {
-      EXPECT_TRUE(machine.host.messages.empty()) << Utf8(c.given);
+      EXPECT_TRUE(machine.host.boxes.shown.empty()) << Utf8(c.given);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <random>
 #include <set>
@@ -16,6 +17,8 @@ namespace koris {
 namespace {
 
 using test::CliMachine;
+using test::CliResult;
+using test::CliRun;
 using test::ReadBytes;
 using test::Utf8;
 using Clock = std::chrono::steady_clock;
@@ -50,10 +53,11 @@ TEST(DictionaryRunsTest, TwoRunsAtOnceEachRegisterEveryNameOnce) {
       names[run] = Names(run + std::to_string(round) + "-", 0, 200);
       machine.WriteLog(run, names[run]);
     }
-    std::vector<pid_t> started;
+    std::vector<CliRun> started;
     for (const std::string& run : runs) started.push_back(machine.Start(run));
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      EXPECT_EQ(CliMachine::Wait(started[i]), 0) << machine.Errors(runs[i]);
+    for (CliRun& run : started) {
+      const CliResult result = run.Wait(test::CliProgram::kTimeout);
+      EXPECT_EQ(result.exitCode, 0) << result.err;
     }
     const std::map<Text, int> inMain = NameCounts(machine.Data("KISHITU.TXT"));
     const std::map<Text, int> inExtension = NameCounts(machine.Data("XKISHITU.TXT"));
@@ -102,7 +106,8 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
   for (const std::string prefix : {"t-", "u-"}) {
     machine.WriteLog("run", Names(prefix, 0, kNames));
     const auto started = Clock::now();
-    ASSERT_EQ(CliMachine::Wait(machine.Start("run")), 0) << machine.Errors("run");
+    const CliResult result = machine.Run("run");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
     runTime = std::min(
         runTime, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started));
   }
@@ -133,9 +138,9 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
     const std::vector<Text> extensionBefore = Lines(machine.Data("XKISHITU.TXT"));
     staleLocks += std::filesystem::exists(machine.Data("KISHITU.LCK")) ? 1 : 0;
 
-    const pid_t pid = machine.Start("run");
+    CliRun run = machine.Start("run");
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    const bool running = kill(pid, SIGKILL) == 0 && CliMachine::Wait(pid) == -SIGKILL;
+    const bool running = run.Kill() && run.Wait().exitCode == -SIGKILL;
     (running ? kills : completed) += 1;
 
     SCOPED_TRACE("iteration " + std::to_string(iteration));
@@ -180,7 +185,8 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
   EXPECT_EQ(mainCodesMissing, 0);
 
   // A run left alone afterwards completes what the killed ones left.
-  ASSERT_EQ(CliMachine::Wait(machine.Start("run")), 0) << machine.Errors("run");
+  const CliResult last = machine.Run("run");
+  ASSERT_EQ(last.exitCode, 0) << last.err;
   EXPECT_FALSE(std::filesystem::exists(machine.Data("KISHITU.LCK")));
   const std::map<Text, int> inMain = NameCounts(machine.Data("KISHITU.TXT"));
   const std::map<Text, int> inExtension = NameCounts(machine.Data("XKISHITU.TXT"));

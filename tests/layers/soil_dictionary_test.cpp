@@ -8,8 +8,8 @@
 #include "run/run_fault.h"
 #include "platform/file_error.h"
 #include "support/split_lines.h"
-#include "support/file_bytes.h"
 #include "support/machine.h"
+#include "support/scratch.h"
 
 namespace koris {
 namespace {

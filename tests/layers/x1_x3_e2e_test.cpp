@@ -2,39 +2,20 @@
 // dictionary it extends, compared byte for byte with files written by hand. The case files are
 // kept as UTF-8 with LF and turned into Shift-JIS with CR LF at test time.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-
+#include "support/cli_process.h"
 #include "support/scratch.h"
-#include "text/codec.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Cp932;
 using test::ReadBytes;
-using test::WriteCp932;
 
 const fs::path kCase = fs::path(KORIS_TEST_DIR) / "layers" / "cases" / "x1_x3";
 
-Text CaseText(const fs::path& file) { return DecodeUtf8(ReadBytes(kCase / file)); }
-
-// The Shift-JIS form with CR LF line ends.
 std::string Expected(const std::string& name) {
-  Text text;
-  for (const char16_t c : CaseText(fs::path("expected") / name)) {
-    if (c == u'\n') text += u'\r';
-    text += c;
-  }
-  return Cp932(text);
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+  return test::FixtureCp932(kCase / "expected" / name);
 }
 
 TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
@@ -43,24 +24,21 @@ TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
   test::WriteCliSettings(scratch / "config", driveC);
   fs::create_directories(driveC / "OUT");
   for (const auto& entry : fs::directory_iterator(kCase / "data")) {
-    WriteCp932(driveC / "DATA" / entry.path().filename(), CaseText(entry.path()));
+    test::WriteBytes(driveC / "DATA" / entry.path().filename(), test::FixtureCp932(entry.path()));
   }
-  WriteCp932(driveC / "LOGS" / "BORE.JDF", CaseText("BORE.JDF"));
+  test::WriteBytes(driveC / "LOGS" / "BORE.JDF", test::FixtureCp932(kCase / "BORE.JDF"));
 
-  const std::string command = "XDG_CONFIG_HOME=" + Quoted(scratch / "config") + " " +
-                              Quoted(KORIS_CLI) + " --yes 'C:\\LOGS\\BORE.JDF' 'C:\\OUT' >" +
-                              Quoted(scratch / "out.txt") + " 2>" + Quoted(scratch / "err.txt") +
-                              " </dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << ReadBytes(scratch / "err.txt");
+  const test::CliProgram cli(scratch / "prog", scratch.Root(),
+                             {{"XDG_CONFIG_HOME", (scratch / "config").string()}});
+  const test::CliResult run = cli.Run({"--yes", "C:\\LOGS\\BORE.JDF", "C:\\OUT"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
 
   EXPECT_EQ(ReadBytes(driveC / "OUT" / "X1.TXT"), Expected("X1.TXT"));
   EXPECT_EQ(ReadBytes(driveC / "OUT" / "X3.TXT"), Expected("X3.TXT"));
   EXPECT_EQ(ReadBytes(driveC / "DATA" / "KISHITU.TXT"), Expected("KISHITU.TXT"));
   EXPECT_EQ(ReadBytes(driveC / "DATA" / "XKISHITU.TXT"), Expected("XKISHITU.TXT"));
   EXPECT_FALSE(fs::exists(driveC / "DATA" / "XKISHITU.TMP"));
-  EXPECT_TRUE(fs::exists(fs::path(KORIS_CLI).parent_path() / "PATADD.txt"));
+  EXPECT_TRUE(fs::exists(cli.Folder() / "PATADD.txt"));
   // The "$C 0" section is skipped, so its file is not made.
   EXPECT_FALSE(fs::exists(driveC / "OUT" / "X5.TXT"));
 }

@@ -2,17 +2,15 @@
 // byte with a file written by hand. Fixtures are UTF-8 with line feeds; the test turns them into
 // code page 932 with CR LF.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-
+#include "support/cli_process.h"
 #include "support/scratch.h"
-#include "text/codec.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CliResult;
 using test::ReadBytes;
 using test::ScratchFolder;
 
@@ -33,22 +31,18 @@ class CliMachine {
     test::WriteBytes(to, test::FixtureCp932(from));
   }
 
-  // Runs the program on C:\SRC\<name>.jdf into C:\WORK\PROJ\SITE\BORE; returns its exit code.
-  int Convert(const std::string& caseName) const {
+  // Runs the program on C:\SRC\<name>.jdf into C:\WORK\PROJ\SITE\BORE.
+  CliResult Convert(const std::string& caseName) const {
     CopyFixture(kCases / caseName / "input.jdf", DriveC() / "SRC" / (caseName + ".jdf"));
-    const std::string command =
-        "XDG_CONFIG_HOME='" + (scratch_ / "config").string() + "' '" + KORIS_CLI +
-        "' --yes 'C:\\SRC\\" + caseName + ".jdf' 'C:\\WORK\\PROJ\\SITE\\BORE' >'" +
-        (scratch_ / "stdout").string() + "' 2>'" + (scratch_ / "stderr").string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return cli_.Run({"--yes", "C:\\SRC\\" + caseName + ".jdf", "C:\\WORK\\PROJ\\SITE\\BORE"});
   }
 
-  std::string Stderr() const { return ReadBytes(scratch_ / "stderr"); }
   fs::path Output(const std::string& name) const { return DriveC() / "WORK/PROJ/SITE/BORE" / name; }
 
  private:
   ScratchFolder scratch_;
+  test::CliProgram cli_{
+      scratch_ / "prog", scratch_.Root(), {{"XDG_CONFIG_HOME", (scratch_ / "config").string()}}};
 };
 
 TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem) {
@@ -58,7 +52,8 @@ TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem
   }
   const std::string dictionary = ReadBytes(machine.DriveC() / "DATA" / "KISHITU.TXT");
 
-  ASSERT_EQ(machine.Convert("every_section"), 0) << machine.Stderr();
+  const CliResult everySection = machine.Convert("every_section");
+  ASSERT_EQ(everySection.exitCode, 0) << everySection.err;
   for (const std::string& name : kAllOutputs) {
     EXPECT_EQ(ReadBytes(machine.Output(name)),
               test::FixtureCp932(kCases / "every_section" / "expected" / name))
@@ -68,7 +63,8 @@ TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem
   EXPECT_EQ(ReadBytes(machine.DriveC() / "DATA" / "KISHITU.TXT"), dictionary);
 
   // "$W", "$A" and "$Z" in that order and nothing else: their files are new, the others stay.
-  ASSERT_EQ(machine.Convert("some_sections"), 0) << machine.Stderr();
+  const CliResult someSections = machine.Convert("some_sections");
+  ASSERT_EQ(someSections.exitCode, 0) << someSections.err;
   for (const std::string& name : kAllOutputs) {
     const fs::path rewritten = kCases / "some_sections" / "expected" / name;
     const fs::path expected =

@@ -2,14 +2,6 @@
 
 namespace koris::test {
 
-int ScriptedHost::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
-  messages.push_back({Text(text), code, title});
-  if (answers.empty()) return kAnswerOk;
-  const int answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
-
 TestMachine::TestMachine()
     : driveC(scratch / "c"), dataFolder(driveC / "DATA"), programFolder(scratch / "prog") {
   std::filesystem::create_directories(dataFolder);

@@ -1,7 +1,6 @@
 #pragma once
 // A whole test machine in a scratch folder: drive C: mapped to <scratch>/c, a data folder
 // C:\DATA\, a program folder, and a scripted run host that answers message boxes.
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,27 +11,23 @@
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "support/scratch.h"
+#include "support/scripted_boxes.h"
 
 namespace koris::test {
-
-struct ShownMessage {
-  Text text;
-  int code;
-  std::optional<Text> title;
-};
 
 class ScriptedHost : public RunHost {
  public:
   Text source;
   Text destination;
-  std::deque<int> answers;  // next button for each message box; OK when empty
-  std::vector<ShownMessage> messages;
+  ScriptedBoxes boxes;  // answers this host's message boxes
   std::vector<Text> statuses;
   std::vector<bool> pointers;
   int pendingEventCalls = 0;
   int focusCalls = 0;
 
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override {
+    return boxes.ShowMessage(text, code, title);
+  }
   Text SourceText() override { return source; }
   Text DestinationText() override { return destination; }
   void SetStatus(TextView text) override { statuses.emplace_back(text); }

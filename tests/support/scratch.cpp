@@ -35,23 +35,22 @@ std::string Cp932(TextView text) { return EncodeCp932(text); }
 
 std::string Utf8(TextView text) { return EncodeUtf8(text); }
 
-void WriteCp932(const std::filesystem::path& file, TextView text) {
-  Text withEnds;
-  const bool keepEnds = text.find(u'\r') != TextView::npos;
-  for (char16_t c : text) {
-    if (c == u'\n' && !keepEnds) withEnds += u'\r';
-    withEnds += c;
+std::string FileBytes(TextView text) {
+  std::string bytes;
+  for (const char c : EncodeCp932(text)) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
   }
-  WriteBytes(file, EncodeCp932(withEnds));
+  return bytes;
 }
 
 std::string FixtureCp932(const std::filesystem::path& utf8File) {
-  Text withEnds;
-  for (const char16_t c : DecodeUtf8(ReadBytes(utf8File))) {
-    if (c == u'\n') withEnds += u'\r';
-    withEnds += c;
-  }
-  return EncodeCp932(withEnds);
+  return FileBytes(DecodeUtf8(ReadBytes(utf8File)));
+}
+
+void WriteCp932(const std::filesystem::path& file, TextView text) {
+  const bool keepEnds = text.find(u'\r') != TextView::npos;
+  WriteBytes(file, keepEnds ? EncodeCp932(text) : FileBytes(text));
 }
 
 void WriteCliSettings(const std::filesystem::path& configHome,

@@ -22,9 +22,6 @@ class ScratchFolder {
   std::filesystem::path root_;
 };
 
-// Writes text as code page 932 bytes, creating missing folders; "\n" in the text is written as
-// CR LF unless the text already holds "\r".
-void WriteCp932(const std::filesystem::path& file, TextView text);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
 // The code page 932 form of a text, for comparing with bytes on disk.
@@ -32,8 +29,13 @@ std::string Cp932(TextView text);
 // UTF-8, for readable assertion messages.
 std::string Utf8(TextView text);
 
-// A fixture kept as UTF-8 with line feeds, in the form the program reads: code page 932, CR LF.
+// The bytes a program file holds for a text: code page 932 with each "\n" written as CR LF.
+std::string FileBytes(TextView text);
+// The same for a fixture kept as UTF-8 with line feeds.
 std::string FixtureCp932(const std::filesystem::path& utf8File);
+// Writes FileBytes(text), creating missing folders; a text that already holds "\r" keeps its
+// line ends as they are.
+void WriteCp932(const std::filesystem::path& file, TextView text);
 
 // The settings of koris2nv-cli under configHome (its XDG_CONFIG_HOME): drive C: mapped to driveC
 // and ZovrinV5.ini naming C:\DATA\ as the data folder, which is made too.

@@ -6,14 +6,6 @@
 
 namespace koris::test {
 
-int AnsweredBoxes::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
-  shown.push_back({Text(text), code, title});
-  if (answers.empty()) return kAnswerOk;
-  const int answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
-
 WindowMachine::WindowMachine()
     : driveC(scratch / "c"), previousFolder_(std::filesystem::current_path()) {
   if (const char* home = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = home;

@@ -1,33 +1,18 @@
 #pragma once
 // A machine for window tests: drive C: in a scratch folder, the settings folder pointed at by
 // XDG_CONFIG_HOME, the process's current folder C:\WORK, and message boxes the test answers.
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "support/scratch.h"
+#include "support/scripted_boxes.h"
 #include "window/start_up.h"
 
 namespace koris::test {
-
-struct ShownBox {
-  Text text;
-  int code;
-  std::optional<Text> title;
-};
-
-class AnsweredBoxes : public MessageBoxes {
- public:
-  std::deque<int> answers;  // next button of each box; OK when empty
-  std::vector<ShownBox> shown;
-
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
-};
 
 class WindowMachine {
  public:
@@ -44,7 +29,7 @@ class WindowMachine {
   ScratchFolder scratch;
   std::filesystem::path driveC;
   std::filesystem::path settingsFolder;
-  AnsweredBoxes boxes;
+  ScriptedBoxes boxes;
   std::unique_ptr<DriveTable> drives;
   std::unique_ptr<FileSystem> files;
 
