@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Times koris2nv-cli on the generated benchmark case, full size and half size, against the I/O
-# floor of the same run (koris-bench-io-floor), with the peak memory of each run, and the time the
-# window takes to open offscreen. Prints run/floor and full/half.
+# Times koris2nv-cli on the generated cases against the I/O floor of the same run
+# (koris-bench-io-floor), with the peak memory of each run, and the time the window takes to open
+# offscreen. The cases: "realistic" (one log of about 60 layers and 30 penetration tests against
+# a 70,000-record dictionary, the work people really do), "full" (a stress case) and "half" (half
+# of it, to show the run stays linear). Each piece of performance machinery is switched off in a
+# build of its own, and what it buys is printed beside the run.
 #   bench/run.sh                     three runs per case; the median counts
 #   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
 #   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
@@ -28,6 +31,18 @@ cmake -S . -B "$out" "${release[@]}" -DKORIS_WINDOW=OFF >/dev/null
 cmake --build "$out" -j"$(nproc)" --target koris2nv-cli koris-bench-generate koris-bench-io-floor \
   >/dev/null
 bin="$out/bin"
+
+# The machinery that can be switched off, each as "name:cmake option": a build without it.
+switches=("code page 932 tables:-DKORIS_CP932_TABLES=OFF")
+switch_bins=()
+for switch in "${switches[@]}"; do
+  name=${switch%%:*}
+  folder="$out/without-${name// /-}"
+  cmake -S . -B "$folder" "${release[@]}" -DKORIS_WINDOW=OFF -DKORIS_BENCH=OFF \
+    "-DKORIS_BIN_DIR=$folder/bin" "${switch#*:}" >/dev/null
+  cmake --build "$folder" -j"$(nproc)" --target koris2nv-cli >/dev/null
+  switch_bins+=("$folder/bin")
+done
 
 # Runs a command with its output in $log; sets elapsed (milliseconds), peak (kB) and cpu (user
 # and system milliseconds, "-" when only /proc is sampled). On a shared machine the wall time
@@ -66,16 +81,35 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 seconds() { awk -v ms="$1" 'BEGIN { printf "%.2f", ms / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-declare -A run_ms cpu_ms floor_ms peak_kb
+declare -A run_ms cpu_ms floor_ms peak_kb without_ms
 
-for case in full half; do
-  scale=$full_scale
-  [ "$case" = half ] && scale=$(awk -v s="$full_scale" 'BEGIN { print s / 2 }')
+# Converts the case in $source with the koris2nv-cli in $1, $runs times from a fresh copy of the
+# data folder; sets times, cpus and peaks. Drive C: is the case's own folder: C:\DATA\ the data
+# folder, C:\OUT\ the destination.
+convert() {
+  times=()
+  cpus=()
+  peaks=()
+  for ((i = 1; i <= runs; i++)); do
+    rm -rf "$work/drive"/*
+    cp -R "$source/data" "$work/drive/DATA"
+    cp "$source/BORE.JDF" "$work/drive/BORE.JDF"
+    measure env XDG_CONFIG_HOME="$work/config" "$1/koris2nv-cli" --yes 'C:\BORE.JDF' 'C:\OUT\'
+    times+=("$elapsed")
+    cpus+=("$cpu")
+    peaks+=("$peak")
+  done
+  (cd "$work/drive" && md5sum OUT/* DATA/KISHITU.TXT DATA/XKISHITU.TXT) >"$work/sums"
+}
+
+for case in realistic full half; do
+  size=$full_scale
+  [ "$case" = half ] && size=$(awk -v s="$full_scale" 'BEGIN { print s / 2 }')
+  [ "$case" = realistic ] && size=realistic
   source="$out/cases/$case"
   rm -rf "$source"
-  "$bin/koris-bench-generate" "$source" "$scale"
+  "$bin/koris-bench-generate" "$source" "$size"
 
-  # Drive C: is the case's own folder: C:\DATA\ the data folder, C:\OUT\ the destination.
   work="$out/work/$case"
   rm -rf "$work"
   mkdir -p "$work/config/koris2nv/dosdevices" "$work/drive"
@@ -83,36 +117,37 @@ for case in full half; do
   printf '[ZOVRIN]\r\n"C:\\DATA\\"\r\n' >"$work/config/koris2nv/ZovrinV5.ini"
   log="$work/log"
 
-  times=()
-  cpus=()
-  peaks=()
-  for ((i = 1; i <= runs; i++)); do
-    # The dictionary grows during a run: every run starts from the generated one.
-    rm -rf "$work/drive"/*
-    cp -R "$source/data" "$work/drive/DATA"
-    cp "$source/BORE.JDF" "$work/drive/BORE.JDF"
-    measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --yes 'C:\BORE.JDF' 'C:\OUT\'
-    times+=("$elapsed")
-    cpus+=("$cpu")
-    peaks+=("$peak")
-    echo "$case run $i: $(seconds "$elapsed") s, peak $((peak / 1024)) MB"
+  convert "$bin"
+  for ((i = 0; i < runs; i++)); do
+    echo "$case run $((i + 1)): $(seconds "${times[$i]}") s, peak $((peaks[$i] / 1024)) MB"
   done
   run_ms[$case]=$(median "${times[@]}")
   cpu_ms[$case]=$(median "${cpus[@]}")
   peak_kb[$case]=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1)
 
-  # What the run wrote, to compare with the previous invocation at the same scale.
-  sums="$out/results-$case-$scale.sums"
-  (cd "$work/drive" && md5sum OUT/* DATA/KISHITU.TXT DATA/XKISHITU.TXT) >"$work/sums"
+  # What the run wrote, to compare with the previous invocation at the same size.
+  sums="$out/results-$case-$size.sums"
+  cp "$work/sums" "$work/sums.shipped"
   if [ -f "$sums" ]; then
     if cmp -s "$sums" "$work/sums"; then
-      echo "$case: output and dictionary files identical to the previous invocation at this scale"
+      echo "$case: output and dictionary files identical to the previous invocation at this size"
     else
-      echo "$case: output or dictionary files DIFFER from the previous invocation at this scale:"
+      echo "$case: output or dictionary files DIFFER from the previous invocation at this size:"
       diff "$sums" "$work/sums" || true
     fi
   fi
   cp "$work/sums" "$sums"
+
+  for index in "${!switches[@]}"; do
+    name=${switches[$index]%%:*}
+    convert "${switch_bins[$index]}"
+    without_ms[$case,$index]=$(median "${times[@]}")
+    echo "$case without the $name: $(seconds "${without_ms[$case,$index]}") s"
+    if ! cmp -s "$work/sums" "$work/sums.shipped"; then
+      echo "$case: the build without the $name wrote DIFFERENT files:"
+      diff "$work/sums.shipped" "$work/sums" || true
+    fi
+  done
 
   times=()
   for ((i = 1; i <= runs; i++)); do
@@ -145,13 +180,22 @@ fi
 
 {
   echo "scale $full_scale; median of $runs runs per figure; peak memory is the largest of the runs"
-  printf '%-5s %9s %9s %9s %10s %9s\n' case run_s cpu_s floor_s run/floor peak_MB
-  for case in full half; do
+  printf '%-9s %7s %7s %8s %10s %8s\n' case run_s cpu_s floor_s run/floor peak_MB
+  for case in realistic full half; do
     cpu=${cpu_ms[$case]}
     [ "$cpu" = - ] || cpu=$(seconds "$cpu")
-    printf '%-5s %9s %9s %9s %10s %9s\n' "$case" "$(seconds "${run_ms[$case]}")" "$cpu" \
+    printf '%-9s %7s %7s %8s %10s %8s\n' "$case" "$(seconds "${run_ms[$case]}")" "$cpu" \
       "$(seconds "${floor_ms[$case]}")" "$(ratio "${run_ms[$case]}" "${floor_ms[$case]}")" \
       "$((peak_kb[$case] / 1024))"
+  done
+  echo "what each piece buys: the run without it, and the share of that run it saves"
+  for index in "${!switches[@]}"; do
+    for case in realistic full half; do
+      without=${without_ms[$case,$index]}
+      printf '  %-22s %-9s %6s s without it, saves %s%%\n' "${switches[$index]%%:*}" "$case" \
+        "$(seconds "$without")" \
+        "$(awk -v w="$without" -v r="${run_ms[$case]}" 'BEGIN { printf "%.0f", (w - r) * 100 / w }')"
+    done
   done
   cpu=-
   [ "${cpu_ms[full]}" = - ] || cpu=$(ratio "${cpu_ms[full]}" "${cpu_ms[half]}")

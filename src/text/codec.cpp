@@ -20,6 +20,9 @@ std::int32_t Length(std::size_t size) {
 
 bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
+// The look-up tables are switched off only by the bench, to measure what they buy.
+constexpr bool kLookUp = KORIS_CP932_TABLES;
+
 }  // namespace
 
 // Stops at the first byte the tables leave to ICU, or at a lead byte cut by the end of the piece.
@@ -66,7 +69,7 @@ std::size_t Cp932Decoder::DecodeThroughIcu(std::string_view piece, std::size_t a
 void Cp932Decoder::Decode(std::string_view piece, Text& text) {
   std::size_t at = 0;
   while (at < piece.size()) {
-    if (!icuHoldsPart_) at = DecodeFromTables(piece, at, text);
+    if (kLookUp && !icuHoldsPart_) at = DecodeFromTables(piece, at, text);
     if (at < piece.size()) at = DecodeThroughIcu(piece, at, text);
   }
 }
@@ -87,6 +90,7 @@ Text DecodeCp932(std::string_view bytes) {
 }
 
 void AppendCp932(TextView text, std::string& bytes) {
+  if (!kLookUp) return AppendCp932ThroughIcu(text, bytes);
   const std::vector<std::uint32_t>& table = Cp932Tables::Get().encode;
   // Through a buffer, so that the bytes grow by what is written and never by a worst case.
   std::array<char, 4096> buffer;
