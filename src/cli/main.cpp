@@ -9,9 +9,9 @@
 #include "cli/cli_paths.h"
 #include "cli/terminal_host.h"
 #include "conversion/conversion_run.h"
-#include "run/messages.h"
 #include "conversion/settings.h"
 #include "platform/utility_library.h"
+#include "run/messages.h"
 #include "text/codec.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <exception>
 
 #include "conversion/header_stage.h"
+#include "conversion/validate_path.h"
+#include "layers/layer_stage.h"
+#include "observations/stages.h"
 #include "run/lookup_tables.h"
 #include "run/messages.h"
 #include "run/run_context.h"
 #include "run/run_fault.h"
-#include "conversion/validate_path.h"
-#include "layers/layer_stage.h"
-#include "observations/stages.h"
 #include "text/fields.h"
 
 namespace koris {

@@ -2,10 +2,10 @@
 
 #include <unicode/uchar.h>
 
-#include "run/data_file.h"
-#include "run/output_file.h"
 #include "conversion/title_files.h"
 #include "layers/soil_dictionary.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 #include "text/fields.h"
 #include "text/format.h"
 #include "text/width.h"

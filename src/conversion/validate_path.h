@@ -1,7 +1,7 @@
 #pragma once
 // Checks the destination folder text and brings it into the form "X:\name\...\".
-#include "run/run_host.h"
 #include "platform/drives.h"
+#include "run/run_host.h"
 
 namespace koris {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "layers/soil_codes.h"
 #include "run/data_file.h"
 #include "run/output_file.h"
-#include "layers/soil_codes.h"
 #include "text/fields.h"
 #include "text/format.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "run/run_context.h"
 #include "layers/soil_dictionary.h"
+#include "run/run_context.h"
 
 namespace koris {
 

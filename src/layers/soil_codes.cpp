@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
+#include "layers/soil_dictionary.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
-#include "layers/soil_dictionary.h"
 
 namespace koris {
 namespace {

@@ -3,9 +3,9 @@
 // run holds the dictionary lock.
 #include <vector>
 
-#include "run/run_context.h"
 #include "layers/layer_stage.h"
 #include "platform/lock_file.h"
+#include "run/run_context.h"
 
 namespace koris {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "text/line_reader.h"
@@ -69,12 +69,12 @@ class SoilRecordIndex {
   Fields FieldsFrom(RecordStart start) const;
 
   std::shared_ptr<const TextLines> lines_;
-  std::deque<Text> inserted_;     // fields of the inserted lines; a deque never moves them
-  std::deque<Fields> made_;       // records made by registrations
+  std::deque<Text> inserted_;  // fields of the inserted lines; a deque never moves them
+  std::deque<Fields> made_;    // records made by registrations
   // Deques, so a registration never copies the records already held.
   std::deque<RecordStart> before_;  // in file order
   std::deque<RecordStart> after_;   // last record first
-  std::size_t fieldsBefore_ = 0;  // fields of the lines before the insertion point
+  std::size_t fieldsBefore_ = 0;    // fields of the lines before the insertion point
   std::unordered_map<TextView, Chains> chains_;
 };
 

@@ -1,10 +1,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "run/data_file.h"
-#include "run/output_file.h"
 #include "observations/dated_reading.h"
 #include "observations/stages.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 
 namespace koris {
 namespace {

@@ -1,7 +1,7 @@
 #include "observations/depth_entries.h"
 
-#include "text/format.h"
 #include "text/fields.h"
+#include "text/format.h"
 
 namespace koris {
 

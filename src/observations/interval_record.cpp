@@ -1,9 +1,9 @@
 #include "observations/interval_record.h"
 
-#include "text/line_reader.h"
-#include "text/format.h"
 #include "text/compare.h"
 #include "text/fields.h"
+#include "text/format.h"
+#include "text/line_reader.h"
 
 namespace koris {
 

@@ -1,8 +1,8 @@
-#include "run/data_file.h"
-#include "run/output_file.h"
 #include "observations/interval_record.h"
 #include "observations/keyword_code.h"
 #include "observations/stages.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 
 namespace koris {
 

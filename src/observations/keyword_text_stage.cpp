@@ -1,8 +1,8 @@
-#include "run/data_file.h"
-#include "run/output_file.h"
 #include "observations/depth_entries.h"
 #include "observations/keyword_code.h"
 #include "observations/stages.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 
 namespace koris {
 
@@ -19,7 +19,8 @@ void RunKeywordTextStage(RunContext& ctx) {
   }
   if (entries.empty()) return;
   OutputFile out(ctx.OutputPath(u"X7.TXT"));
-  for (const DepthEntry& entry : entries) out.WriteLine(DepthEntryLine(out.NextRecordNumber(), entry));
+  for (const DepthEntry& entry : entries)
+    out.WriteLine(DepthEntryLine(out.NextRecordNumber(), entry));
   out.Commit(ctx.Files());
 }
 

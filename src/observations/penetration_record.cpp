@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "text/format.h"
 #include "text/fields.h"
+#include "text/format.h"
 
 namespace koris {
 namespace {
@@ -58,10 +58,26 @@ Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& reco
   const Reading first = ReadingOf(record[2], u" 10");
   const Reading second = ReadingOf(record[3], u" 10");
   const Reading third = ReadingOf(record[4], u" 10");
-  return JoinedText({RecordNumberField(recordNumber), u",", DepthField(record[0]), u",",
-                     whole.blows, u",", RightAlign(NValueText(whole.blows, whole.penetration), 3),
-                     u",", whole.penetration, u",", first.blows, u",", first.penetration, u",",
-                     second.blows, u",", second.penetration, u",", third.blows, u",",
+  return JoinedText({RecordNumberField(recordNumber),
+                     u",",
+                     DepthField(record[0]),
+                     u",",
+                     whole.blows,
+                     u",",
+                     RightAlign(NValueText(whole.blows, whole.penetration), 3),
+                     u",",
+                     whole.penetration,
+                     u",",
+                     first.blows,
+                     u",",
+                     first.penetration,
+                     u",",
+                     second.blows,
+                     u",",
+                     second.penetration,
+                     u",",
+                     third.blows,
+                     u",",
                      third.penetration});
 }
 

@@ -1,7 +1,7 @@
-#include "run/data_file.h"
-#include "run/output_file.h"
 #include "observations/penetration_record.h"
 #include "observations/stages.h"
+#include "run/data_file.h"
+#include "run/output_file.h"
 
 namespace koris {
 

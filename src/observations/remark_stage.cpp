@@ -1,8 +1,8 @@
+#include "observations/stages.h"
 #include "run/data_file.h"
 #include "run/output_file.h"
-#include "text/format.h"
-#include "observations/stages.h"
 #include "text/fields.h"
+#include "text/format.h"
 
 namespace koris {
 namespace {

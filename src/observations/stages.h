@@ -7,10 +7,10 @@
 
 namespace koris {
 
-void RunPenetrationStage(RunContext& ctx);   // "$C", "X5.TXT"
-void RunRemarkStage(RunContext& ctx);        // "$K", "X12.TXT"
-void RunIntervalStage(RunContext& ctx);      // "$E", "X6.TXT", reads "L23.txt" when it has records
-void RunKeywordTextStage(RunContext& ctx);   // "$G", "X7.TXT"
+void RunPenetrationStage(RunContext& ctx);  // "$C", "X5.TXT"
+void RunRemarkStage(RunContext& ctx);       // "$K", "X12.TXT"
+void RunIntervalStage(RunContext& ctx);     // "$E", "X6.TXT", reads "L23.txt" when it has records
+void RunKeywordTextStage(RunContext& ctx);  // "$G", "X7.TXT"
 // marker 'H' makes "N8.TXT", marker 'W' makes "N9.TXT".
 void RunDatedReadingStage(RunContext& ctx, char16_t marker);
 

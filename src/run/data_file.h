@@ -3,9 +3,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "text/line_reader.h"
-#include "run/section.h"
 #include "platform/file_system.h"
+#include "run/section.h"
+#include "text/line_reader.h"
 
 namespace koris {
 
@@ -17,9 +17,9 @@ class DataFileText {
   DataFileText(const FileSystem& files, TextView path);
 
   struct Mark {
-    TextView line;         // the whole marker line
-    std::size_t next;      // where the line after it starts
-    std::size_t linesTo;   // lines up to and including it
+    TextView line;        // the whole marker line
+    std::size_t next;     // where the line after it starts
+    std::size_t linesTo;  // lines up to and including it
   };
   // The first line that begins with "$" + letter; nothing when no line does.
   const Mark* FirstMark(char16_t letter) const;

@@ -25,8 +25,8 @@ class MessageBoxes {
 
 class RunHost : public MessageBoxes {
  public:
-  virtual Text SourceText() = 0;       // Text1
-  virtual Text DestinationText() = 0;  // Text2
+  virtual Text SourceText() = 0;              // Text1
+  virtual Text DestinationText() = 0;         // Text2
   virtual void SetStatus(TextView text) = 0;  // Label3
   virtual void SetBusyPointer(bool busy) = 0;
   virtual void ProcessPendingEvents() = 0;

@@ -9,7 +9,8 @@ namespace koris {
 
 struct Session {
   Session(FileSystem& fileSystem, std::filesystem::path programPath, Text dataFolderSetting)
-      : files(fileSystem), programFolder(std::move(programPath)),
+      : files(fileSystem),
+        programFolder(std::move(programPath)),
         dataFolder(std::move(dataFolderSetting)) {}
 
   FileSystem& files;

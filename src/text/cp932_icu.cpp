@@ -19,8 +19,8 @@ void EncodeRun(UConverter* converter, TextView text, std::string& bytes) {
   for (;;) {
     char* target = buffer.data();
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_fromUnicode(converter, &target, buffer.data() + buffer.size(), &source, sourceEnd,
-                     nullptr, true, &status);
+    ucnv_fromUnicode(converter, &target, buffer.data() + buffer.size(), &source, sourceEnd, nullptr,
+                     true, &status);
     bytes.append(buffer.data(), static_cast<std::size_t>(target - buffer.data()));
     if (status != U_BUFFER_OVERFLOW_ERROR) {
       ThrowOnIcuFailure(status, "code page 932 encoding failed");

@@ -1,11 +1,11 @@
 #pragma once
 // Code page 932 through ICU's "windows-31j" converter alone. The conversions in text/codec.h
 // answer most characters from tables asked of ICU once, and hand the rest to these.
+#include <unicode/utypes.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <unicode/utypes.h>
 
 #include "text/text.h"
 

@@ -9,9 +9,7 @@ namespace koris {
 
 namespace {
 
-Text ShownName(char16_t letter) {
-  return Text{AsciiLower(letter), u':'};
-}
+Text ShownName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
 
 }  // namespace
 

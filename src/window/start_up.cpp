@@ -1,7 +1,7 @@
 #include "window/start_up.h"
 
-#include "run/messages.h"
 #include "conversion/settings.h"
+#include "run/messages.h"
 
 namespace koris {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/fuzz_machine.h"
 #include "run/data_file.h"
-#include "support/split_lines.h"
-#include "text/line_reader.h"
 #include "run/run_fault.h"
 #include "run/section.h"
-#include "fuzz/fuzz_machine.h"
+#include "support/split_lines.h"
+#include "text/line_reader.h"
 
 namespace koris::fuzz {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "conversion/conversion_run.h"
-#include "text/line_reader.h"
-#include "run/messages.h"
 #include "fuzz/fuzz_machine.h"
 #include "fuzz/input_parts.h"
+#include "run/messages.h"
+#include "text/line_reader.h"
 
 namespace koris::fuzz {
 namespace {
@@ -106,8 +106,7 @@ void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::pat
     const std::vector<std::string> before = ByteLines(parts[kExtension]);
     std::size_t kept = 0;
     for (const std::string& line : extensionAfter) {
-      if (kept < before.size() &&
-          line == before[kept]) {
+      if (kept < before.size() && line == before[kept]) {
         ++kept;
       }
     }

@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "run/run_fault.h"
 #include "layers/soil_codes.h"
+#include "run/run_fault.h"
 #include "support/machine.h"
 
 namespace koris {

@@ -9,9 +9,9 @@
 #include <set>
 #include <thread>
 
-#include "support/split_lines.h"
 #include "layers/cli_machine.h"
 #include "layers/soil_record_index.h"
+#include "support/split_lines.h"
 
 namespace koris {
 namespace {
@@ -23,7 +23,9 @@ using test::ReadBytes;
 using test::Utf8;
 using Clock = std::chrono::steady_clock;
 
-std::vector<Text> Lines(const std::filesystem::path& file) { return test::SplitLines(ReadBytes(file)); }
+std::vector<Text> Lines(const std::filesystem::path& file) {
+  return test::SplitLines(ReadBytes(file));
+}
 
 // How often each name stands in a dictionary file.
 std::map<Text, int> NameCounts(const std::filesystem::path& file) {

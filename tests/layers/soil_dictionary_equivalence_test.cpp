@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <random>
 
-#include "text/line_reader.h"
-#include "run/run_fault.h"
 #include "layers/soil_codes.h"
 #include "layers/soil_dictionary.h"
-#include "support/split_lines.h"
+#include "run/run_fault.h"
 #include "support/machine.h"
+#include "support/split_lines.h"
 #include "text/codec.h"
 #include "text/fields.h"
 #include "text/format.h"
+#include "text/line_reader.h"
 
 namespace koris {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "text/line_reader.h"
-#include "run/run_fault.h"
 #include "platform/file_error.h"
-#include "support/split_lines.h"
+#include "run/run_fault.h"
 #include "support/machine.h"
 #include "support/scratch.h"
+#include "support/split_lines.h"
+#include "text/line_reader.h"
 
 namespace koris {
 namespace {

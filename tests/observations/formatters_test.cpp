@@ -80,21 +80,16 @@ TEST(IntervalRecordTest, WritesSixtyEightFieldsWithDepthsTrimmedAndTextsKept) {
 }
 
 TEST(KeywordCodesTest, FirstTableEntryWinsUnderTheLooseComparison) {
-  const LookupTable table = {{u"K1", u"砂"},     {u"K2", u"礫"},           {u"K3", u"ABC"},
-                             {u"K4", u"カナ"},   {u"K5", u"ﾎﾞｰﾘﾝｸﾞ"}, {u"K6", u"水位\u301C"},
+  const LookupTable table = {{u"K1", u"砂"},   {u"K2", u"礫"},      {u"K3", u"ABC"},
+                             {u"K4", u"カナ"}, {u"K5", u"ﾎﾞｰﾘﾝｸﾞ"}, {u"K6", u"水位\u301C"},
                              {u"K7", u"gl"}};
   const std::vector<std::pair<Text, Text>> cases = {
       {u"礫混じり砂", u"K1"},  // the first entry, wherever it stands in the text
-      {u"礫", u"K2"},
-      {u"xabcx", u"K3"},
-      {u"ＡＢＣ", u"K3"},
-      {u"ｶﾅ", u"K4"},
-      {u"かな", u"K4"},
-      {u"ぼーりんぐ孔", u"K5"},  // voiced half-width kana fold to one character
-      {u"水位～", u""},          // U+FF5E and U+301C stay different
-      {u"GL-1.50m", u"K7"},
-      {u"粘土", u""},
-      {u"", u""},
+      {u"礫", u"K2"},         {u"xabcx", u"K3"},        {u"ＡＢＣ", u"K3"}, {u"ｶﾅ", u"K4"},
+      {u"かな", u"K4"},       {u"ぼーりんぐ孔", u"K5"},  // voiced half-width kana fold to one
+                                                         // character
+      {u"水位～", u""},                                  // U+FF5E and U+301C stay different
+      {u"GL-1.50m", u"K7"},   {u"粘土", u""},           {u"", u""},
   };
   const KeywordCodes codes(table);
   for (const auto& [text, code] : cases) EXPECT_EQ(codes.CodeOf(text), code) << Utf8(text);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run/run_fault.h"
 #include "observations/interval_record.h"
+#include "run/run_fault.h"
 #include "support/machine.h"
 
 namespace koris {
@@ -217,8 +217,9 @@ TEST_F(StageTest, ObservationFilesAreWrittenInStageOrderUpToTheFirstFault) {
     test::WriteBytes(Output(name), "old\r\n");
   }
   // "$E" ends early at the end of the file; "$G" and "$H", whole, come after it in stage order.
-  WriteSource(u"$C1\n1.15\n5/15\n\n\n\n\n$K1\n1.00\n\nx\n\x1A\n$G1\n1.00\nx\n"
-              u"$H1\n1,2,3,4\n$E1\n1\n2\n");
+  WriteSource(
+      u"$C1\n1.15\n5/15\n\n\n\n\n$K1\n1.00\n\nx\n\x1A\n$G1\n1.00\nx\n"
+      u"$H1\n1,2,3,4\n$E1\n1\n2\n");
   try {
     RunObservationStages(ctx_);
     ADD_FAILURE() << "the short $E section ended nothing";

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run/run_fault.h"
 #include "platform/file_error.h"
+#include "run/run_fault.h"
 #include "support/machine.h"
 #include "support/scratch.h"
 
@@ -72,7 +72,9 @@ TEST_F(DataFileTest, ACountBeyondSixteenBitsNamesTheMarkerLine) {
 // character or a marker line), the markers, lines and line numbers are those of the whole file.
 TEST_F(DataFileTest, APieceEndingAnywhereChangesNoLine) {
   constexpr std::size_t kPiece = 64 * 1024;
-  const std::string tail = "$C 2\r\n\x95\x5C" "1\r\n";  // "表1" after the marker line
+  const std::string tail =
+      "$C 2\r\n\x95\x5C"
+      "1\r\n";  // "表1" after the marker line
   for (const std::size_t cut : {0, 1, 5, 6, 7, 8}) {
     std::string bytes;
     std::size_t lines = 0;

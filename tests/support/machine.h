@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/drives.h"
+#include "platform/file_system.h"
 #include "run/run_context.h"
 #include "run/run_host.h"
 #include "run/session.h"
-#include "platform/drives.h"
-#include "platform/file_system.h"
 #include "support/scratch.h"
 #include "support/scripted_boxes.h"
 

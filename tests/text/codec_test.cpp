@@ -128,11 +128,11 @@ TEST(Cp932Codec, EncodesEveryUnitAsIcuDoes) {
 // pairs, rotated control codes, surrogates) with ordinary ones, decoded in pieces cut anywhere.
 TEST(Cp932Codec, MixedInputConvertsAsIcuDoes) {
   std::mt19937 random(932);
-  const std::string byteChoices[] = {"a", " ", "\r\n", "\n", "\r", "\x1A", "\x1C", "\x7F",
-                                     "\x81", "\x81\x60", "\x88\x9F", "\xB1", "\x85\x40",
-                                     "\xFD", "\x80", "\xA0", "\xFC\xFC", "\xEF"};
-  const Text unitChoices[] = {u"a", u"\r\n", u"\x1A", u"\x1C", u"\x7F", u"～", u"表",
-                              u"ｱ", u"é", u"\xD83D", u"\xDE00", u"\U0001F600", u"\u301C"};
+  const std::string byteChoices[] = {"a",        " ",    "\r\n", "\n",       "\r",       "\x1A",
+                                     "\x1C",     "\x7F", "\x81", "\x81\x60", "\x88\x9F", "\xB1",
+                                     "\x85\x40", "\xFD", "\x80", "\xA0",     "\xFC\xFC", "\xEF"};
+  const Text unitChoices[] = {u"a", u"\r\n", u"\x1A",   u"\x1C",   u"\x7F",       u"～",    u"表",
+                              u"ｱ", u"é",    u"\xD83D", u"\xDE00", u"\U0001F600", u"\u301C"};
   for (int round = 0; round < 2000; ++round) {
     std::string bytes;
     Text text;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/split_lines.h"
 #include "support/scratch.h"
+#include "support/split_lines.h"
 #include "text/codec.h"
 
 namespace koris {

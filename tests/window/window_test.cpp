@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "run/messages.h"
 #include "platform/utility_library.h"
+#include "run/messages.h"
 #include "window/qt_message_boxes.h"
 #include "window/qt_text.h"
 #include "window_machine.h"
