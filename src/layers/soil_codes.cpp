@@ -37,6 +37,10 @@ std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>
     for (const NameEntry& entry : names) {
       codes.push_back(dictionary.ResolveSoilCode(entry.name, entry.tag));
     }
+  } catch (const SoilCodesExhausted&) {
+    // Registrations that stop short of a name would leave the dictionaries half of what this log
+    // needs: the user frees codes and runs the log again whole.
+    throw;
   } catch (const RunFault&) {
     // The layers before the one at fault keep their registrations, as if each had been written
     // the moment it was made.

@@ -11,8 +11,9 @@ namespace koris {
 
 // The codes of the named layers, in order. The lock file "KISHITU.LCK" in DataFolder is held
 // from before the dictionary is read until its files are written, so runs that share the data
-// folder never lose one another's registrations. A name that cannot be registered ends the run
-// after the registrations of the names before it are written. Throws RunFault naming the lock
+// folder never lose one another's registrations. A name that cannot be written ends the run
+// after the registrations of the names before it are written; a new name for which no code below
+// 4000 is free ends it with nothing written. Throws RunFault naming the lock
 // file when another run holds it longer than the wait.
 std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>& names,
                                    const LockTiming& timing = {});

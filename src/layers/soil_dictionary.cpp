@@ -22,16 +22,14 @@ constexpr char16_t kMarkerName[] = u"PATADD.txt";
 constexpr char16_t kNoCode[] = u"0000";
 constexpr double kRegistrationLimit = 4000;
 
-// The allotted code: one more than the last code below 4000 before the insertion point, at least
-// 2000, as the right-most four characters of "0000" and the digits.
-Text AllottedCode(double last) {
-  const auto code = static_cast<long long>(std::max(last, 1999.0)) + 1;
-  const std::string digits = std::to_string(code);
-  return RightAlign(Text(digits.begin(), digits.end()), 4, u'0');
-}
+// One more than the last code below 4000 before the insertion point, at least 2000.
+long long AllottedCode(double last) { return static_cast<long long>(std::max(last, 1999.0)) + 1; }
 
-SoilRecord NewRecord(double last, TextView name, TextView tag) {
-  return {AllottedCode(last), Text(name), Text(tag), Text(tag), u"    ", kNoCode};
+// The code as the right-most four characters of "0000" and the digits.
+SoilRecord NewRecord(long long code, TextView name, TextView tag) {
+  const std::string digits = std::to_string(code);
+  return {RightAlign(Text(digits.begin(), digits.end()), 4, u'0'), Text(name), Text(tag),
+          Text(tag), u"    ", kNoCode};
 }
 
 // The lines of a file as bytes, as the decoded lines are cut.
@@ -145,7 +143,13 @@ Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
 
 SoilRecord SoilDictionary::RegisterSoilName(TextView name, TextView tag) {
   ExtensionFile& file = extension_;
-  SoilRecord record = NewRecord(file.last, name, tag);
+  const long long code = AllottedCode(file.last);
+  // A code of 4000 or more would be found by no band: the name would be registered again at every
+  // later layer, and different names would share the code.
+  if (static_cast<double>(code) >= kRegistrationLimit) {
+    throw SoilCodesExhausted(messages::NoFreeSoilCode(name, file.last, extensionPath_));
+  }
+  SoilRecord record = NewRecord(code, name, tag);
   std::string line = EncodeCp932(WritableLine(record, extensionPath_));
   const Text written = DecodeCp932(line);
   const double value = FourCharacterValue(written);

@@ -9,9 +9,16 @@
 
 #include "layers/soil_record_index.h"
 #include "platform/file_system.h"
+#include "run/run_fault.h"
 #include "text/text.h"
 
 namespace koris {
+
+// No code below 4000 is free for a new name: the run ends without writing any of its
+// registrations.
+struct SoilCodesExhausted : RunFault {
+  using RunFault::RunFault;
+};
 
 // Makes sure the main dictionary exists: a missing file is created empty.
 void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
@@ -30,7 +37,8 @@ class SoilDictionary {
 
   // The code for one of the names given; registers and copies as the files require, so a name
   // registered for one layer is found for the next. Throws RunFault for a name or tag that
-  // cannot be written as a dictionary field.
+  // cannot be written as a dictionary field, and SoilCodesExhausted for a new name when no code
+  // below 4000 is left after the last one registered.
   Text ResolveSoilCode(TextView name, TextView tag);
 
   // Writes what the lookups added, leaving the bytes the files would have had if every addition

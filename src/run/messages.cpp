@@ -57,6 +57,14 @@ Text DictionaryBusy(TextView lockFile) {
          Text(lockFile);
 }
 
+Text NoFreeSoilCode(TextView name, double lastCode, TextView extensionFile) {
+  return u"土質名「" + Text(name) + u"」を登録できません。XKISHITU.TXT には、最後に登録された" +
+         u"コード " + Number(static_cast<int>(lastCode)) +
+         u" より後に 4000 未満の空きコードがありません。XKISHITU.TXT を編集して 4000 未満の" +
+         u"コードを空けてから、もう一度変換してください。土質名辞書には何も登録していません。\n" +
+         Text(extensionFile);
+}
+
 Text UnwritableSoilName(TextView name, TextView dictionaryFile) {
   return u"土質名「" + Text(name) + u"」は、「\"」を含むため辞書に登録できません。\n" +
          Text(dictionaryFile);

@@ -29,6 +29,8 @@ Text Unexpected(TextView file);
 Text NoHeader(TextView file);
 // Another run holds the dictionary's lock file longer than a run waits.
 Text DictionaryBusy(TextView lockFile);
+// A new layer name for which no soil code below 4000 is left after the last one registered.
+Text NoFreeSoilCode(TextView name, double lastCode, TextView extensionFile);
 // A layer name or tag that the dictionary's comma fields cannot carry.
 Text UnwritableSoilName(TextView name, TextView dictionaryFile);
 

@@ -116,6 +116,10 @@ std::vector<BadInput> BadInputs() {
     test::WriteBytes(c / "DATA" / "KISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
     test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
   };
+  const auto codesExhausted = [](const fs::path& c) {
+    test::WriteBytes(c / "DATA" / "KISHITU.TXT", "");
+    test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "3999,sand,    ,    ,    ,0000\r\n");
+  };
   const auto mainDictionaryIsAFolder = [](const fs::path& c) {
     fs::create_directories(c / "DATA" / "KISHITU.TXT");
     test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "");
@@ -231,6 +235,11 @@ std::vector<BadInput> BadInputs() {
        .bytes = layer,
        .exitCode = 1,
        .message = FileFault(FileOp::Open, u"C:\\DATA\\XKISHITU.TXT")},
+      {.name = "a new layer name, no code below 4000 left",
+       .bytes = layer,
+       .exitCode = 1,
+       .message = messages::NoFreeSoilCode(u"clay", 3999, u"C:\\DATA\\XKISHITU.TXT"),
+       .prepare = codesExhausted},
       {.name = "a main dictionary that is a folder",
        .bytes = layer,
        .exitCode = 1,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "layers/soil_dictionary.h"
 #include "run/run_fault.h"
 #include "support/machine.h"
 
@@ -144,7 +145,11 @@ class LayerStageRunTest : public ::testing::Test {
     m_.WriteData("XKISHITU.TXT", kExtension);
   }
 
-  void WriteSource(TextView text) const { test::WriteCp932(m_.OnC("SRC/BORE.JDF"), text); }
+  // A new data file starts a new run's reading of it.
+  void WriteSource(TextView text) {
+    test::WriteCp932(m_.OnC("SRC/BORE.JDF"), text);
+    ctx_.sourceText.reset();
+  }
   void WriteOldOutputs() const {
     test::WriteBytes(m_.OnC("OUT/X1.TXT"), "old x1");
     test::WriteBytes(m_.OnC("OUT/X3.TXT"), "old x3");
@@ -234,6 +239,58 @@ TEST_F(LayerStageRunTest, ShortSectionEndsTheStageBeforeAnythingIsWritten) {
   EXPECT_EQ(Output("X3.TXT"), "old x3");
   EXPECT_EQ(Data("KISHITU.TXT"), mainBefore);
   EXPECT_EQ(Data("XKISHITU.TXT"), extensionBefore);
+}
+
+TEST_F(LayerStageRunTest, NewNamesNeedACodeBelow4000OrTheRunEndsWithNothingRegistered) {
+  struct Case {
+    const char* what;
+    Text extension;
+    std::vector<Text> names;
+    std::optional<Text> codes;  // the codes of X1.TXT; nothing for the fault
+  };
+  const Text old = u"5001,岩,R,R,    ,0000\n";
+  const std::vector<Case> cases = {
+      {"the last free code", u"3998,a\n" + old, {u"新土"}, u"3999"},
+      {"no code left", u"3999,a\n" + old, {u"新土"}, std::nullopt},
+      {"an empty extension", u"", {u"新土"}, u"2000"},
+      {"a full code space and a name the extension holds",
+       u"3000,旧土,T,T,    ,0000\n3999,a\n" + old,
+       {u"旧土"},
+       u"3000"},
+      {"two new names, one code", u"3998,a\n" + old, {u"新土", u"別土"}, std::nullopt},
+      {"a copy before the new name that finds no code",
+       u"3000,旧土,T,T,    ,0000\n3999,a\n" + old,
+       {u"旧土", u"新土"},
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_.WriteData("XKISHITU.TXT", c.extension);
+    const std::string mainBefore = Data("KISHITU.TXT");
+    const std::string extensionBefore = Data("XKISHITU.TXT");
+    Text source = u"$A " + Text(1, static_cast<char16_t>(u'0' + c.names.size())) + u"\n";
+    for (const Text& name : c.names) source += Record(u"1.00", name, u"", u"P");
+    WriteSource(source);
+    WriteOldOutputs();
+    if (c.codes) {
+      RunLayerStage(ctx_);
+      EXPECT_NE(Output("X1.TXT").find(Cp932(*c.codes + u"," + c.names.back())), std::string::npos);
+      EXPECT_NE(Data("KISHITU.TXT"), mainBefore);
+    } else {
+      try {
+        RunLayerStage(ctx_);
+        ADD_FAILURE() << "the run went on";
+      } catch (const SoilCodesExhausted& fault) {
+        EXPECT_NE(fault.message.find(u"XKISHITU.TXT"), Text::npos) << Utf8(fault.message);
+        EXPECT_NE(fault.message.find(c.names.back()), Text::npos) << Utf8(fault.message);
+      }
+      EXPECT_EQ(Data("KISHITU.TXT"), mainBefore);
+      EXPECT_EQ(Data("XKISHITU.TXT"), extensionBefore);
+      EXPECT_EQ(Output("X1.TXT"), "old x1");
+      EXPECT_EQ(Output("X3.TXT"), "old x3");
+    }
+    m_.WriteData("KISHITU.TXT", kMain);
+  }
 }
 
 TEST_F(LayerStageRunTest, MissingMarkerFolderIsAProblemAndTheFilesAreStillWritten) {

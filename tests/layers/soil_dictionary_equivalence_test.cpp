@@ -25,6 +25,9 @@ using test::TestMachine;
 using test::Utf8;
 using test::WriteBytes;
 
+// A new name finds no code below 4000: the run writes none of its registrations.
+struct NoFreeCode {};
+
 // The procedure as it stood before the index, fault for an unwritable field included.
 class ScanningDictionary {
  public:
@@ -89,8 +92,9 @@ class ScanningDictionary {
     double last = 0;
     std::optional<SoilRecord> added;
     const auto add = [&] {
-      const Text code = RightAlign(
-          NumberText(static_cast<std::int64_t>(std::max(last, 1999.0)) + 1).substr(1), 4, u'0');
+      const std::int64_t allotted = static_cast<std::int64_t>(std::max(last, 1999.0)) + 1;
+      if (allotted >= 4000) throw NoFreeCode();
+      const Text code = RightAlign(NumberText(allotted).substr(1), 4, u'0');
       added = SoilRecord{code, Text(name), Text(tag), Text(tag), u"    ", u"0000"};
       bytes += EncodeCp932(Line(*added)) + "\r\n";
     };
@@ -192,12 +196,18 @@ struct RunResult {
 
 RunResult RunScanning(const fs::path& folder, const std::vector<NameEntry>& names) {
   const ScanningDictionary dictionary(folder);
+  const std::string main = ReadBytes(folder / "KISHITU.TXT");
+  const std::string extension = ReadBytes(folder / "XKISHITU.TXT");
   RunResult result;
   try {
     for (const NameEntry& entry : names) {
       result.codes.push_back(dictionary.ResolveSoilCode(entry.name, entry.tag));
     }
   } catch (const RunFault&) {
+    result.fault = true;
+  } catch (const NoFreeCode&) {
+    WriteBytes(folder / "KISHITU.TXT", main);
+    WriteBytes(folder / "XKISHITU.TXT", extension);
     result.fault = true;
   }
   return result;

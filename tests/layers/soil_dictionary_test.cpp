@@ -138,7 +138,8 @@ TEST_F(SoilDictionaryTest, NewCodesAreAllottedBeforeTheFirstCodeOf4000OrMore) {
        u"2500,a\n\nabc,b\n2000" + added + u"6000,c\n"},
       {"only the first four characters count", u"2500,a\n12,b\n", u"2000",
        u"2500,a\n12,b\n2000" + added},
-      {"3999 gives 4000", u"3999,a\n5001,b\n", u"4000", u"3999,a\n4000" + added + u"5001,b\n"},
+      {"3998 gives the last code, 3999", u"3998,a\n5001,b\n", u"3999",
+       u"3998,a\n3999" + added + u"5001,b\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,14 +165,14 @@ TEST_F(SoilDictionaryTest, RegistrationKeepsTheBytesOfEveryOtherLine) {
                              FileBytes(u"2003,新土,T,T,    ,0000\n") + "5001,b\r\n");
 }
 
-TEST_F(SoilDictionaryTest, Code4000IsFoundByNoBandSoTheNameRegistersAgain) {
+TEST_F(SoilDictionaryTest, NoCodeBelow4000LeftIsAFaultThatRegistersNothing) {
+  // A code of 4000 would be found by no band: the name would be registered at every layer.
   Write("KISHITU.TXT", u"");
   Write("XKISHITU.TXT", u"3999,a\n");
   SoilDictionary dictionary = Dictionary({u"新土"});
-  EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"4000");
-  EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"4000");
-  dictionary.Save();
-  EXPECT_EQ(Extension(), FileBytes(u"3999,a\n4000,新土,T,T,    ,0000\n4000,新土,T,T,    ,0000\n"));
+  EXPECT_THROW(dictionary.ResolveSoilCode(u"新土", u"T"), SoilCodesExhausted);
+  EXPECT_EQ(Extension(), FileBytes(u"3999,a\n"));
+  EXPECT_EQ(Main(), "");
 }
 
 TEST_F(SoilDictionaryTest, NewNameMetTwiceIsRegisteredOnce) {
