@@ -1,7 +1,6 @@
 // koris-bench-io-floor: the input and output of one conversion run with nothing else done. It
 // reads the data file and every file of the data folder once, and writes as many bytes as the run
 // wrote, each file whole and durably (temporary file, fsync, rename), as the run's own writes land.
-// Its memory is set up as the run's is, so that the floor pays no cost the run is spared.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,8 +73,7 @@ struct Totals {
   std::uintmax_t written = 0;
 };
 
-// The dictionary grows by what the run appended to the main file and the extension file is
-// written whole, so those are the bytes the floor writes for them.
+// A dictionary file the run changed is written whole, as the run replaces it.
 Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::path& output,
                 const fs::path& scratch, const fs::path& dataAfter) {
   Totals totals;
@@ -89,13 +87,12 @@ Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::pa
     totals.written += size;
   }
   if (!dataAfter.empty()) {
-    const std::uintmax_t extension = SizeOrZero(dataAfter / "XKISHITU.TXT");
-    const std::uintmax_t mainBefore = SizeOrZero(dataBefore / "KISHITU.TXT");
-    const std::uintmax_t mainAfter = SizeOrZero(dataAfter / "KISHITU.TXT");
-    const std::uintmax_t appended = mainAfter > mainBefore ? mainAfter - mainBefore : 0;
-    WriteWhole(scratch / "XKISHITU.TXT", extension);
-    WriteWhole(scratch / "KISHITU.TXT", appended);
-    totals.written += extension + appended;
+    for (const char* name : {"XKISHITU.TXT", "KISHITU.TXT"}) {
+      const std::uintmax_t after = SizeOrZero(dataAfter / name);
+      if (after == SizeOrZero(dataBefore / name)) continue;
+      WriteWhole(scratch / name, after);
+      totals.written += after;
+    }
   }
   return totals;
 }

@@ -3,37 +3,61 @@
 namespace koris::cli {
 
 const char kUsage[] =
-    "Usage: koris2nv-cli [--yes|--no] SOURCE DESTINATION\n"
+    "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE DESTINATION\n"
+    "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file.\n"
-    "  SOURCE       the data file, as a native path or in drive form (C:\\LOGS\\A.jdf)\n"
-    "  DESTINATION  the folder as typed into the destination box (C:\\OUT); a native absolute\n"
-    "               path is first turned into drive form\n"
+    "  SOURCE       the data file: a native path, absolute or relative to the current folder,\n"
+    "               or a path in drive form (C:\\LOGS\\A.jdf)\n"
+    "  DESTINATION  the folder: a native path, absolute or relative, or in drive form as typed\n"
+    "               into the destination box (C:\\OUT)\n"
     "  --yes, --no  the answer when the destination folder is missing; without either the\n"
     "               question is asked on a terminal, and answered No without one\n"
+    "  --data-folder FOLDER\n"
+    "               the data folder (tables and soil-name dictionary) for this run, native or in\n"
+    "               drive form, instead of line 2 of ZovrinV5.ini; no settings file is written\n"
+    "  --version    prints the program's name and version\n"
+    "Native paths are turned into drive form: Z: is the root of the file system, and further\n"
+    "drive letters are the links in dosdevices/ beside ZovrinV5.ini in $XDG_CONFIG_HOME/koris2nv\n"
+    "(default ~/.config/koris2nv).\n"
     "Messages go to stderr, the completion text to stdout.\n"
     "Exit status: 0 the run completed; 1 it ended early or completed with problems;\n"
-    "2 a usage error or no usable DataFolder setting.\n";
+    "2 a usage error or no usable data folder.\n";
 
-std::variant<Options, HelpWanted, UsageError> ParseOptions(const std::vector<std::string>& args) {
+const char kVersion[] = "koris2nv-cli " KORIS_VERSION "\n";
+
+std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
+    const std::vector<std::string>& args) {
   Options options;
   std::vector<std::string> paths;
   bool optionsEnded = false;
-  for (const std::string& arg : args) {
-    if (optionsEnded || arg.size() < 2 || !arg.starts_with("-")) {
-      paths.push_back(arg);
-    } else if (arg == "--") {
+  for (auto arg = args.begin(); arg != args.end(); ++arg) {
+    if (optionsEnded || arg->size() < 2 || !arg->starts_with("-")) {
+      paths.push_back(*arg);
+    } else if (*arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
+    } else if (*arg == "--help" || *arg == "-h") {
       return HelpWanted{};
-    } else if (arg == "--yes" || arg == "--no") {
-      const bool yes = arg == "--yes";
+    } else if (*arg == "--version") {
+      return VersionWanted{};
+    } else if (*arg == "--yes" || *arg == "--no") {
+      const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
         return UsageError{"--yes and --no exclude each other"};
       }
       options.createFolder = yes;
+    } else if (*arg == "--data-folder" || arg->starts_with("--data-folder=")) {
+      if (options.dataFolder) return UsageError{"--data-folder is given twice"};
+      if (arg->starts_with("--data-folder=")) {
+        options.dataFolder = arg->substr(arg->find('=') + 1);
+      } else if (++arg != args.end()) {
+        options.dataFolder = *arg;
+      } else {
+        return UsageError{"--data-folder needs a folder"};
+      }
+      if (options.dataFolder->empty()) return UsageError{"--data-folder needs a folder"};
     } else {
-      return UsageError{"unknown option " + arg};
+      return UsageError{"unknown option " + *arg};
     }
   }
   if (paths.size() != 2) return UsageError{"SOURCE and DESTINATION are both needed"};

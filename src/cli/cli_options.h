@@ -8,19 +8,24 @@
 namespace koris::cli {
 
 struct Options {
-  std::optional<bool> createFolder;  // --yes / --no; nothing asks on a terminal
-  std::string source;                // as given (UTF-8)
+  std::optional<bool> createFolder;       // --yes / --no; nothing asks on a terminal
+  std::optional<std::string> dataFolder;  // --data-folder, instead of the settings file
+  std::string source;                     // as given (UTF-8)
   std::string destination;
 };
 
 struct HelpWanted {};
+struct VersionWanted {};
 
 struct UsageError {
   std::string reason;
 };
 
-std::variant<Options, HelpWanted, UsageError> ParseOptions(const std::vector<std::string>& args);
+std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
+    const std::vector<std::string>& args);
 
 extern const char kUsage[];
+// The program's name and version, as --version prints it.
+extern const char kVersion[];
 
 }  // namespace koris::cli

@@ -6,11 +6,10 @@
 
 namespace koris::cli {
 
-// A data file given natively (absolute or relative) or in drive form.
-Text SourceForRun(const DriveTable& drives, const std::string& argument);
-
-// The destination exactly as a user would type it into the destination box; only a native
-// absolute path is first turned into drive form.
-Text DestinationForRun(const DriveTable& drives, const std::string& argument);
+// A path in drive form stays exactly as given, as a user would type it into the window's boxes; a
+// native path, absolute or relative to the current folder, is turned into drive form. A native
+// path that no drive reaches stays as given, so the run reports it as it would any path it cannot
+// use.
+Text PathForRun(const DriveTable& drives, const std::string& argument);
 
 }  // namespace koris::cli

@@ -24,14 +24,16 @@ int Convert(const koris::cli::Options& options) {
   using namespace koris;
   DriveTable drives = DriveTable::FromSettingsFolder(SystemFolder());
   FileSystem files(drives);
-  const std::optional<Text> dataFolder = UsableDataFolder(files);
+  const std::optional<Text> dataFolder =
+      options.dataFolder ? UsableDataFolder(files, cli::PathForRun(drives, *options.dataFolder))
+                         : UsableDataFolder(files);
   if (!dataFolder) {
     std::cerr << EncodeUtf8(messages::kNoSetting) << '\n';
     return kExitUsage;
   }
-  Session session(files, ProgramFolder(), *dataFolder);
-  cli::TerminalHost host(cli::SourceForRun(drives, options.source),
-                         cli::DestinationForRun(drives, options.destination), options.createFolder,
+  Session session(files, MarkerFolder(), *dataFolder);
+  cli::TerminalHost host(cli::PathForRun(drives, options.source),
+                         cli::PathForRun(drives, options.destination), options.createFolder,
                          std::cin, std::cerr, isatty(STDIN_FILENO) != 0);
   const RunOutcome outcome = ConversionRun(session, host);
   if (outcome == RunOutcome::EndedEarly) return kExitNotCompleted;
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   const auto parsed = koris::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (std::holds_alternative<koris::cli::HelpWanted>(parsed)) {
     std::cout << koris::cli::kUsage;
+    return kExitCompleted;
+  }
+  if (std::holds_alternative<koris::cli::VersionWanted>(parsed)) {
+    std::cout << koris::cli::kVersion;
     return kExitCompleted;
   }
   if (const auto* usage = std::get_if<koris::cli::UsageError>(&parsed)) {

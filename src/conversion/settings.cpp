@@ -41,4 +41,16 @@ std::optional<Text> UsableDataFolder(FileSystem& files) {
   return dataFolder;
 }
 
+std::optional<Text> UsableDataFolder(const FileSystem& files, Text dataFolder) {
+  if (dataFolder.empty()) return std::nullopt;
+  if (dataFolder.back() != u'\\') dataFolder += u'\\';
+  try {
+    if (!files.IsFolder(dataFolder)) return std::nullopt;
+    files.ListFiles(dataFolder, u"*");
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  return dataFolder;
+}
+
 }  // namespace koris

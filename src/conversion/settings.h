@@ -18,5 +18,8 @@ bool DataFolderExists(const FileSystem& files, TextView dataFolder);
 
 // The setting when it names an existing folder; nothing means the program cannot run.
 std::optional<Text> UsableDataFolder(FileSystem& files);
+// A data folder named for one run instead of the setting (drive form, "\" added when missing),
+// when it is a folder whose entries can be listed.
+std::optional<Text> UsableDataFolder(const FileSystem& files, Text dataFolder);
 
 }  // namespace koris

@@ -29,7 +29,7 @@ std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>
   std::vector<TextView> wanted;
   wanted.reserve(names.size());
   for (const NameEntry& entry : names) wanted.push_back(entry.name);
-  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.programFolder,
+  SoilDictionary dictionary(ctx.Files(), ctx.DataFolder(), ctx.session.markerFolder,
                             std::move(wanted));
   std::vector<Text> codes;
   codes.reserve(names.size());

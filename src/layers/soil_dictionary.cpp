@@ -81,12 +81,12 @@ std::optional<Text> FormatSoilRecord(const SoilRecord& record) {
 }
 
 SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
-                               std::filesystem::path programFolder, std::vector<TextView> names)
+                               std::filesystem::path markerFolder, std::vector<TextView> names)
     : files_(files),
       dataFolder_(std::move(dataFolder)),
       mainPath_(dataFolder_ + kMainName),
       extensionPath_(dataFolder_ + kExtensionName),
-      programFolder_(std::move(programFolder)),
+      markerFolder_(std::move(markerFolder)),
       names_(std::move(names)) {}
 
 void SoilDictionary::LoadMain() {
@@ -242,7 +242,7 @@ void SoilDictionary::SaveMain() {
 }
 
 void SoilDictionary::EnsureMarker() {
-  const std::filesystem::path marker = programFolder_ / EncodeUtf8(kMarkerName);
+  const std::filesystem::path marker = markerFolder_ / EncodeUtf8(kMarkerName);
   try {
     const std::optional<Text> path = files_.Drives().ToDriveForm(marker);
     if (!path) throw FileError(FileOp::Create, DecodeUtf8(marker.string()), 0);

@@ -32,7 +32,7 @@ class SoilDictionary {
  public:
   // Only the records under the names that will be looked up are indexed, which spares the memory
   // of all the others; the names must outlive the dictionary.
-  SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path programFolder,
+  SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path markerFolder,
                  std::vector<TextView> names);
 
   // The code for one of the names given; registers and copies as the files require, so a name
@@ -84,7 +84,7 @@ class SoilDictionary {
   Text dataFolder_;
   Text mainPath_;
   Text extensionPath_;
-  std::filesystem::path programFolder_;
+  std::filesystem::path markerFolder_;
   std::vector<TextView> names_;
   MainFile main_;
   ExtensionFile extension_;

@@ -43,6 +43,16 @@ Text SysDir() {
   return folder;
 }
 
+fs::path MarkerFolder() {
+  const fs::path program = ProgramFolder();
+  std::error_code error;
+  if (!fs::is_directory(program.parent_path() / "share" / "koris2nv", error)) return program;
+  // Made here, as a user of an installed copy who names the data folder on the command line may
+  // have no settings file, and so no system folder, yet.
+  fs::create_directories(SystemFolder(), error);
+  return SystemFolder();
+}
+
 fs::path ProgramFolder() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);

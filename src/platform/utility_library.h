@@ -1,5 +1,6 @@
 #pragma once
-// The folders the program relies on: the system folder and the one that holds the program.
+// The folders the program relies on: the system folder, the one that holds the program and the
+// one that receives the marker of a grown dictionary.
 #include <filesystem>
 
 #include "text/text.h"
@@ -14,5 +15,10 @@ std::filesystem::path SystemFolder();
 
 // The folder that holds the running program.
 std::filesystem::path ProgramFolder();
+
+// Where the marker "PATADD.txt" goes when the dictionary grows: the folder that holds the program,
+// or the system folder for an installed copy (a program folder beside share/koris2nv/), whose
+// program folder belongs to the system and not to the user; the system folder is made when missing.
+std::filesystem::path MarkerFolder();
 
 }  // namespace koris

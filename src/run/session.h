@@ -8,13 +8,13 @@
 namespace koris {
 
 struct Session {
-  Session(FileSystem& fileSystem, std::filesystem::path programPath, Text dataFolderSetting)
+  Session(FileSystem& fileSystem, std::filesystem::path markerPath, Text dataFolderSetting)
       : files(fileSystem),
-        programFolder(std::move(programPath)),
+        markerFolder(std::move(markerPath)),
         dataFolder(std::move(dataFolderSetting)) {}
 
   FileSystem& files;
-  std::filesystem::path programFolder;  // where "PATADD.txt" is made sure of
+  std::filesystem::path markerFolder;  // where "PATADD.txt" is made sure of
   Text dataFolder;                      // drive form, ends with "\"
   int completionShown = 0;
 };

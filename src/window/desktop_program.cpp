@@ -8,7 +8,7 @@ DesktopProgram::DesktopProgram()
     : drives_(DriveTable::FromSettingsFolder(SystemFolder())), files_(drives_) {}
 
 bool DesktopProgram::Start() {
-  program_ = Program::Start(files_, boxes_, ProgramFolder(), CurrentFolderInDriveForm(drives_));
+  program_ = Program::Start(files_, boxes_, MarkerFolder(), CurrentFolderInDriveForm(drives_));
   if (!program_) return false;
   boxes_.SetParent(&program_->form);
   return true;

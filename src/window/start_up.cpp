@@ -6,21 +6,21 @@
 namespace koris {
 
 std::unique_ptr<Program> Program::Start(FileSystem& files, MessageBoxes& boxes,
-                                        const std::filesystem::path& programFolder,
+                                        const std::filesystem::path& markerFolder,
                                         const Text& startFolder) {
   std::optional<Text> dataFolder = UsableDataFolder(files);
   if (!dataFolder) {
     boxes.ShowMessage(messages::kNoSetting, kOk, std::nullopt);
     return nullptr;
   }
-  auto program = std::make_unique<Program>(files, boxes, programFolder, std::move(*dataFolder));
+  auto program = std::make_unique<Program>(files, boxes, markerFolder, std::move(*dataFolder));
   program->form.Load(startFolder);
   return program;
 }
 
-Program::Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& programFolder,
+Program::Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& markerFolder,
                  Text dataFolder)
-    : session(files, programFolder, std::move(dataFolder)), form(session, boxes) {}
+    : session(files, markerFolder, std::move(dataFolder)), form(session, boxes) {}
 
 Text CurrentFolderInDriveForm(const DriveTable& drives) {
   std::error_code error;

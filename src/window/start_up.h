@@ -14,10 +14,10 @@ class Program {
   // " ZOVRIN の設定がありません." and returns nothing, so the program ends without a window.
   // Otherwise the window is loaded on startFolder (drive form), ready to show.
   static std::unique_ptr<Program> Start(FileSystem& files, MessageBoxes& boxes,
-                                        const std::filesystem::path& programFolder,
+                                        const std::filesystem::path& markerFolder,
                                         const Text& startFolder);
 
-  Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& programFolder,
+  Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& markerFolder,
           Text dataFolder);
 
   Session session;

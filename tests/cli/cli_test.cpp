@@ -43,14 +43,22 @@ class CliTest : public ::testing::Test {
 TEST_F(CliTest, HelpAndUsageErrors) {
   const CliResult help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(Has(help.out, "Usage: koris2nv-cli [--yes|--no] SOURCE DESTINATION")) << help.out;
-  EXPECT_TRUE(Has(help.out, "Exit status")) << help.out;
+  EXPECT_TRUE(Has(help.out, "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE "
+                            "DESTINATION"))
+      << help.out;
+  for (const char* documented : {"--version", "--data-folder", "relative", "Exit status"}) {
+    EXPECT_TRUE(Has(help.out, documented)) << documented;
+  }
 
-  for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                               {"C:\\LOGS\\A.jdf"},
-                                               {"--yes", "--no", "a", "b"},
-                                               {"--bogus", "a", "b"},
-                                               {"a", "b", "c"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{},
+        {"C:\\LOGS\\A.jdf"},
+        {"--yes", "--no", "a", "b"},
+        {"--bogus", "a", "b"},
+        {"a", "b", "c"},
+        {"a", "b", "--data-folder"},
+        {"--data-folder=", "a", "b"},
+        {"--data-folder", "C:\\DATA", "--data-folder", "C:\\DATA", "a", "b"}}) {
     const CliResult usage = Run(args);
     EXPECT_EQ(usage.exitCode, 2) << usage.err;
     EXPECT_TRUE(Has(usage.err, "Usage:")) << usage.err;
@@ -71,6 +79,62 @@ TEST_F(CliTest, NoUsableSettingIsRefused) {
     EXPECT_EQ(result.err, " ZOVRIN の設定がありません.\n");
     EXPECT_FALSE(std::filesystem::exists(OnC("OUT")));
   }
+  EXPECT_FALSE(std::filesystem::exists(ini));
+}
+
+TEST_F(CliTest, VersionNamesTheProgram) {
+  const CliResult version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.starts_with("koris2nv-cli ")) << version.out;
+  EXPECT_NE(version.out.find_first_of("0123456789"), std::string::npos) << version.out;
+  EXPECT_EQ(version.err, "");
+}
+
+// Paths as scripts give them: relative to the current folder (the scratch folder), absolute or in
+// drive form, and a data folder named without a settings file.
+TEST_F(CliTest, PathsAndTheDataFolderAsScriptsGiveThem) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string written;  // an output file under drive C: after exit 0
+  };
+  const std::string data = (scratch / "c" / "DATA").string();
+  const std::vector<Case> cases = {
+      {"relative source and destination", {"c/LOGS/A.jdf", "c/OUT"}, 0, "OUT/CNT.TXT"},
+      {"a relative destination that climbs and ends with a slash",
+       {"c/LOGS/A.jdf", "c/LOGS/../OUT2/"},
+       0,
+       "OUT2/CNT.TXT"},
+      {"an absolute destination", {"C:\\LOGS\\A.jdf", (scratch / "c" / "OUT3").string()}, 0,
+       "OUT3/CNT.TXT"},
+      {"a native data folder", {"--data-folder", data, "c/LOGS/A.jdf", "C:\\OUT4"}, 0,
+       "OUT4/CNT.TXT"},
+      {"a data folder in drive form", {"--data-folder=C:\\DATA", "c/LOGS/A.jdf", "C:\\OUT5"}, 0,
+       "OUT5/CNT.TXT"},
+      {"a relative data folder", {"--data-folder", "c/DATA/", "c/LOGS/A.jdf", "C:\\OUT6"}, 0,
+       "OUT6/CNT.TXT"},
+      {"a data folder that is a file", {"--data-folder", "c/LOGS/A.jdf", "c/LOGS/A.jdf", "c/X"}, 2,
+       ""},
+      {"a missing data folder", {"--data-folder", "C:\\NONE", "c/LOGS/A.jdf", "c/X"}, 2, ""},
+  };
+  const auto ini = scratch / "config" / "koris2nv" / "ZovrinV5.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A data folder named on the command line needs no settings file.
+    if (c.args[0].starts_with("--data-folder")) std::filesystem::remove(ini);
+    std::vector<std::string> args = {"--yes"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    if (c.exitCode == 0) {
+      EXPECT_TRUE(std::filesystem::exists(OnC(c.written))) << c.written;
+    } else {
+      EXPECT_EQ(result.err, " ZOVRIN の設定がありません.\n");
+      EXPECT_FALSE(std::filesystem::exists(OnC("X")));
+    }
+  }
+  // Naming the data folder writes no settings file.
   EXPECT_FALSE(std::filesystem::exists(ini));
 }
 

@@ -295,7 +295,7 @@ TEST_F(LayerStageRunTest, NewNamesNeedACodeBelow4000OrTheRunEndsWithNothingRegis
 
 TEST_F(LayerStageRunTest, MissingMarkerFolderIsAProblemAndTheFilesAreStillWritten) {
   test::WriteBytes(m_.scratch / "not-a-folder", "");
-  m_.session->programFolder = m_.scratch / "not-a-folder";
+  m_.session->markerFolder = m_.scratch / "not-a-folder";
   WriteSource(u"$A 1\n" + Record(u"1.00", u"新土", u"", u""));
   RunLayerStage(ctx_);
   EXPECT_EQ(Output("X1.TXT"), Cp932(u"  1,   1.00,2002,新土\r\n"));
