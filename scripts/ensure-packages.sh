@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev libgtest-dev googletest
-          fonts-noto-cjk xvfb xauth x11-apps netpbm clang libclang-rt-14-dev)
+packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev qt6-translations-l10n libgtest-dev
+          googletest fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang libclang-rt-14-dev dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -28,8 +28,12 @@ long long AllottedCode(double last) { return static_cast<long long>(std::max(las
 // The code as the right-most four characters of "0000" and the digits.
 SoilRecord NewRecord(long long code, TextView name, TextView tag) {
   const std::string digits = std::to_string(code);
-  return {RightAlign(Text(digits.begin(), digits.end()), 4, u'0'), Text(name), Text(tag),
-          Text(tag), u"    ", kNoCode};
+  return {RightAlign(Text(digits.begin(), digits.end()), 4, u'0'),
+          Text(name),
+          Text(tag),
+          Text(tag),
+          u"    ",
+          kNoCode};
 }
 
 // The lines of a file as bytes, as the decoded lines are cut.

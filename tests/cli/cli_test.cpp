@@ -43,8 +43,9 @@ class CliTest : public ::testing::Test {
 TEST_F(CliTest, HelpAndUsageErrors) {
   const CliResult help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(Has(help.out, "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE "
-                            "DESTINATION"))
+  EXPECT_TRUE(Has(help.out,
+                  "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE "
+                  "DESTINATION"))
       << help.out;
   for (const char* documented : {"--version", "--data-folder", "relative", "Exit status"}) {
     EXPECT_TRUE(Has(help.out, documented)) << documented;
@@ -106,15 +107,25 @@ TEST_F(CliTest, PathsAndTheDataFolderAsScriptsGiveThem) {
        {"c/LOGS/A.jdf", "c/LOGS/../OUT2/"},
        0,
        "OUT2/CNT.TXT"},
-      {"an absolute destination", {"C:\\LOGS\\A.jdf", (scratch / "c" / "OUT3").string()}, 0,
+      {"an absolute destination",
+       {"C:\\LOGS\\A.jdf", (scratch / "c" / "OUT3").string()},
+       0,
        "OUT3/CNT.TXT"},
-      {"a native data folder", {"--data-folder", data, "c/LOGS/A.jdf", "C:\\OUT4"}, 0,
+      {"a native data folder",
+       {"--data-folder", data, "c/LOGS/A.jdf", "C:\\OUT4"},
+       0,
        "OUT4/CNT.TXT"},
-      {"a data folder in drive form", {"--data-folder=C:\\DATA", "c/LOGS/A.jdf", "C:\\OUT5"}, 0,
+      {"a data folder in drive form",
+       {"--data-folder=C:\\DATA", "c/LOGS/A.jdf", "C:\\OUT5"},
+       0,
        "OUT5/CNT.TXT"},
-      {"a relative data folder", {"--data-folder", "c/DATA/", "c/LOGS/A.jdf", "C:\\OUT6"}, 0,
+      {"a relative data folder",
+       {"--data-folder", "c/DATA/", "c/LOGS/A.jdf", "C:\\OUT6"},
+       0,
        "OUT6/CNT.TXT"},
-      {"a data folder that is a file", {"--data-folder", "c/LOGS/A.jdf", "c/LOGS/A.jdf", "c/X"}, 2,
+      {"a data folder that is a file",
+       {"--data-folder", "c/LOGS/A.jdf", "c/LOGS/A.jdf", "c/X"},
+       2,
        ""},
       {"a missing data folder", {"--data-folder", "C:\\NONE", "c/LOGS/A.jdf", "c/X"}, 2, ""},
   };

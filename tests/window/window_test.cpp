@@ -15,6 +15,7 @@
 #include "run/messages.h"
 #include "window/qt_message_boxes.h"
 #include "window/qt_text.h"
+#include "window/standard_texts.h"
 #include "window_machine.h"
 
 namespace koris::test {
@@ -289,6 +290,23 @@ class WindowTest : public QObject {
 
     MoveOver(Find<QWidget>(form, "Picture1"), {3, 3});
     QVERIFY(label3->text().isEmpty());
+  }
+
+  void questionBoxButtonsAreJapanese() {
+    QVERIFY(UseJapaneseStandardTexts(*QCoreApplication::instance()));
+    QString yes;
+    QString no;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      yes = box->button(QMessageBox::Yes)->text();
+      no = box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    QtMessageBoxes boxes;
+    QCOMPARE(boxes.ShowMessage(messages::kCreateFolder, kYesNoQuestion, std::nullopt), kAnswerNo);
+    QVERIFY2(yes.startsWith(QStringLiteral("はい")), qPrintable(yes));
+    QVERIFY2(no.startsWith(QStringLiteral("いいえ")), qPrintable(no));
   }
 
   void messageBoxShowsTheIconAndButtonsOfItsCode_data() {
