@@ -49,8 +49,6 @@ class FileSystem {
   // any failure), syncs it, renames it over path and syncs the folder. A replaced file keeps
   // its permissions.
   void WriteWhole(TextView path, std::string_view bytes);
-  // Appends bytes and syncs; creates a missing file. A failed append is cut back off the file.
-  void Append(TextView path, std::string_view bytes);
   // Creates an empty file when none exists; an existing file is left as it is.
   void EnsureFile(TextView path);
 

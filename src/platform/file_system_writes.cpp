@@ -22,25 +22,6 @@ void FileSystem::WriteWhole(TextView path, std::string_view bytes) {
   writer.Commit();
 }
 
-void FileSystem::Append(TextView path, std::string_view bytes) {
-  const fs::path target = Native(path);
-  CheckFault(FileOp::Write, target, path);
-  // Without waiting: a named pipe under the file's name fails instead of stalling the run.
-  Descriptor fd(open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
-  if (!fd.IsOpen()) throw FileError(FileOp::Open, Text(path), errno);
-  struct stat before {};
-  if (fstat(fd.Get(), &before) != 0) throw FileError(FileOp::Open, Text(path), errno);
-  if (!S_ISREG(before.st_mode)) throw FileError(FileOp::Open, Text(path), EINVAL);
-  int error = WriteAll(fd.Get(), bytes);
-  if (error == 0 && fsync(fd.Get()) != 0) error = errno;
-  if (error != 0) {
-    // A part of the bytes is worse than none: the file is cut back to where it ended.
-    [[maybe_unused]] const int cutBack = ftruncate(fd.Get(), before.st_size);
-    throw FileError(FileOp::Write, Text(path), error);
-  }
-  if (const int closeError = fd.Close()) throw FileError(FileOp::Write, Text(path), closeError);
-}
-
 void FileSystem::EnsureFile(TextView path) {
   const fs::path target = Native(path);
   CheckFault(FileOp::Create, target, path);

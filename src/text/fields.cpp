@@ -112,7 +112,6 @@ float NumOrZero(TextView text) {
   return parts ? ValueOf(*parts) : 0.0f;
 }
 
-bool IsNumericText(TextView text) { return ParseDecimal(text).has_value(); }
 
 int FieldCount(TextView text, TextView delimiters) {
   std::size_t count = 0;
@@ -164,11 +163,6 @@ Text AnsiMidBytes(TextView text, int start, int length) {
   }
   if (first == std::string::npos) return Text();
   return DecodeCp932(std::string_view(bytes).substr(first, last - first));
-}
-
-Text TrimLeadingSpaces(TextView text) {
-  const std::size_t first = text.find_first_not_of(u' ');
-  return first == TextView::npos ? Text() : Text(text.substr(first));
 }
 
 Text TrimTrailingSpaces(TextView text) { return Text(WithoutTrailingSpaces(text)); }

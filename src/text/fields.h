@@ -13,9 +13,6 @@ namespace koris {
 // for it give a zero with that sign.
 float NumOrZero(TextView text);
 
-// True when NumOrZero would read the text as a number.
-bool IsNumericText(TextView text);
-
 // Occurrences of any delimiter character, counted by character (never by byte).
 int FieldCount(TextView text, TextView delimiters);
 
@@ -34,7 +31,6 @@ Text AnsiMidBytes(TextView text, int start, int length);
 
 // One-byte spaces only, as every trim of this program.
 Text TrimSpaces(TextView text);
-Text TrimLeadingSpaces(TextView text);
 Text TrimTrailingSpaces(TextView text);
 // The same without a copy.
 TextView WithoutTrailingSpaces(TextView text);

@@ -113,7 +113,7 @@ TEST_F(FileSystemTest, ListingsFilterHiddenNamesAndIgnoreCase) {
   EXPECT_THROW(files_.ListFiles(u"C:\\NONE", u"*"), FileError);
 }
 
-TEST_F(FileSystemTest, WritesReplaceWholeAndAppendsAdd) {
+TEST_F(FileSystemTest, WritesReplaceWholeAndLeaveNothingBeside) {
   const fs::path target = c_ / "DATA" / "X1.TXT";
   WriteBytes(target, "an older and longer text");
   chmod(target.c_str(), 0640);
@@ -122,11 +122,10 @@ TEST_F(FileSystemTest, WritesReplaceWholeAndAppendsAdd) {
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
   EXPECT_EQ(Entries(c_ / "DATA"), std::vector<std::string>{"X1.TXT"});  // no temporary left
 
-  files_.Append(u"C:\\DATA\\X1.TXT", "+more");
-  files_.Append(u"C:\\DATA\\NEW.TXT", "first");
+  files_.WriteWhole(u"C:\\DATA\\NEW.TXT", "first");
   files_.EnsureFile(u"C:\\DATA\\X1.TXT");
   files_.EnsureFile(u"C:\\DATA\\EMPTY.TXT");
-  EXPECT_EQ(ReadBytes(target), "short+more");
+  EXPECT_EQ(ReadBytes(target), "short");
   EXPECT_EQ(ReadBytes(c_ / "DATA" / "NEW.TXT"), "first");
   EXPECT_EQ(files_.FileSize(u"C:\\DATA\\EMPTY.TXT"), 0);
   EXPECT_EQ(files_.FileSize(u"C:\\DATA\\NONE.TXT"), -1);
@@ -150,7 +149,6 @@ TEST_F(FileSystemTest, InjectedFaultThrowsNamingThePathAndLeavesTheOldFile) {
       {"whole write, creating", FileOp::Create, old, [&](auto& f) { f.WriteWhole(old, "x"); }},
       {"whole write, writing", FileOp::Write, old, [&](auto& f) { f.WriteWhole(old, "x"); }},
       {"whole write, renaming", FileOp::Rename, old, [&](auto& f) { f.WriteWhole(old, "x"); }},
-      {"append", FileOp::Write, old, [&](auto& f) { f.Append(old, "x"); }},
       {"ensure", FileOp::Create, u"C:\\DATA\\N.TXT",
        [](auto& f) { f.EnsureFile(u"C:\\DATA\\N.TXT"); }},
       {"make folder", FileOp::MakeFolder, u"C:\\DATA\\N",

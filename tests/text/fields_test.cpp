@@ -36,7 +36,6 @@ TEST(NumOrZero, ReadsPlainDecimalsAndTheirFullWidthForms) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NumOrZero(c.text), c.value) << test::Utf8(c.text);
-    EXPECT_TRUE(IsNumericText(c.text)) << test::Utf8(c.text);
   }
 }
 
@@ -49,7 +48,6 @@ TEST(NumOrZero, GivesZeroForAnythingElse) {
   };
   for (const Text& text : texts) {
     EXPECT_EQ(NumOrZero(text), 0.0f) << test::Utf8(text);
-    EXPECT_FALSE(IsNumericText(text)) << test::Utf8(text);
   }
 }
 
@@ -145,7 +143,6 @@ TEST(TrimSpaces, RemovesOneByteSpacesOnly) {
   EXPECT_EQ(TrimSpaces(u"  a b  "), u"a b");
   EXPECT_EQ(TrimSpaces(u"   "), u"");
   EXPECT_EQ(TrimSpaces(u"\u3000a\t"), u"\u3000a\t");
-  EXPECT_EQ(TrimLeadingSpaces(u"  a  "), u"a  ");
   EXPECT_EQ(TrimTrailingSpaces(u"  a  "), u"  a");
   EXPECT_EQ(TrimTrailingSpaces(u""), u"");
 }
