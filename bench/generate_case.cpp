@@ -8,8 +8,8 @@
 
 #include "boring_log.h"
 #include "case_tables.h"
+#include "platform/codec.h"
 #include "soil_names.h"
-#include "text/codec.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 # (koris-bench-io-floor), with the peak memory of each run, and the time the window takes to open
 # offscreen. The cases: "realistic" (one log of about 60 layers and 30 penetration tests against
 # a 70,000-record dictionary, the work people really do), "full" (a stress case) and "half" (half
-# of it, to show the run stays linear). Each piece of performance machinery is switched off in a
-# build of its own, and what it buys is printed beside the run.
+# of it, to show the run stays linear).
 #   bench/run.sh                     three runs per case; the median counts
 #   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
 #   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
@@ -32,56 +31,7 @@ cmake --build "$out" -j"$(nproc)" --target koris2nv-cli koris-bench-generate kor
   >/dev/null
 bin="$out/bin"
 
-# The machinery that can be switched off, each as "name:cmake option": a build without it.
-switches=("code page 932 tables:-DKORIS_CP932_TABLES=OFF")
-switch_bins=()
-for switch in "${switches[@]}"; do
-  name=${switch%%:*}
-  folder="$out/without-${name// /-}"
-  cmake -S . -B "$folder" "${release[@]}" -DKORIS_WINDOW=OFF -DKORIS_BENCH=OFF \
-    "-DKORIS_BIN_DIR=$folder/bin" "${switch#*:}" >/dev/null
-  cmake --build "$folder" -j"$(nproc)" --target koris2nv-cli >/dev/null
-  switch_bins+=("$folder/bin")
-done
-
-# Runs a command with its output in $log; sets elapsed (milliseconds), peak (kB) and cpu (user
-# and system milliseconds, "-" when only /proc is sampled). On a shared machine the wall time
-# also holds the waits for the processor, which cpu leaves out.
-measure() {
-  local start end status=0
-  sync
-  start=$(date +%s%N)
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f '%M %U %S' -o "$log.time" "$@" >"$log" 2>&1 || status=$?
-    end=$(date +%s%N)
-    read -r peak user system < <(tail -n 1 "$log.time")
-    cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", (u + s) * 1000 }')
-  else
-    "$@" >"$log" 2>&1 &
-    local pid=$! hwm
-    peak=0
-    cpu=-
-    while kill -0 "$pid" 2>/dev/null; do
-      hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-      if [ -n "$hwm" ] && [ "$hwm" -gt "$peak" ]; then peak=$hwm; fi
-      sleep 0.02
-    done
-    wait "$pid" || status=$?
-    end=$(date +%s%N)
-  fi
-  elapsed=$(((end - start) / 1000000))
-  if [ "$status" -ne 0 ]; then
-    echo "failed ($status): $*" >&2
-    cat "$log" >&2
-    exit 1
-  fi
-}
-
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-seconds() { awk -v ms="$1" 'BEGIN { printf "%.2f", ms / 1000 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
-declare -A run_ms cpu_ms floor_ms peak_kb without_ms
+declare -A run_ms cpu_ms floor_ms peak_kb
 
 # Converts the case in $source with the koris2nv-cli in $1, $runs times from a fresh copy of the
 # data folder; sets times, cpus and peaks. Drive C: is the case's own folder: C:\DATA\ the data
@@ -127,7 +77,6 @@ for case in realistic full half; do
 
   # What the run wrote, to compare with the previous invocation at the same size.
   sums="$out/results-$case-$size.sums"
-  cp "$work/sums" "$work/sums.shipped"
   if [ -f "$sums" ]; then
     if cmp -s "$sums" "$work/sums"; then
       echo "$case: output and dictionary files identical to the previous invocation at this size"
@@ -137,17 +86,6 @@ for case in realistic full half; do
     fi
   fi
   cp "$work/sums" "$sums"
-
-  for index in "${!switches[@]}"; do
-    name=${switches[$index]%%:*}
-    convert "${switch_bins[$index]}"
-    without_ms[$case,$index]=$(median "${times[@]}")
-    echo "$case without the $name: $(seconds "${without_ms[$case,$index]}") s"
-    if ! cmp -s "$work/sums" "$work/sums.shipped"; then
-      echo "$case: the build without the $name wrote DIFFERENT files:"
-      diff "$work/sums.shipped" "$work/sums" || true
-    fi
-  done
 
   times=()
   for ((i = 1; i <= runs; i++)); do
@@ -187,15 +125,6 @@ fi
     printf '%-9s %7s %7s %8s %10s %8s\n' "$case" "$(seconds "${run_ms[$case]}")" "$cpu" \
       "$(seconds "${floor_ms[$case]}")" "$(ratio "${run_ms[$case]}" "${floor_ms[$case]}")" \
       "$((peak_kb[$case] / 1024))"
-  done
-  echo "what each piece buys: the run without it, and the share of that run it saves"
-  for index in "${!switches[@]}"; do
-    for case in realistic full half; do
-      without=${without_ms[$case,$index]}
-      printf '  %-22s %-9s %6s s without it, saves %s%%\n' "${switches[$index]%%:*}" "$case" \
-        "$(seconds "$without")" \
-        "$(awk -v w="$without" -v r="${run_ms[$case]}" 'BEGIN { printf "%.0f", (w - r) * 100 / w }')"
-    done
   done
   cpu=-
   [ "${cpu_ms[full]}" = - ] || cpu=$(ratio "${cpu_ms[full]}" "${cpu_ms[half]}")

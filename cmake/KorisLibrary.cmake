@@ -1,5 +1,7 @@
 # Each folder of src/ is one library. It may include its own headers and those of the libraries it
-# links, directly or through them; an include against that order fails the build of the library.
+# links, directly or through them, and text/text.h, the program's string type, from anywhere; an
+# include against that order fails the build of the library. Of files named *_posix.cpp and
+# *_win32.cpp only those of the system built for are compiled.
 
 option(KORIS_WERROR "Treat compiler warnings as errors in the project's own code" OFF)
 
@@ -19,6 +21,11 @@ function(koris_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
+  endif()
 
   set(allowed ${folder})
   foreach(link IN LISTS arg_LINKS)

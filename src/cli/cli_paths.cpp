@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "text/ascii.h"
-#include "text/codec.h"
+#include "platform/ascii.h"
+#include "platform/codec.h"
 
 namespace koris::cli {
 namespace {

@@ -10,9 +10,9 @@
 #include "cli/terminal_host.h"
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
+#include "platform/codec.h"
 #include "platform/utility_library.h"
 #include "run/messages.h"
-#include "text/codec.h"
 
 namespace {
 

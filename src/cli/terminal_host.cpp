@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "text/codec.h"
+#include "platform/codec.h"
 
 namespace koris::cli {
 

@@ -1,9 +1,8 @@
 #include "conversion/header_stage.h"
 
-#include <unicode/uchar.h>
-
 #include "conversion/title_files.h"
 #include "layers/soil_dictionary.h"
+#include "platform/codepage.h"
 #include "run/data_file.h"
 #include "run/output_file.h"
 #include "text/fields.h"
@@ -18,7 +17,7 @@ Text UpperCased(TextView text) {
   Text result;
   result.reserve(text.size());
   for (const char16_t c : text) {
-    result.push_back(static_cast<char16_t>(u_toupper(c)));
+    result.push_back(SystemUpperCase(c));
   }
   return result;
 }

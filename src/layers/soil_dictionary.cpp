@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/codec.h"
 #include "platform/file_error.h"
 #include "platform/whole_file_writer.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
-#include "text/codec.h"
 #include "text/fields.h"
 #include "text/format.h"
 #include "text/line_reader.h"

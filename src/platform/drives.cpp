@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "text/ascii.h"
-#include "text/codec.h"
+#include "platform/ascii.h"
+#include "platform/codec.h"
 
 namespace koris {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "text/codec.h"
+#include "platform/codec.h"
 
 namespace koris {
 

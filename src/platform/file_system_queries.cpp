@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/codec.h"
 #include "platform/file_system.h"
 #include "platform/name_match.h"
 #include "platform/posix_file.h"
-#include "text/codec.h"
 
 namespace koris {
 

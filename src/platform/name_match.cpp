@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/ascii.h"
+#include "platform/ascii.h"
 
 namespace koris {
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "text/codec.h"
+#include "platform/codec.h"
 
 namespace koris {
 

@@ -1,6 +1,6 @@
 #include "run/output_file.h"
 
-#include "text/codec.h"
+#include "platform/codec.h"
 
 namespace koris {
 namespace {

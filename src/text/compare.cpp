@@ -1,6 +1,6 @@
 #include "text/compare.h"
 
-#include "text/ascii.h"
+#include "platform/ascii.h"
 #include "text/kana_width.h"
 
 namespace koris {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "text/codec.h"
+#include "platform/codec.h"
 
 namespace koris {
 namespace {
@@ -111,7 +111,6 @@ float NumOrZero(TextView text) {
   const std::optional<DecimalParts> parts = ParseDecimal(text);
   return parts ? ValueOf(*parts) : 0.0f;
 }
-
 
 int FieldCount(TextView text, TextView delimiters) {
   std::size_t count = 0;

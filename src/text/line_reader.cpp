@@ -1,6 +1,6 @@
 #include "text/line_reader.h"
 
-#include "text/codec.h"
+#include "platform/codec.h"
 #include "text/fields.h"
 
 namespace koris {

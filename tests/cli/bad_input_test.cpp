@@ -9,10 +9,10 @@
 #include <map>
 #include <optional>
 
+#include "platform/codec.h"
 #include "run/messages.h"
 #include "support/cli_process.h"
 #include "support/scratch.h"
-#include "text/codec.h"
 
 namespace koris {
 namespace {

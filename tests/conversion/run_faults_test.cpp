@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "conversion/conversion_run.h"
+#include "platform/codec.h"
 #include "run/messages.h"
 #include "support/machine.h"
-#include "text/codec.h"
 
 namespace koris {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec.h"
 #include "support/cli_process.h"
 #include "support/scratch.h"
-#include "text/codec.h"
 
 namespace koris::test {
 

@@ -8,10 +8,10 @@
 
 #include "layers/soil_codes.h"
 #include "layers/soil_dictionary.h"
+#include "platform/codec.h"
 #include "run/run_fault.h"
 #include "support/machine.h"
 #include "support/split_lines.h"
-#include "text/codec.h"
 #include "text/fields.h"
 #include "text/format.h"
 #include "text/line_reader.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "text/codec.h"
+#include "platform/codec.h"
 
 namespace koris::test {
 

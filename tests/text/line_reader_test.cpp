@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codec.h"
 #include "support/scratch.h"
 #include "support/split_lines.h"
-#include "text/codec.h"
 
 namespace koris {
 namespace {
