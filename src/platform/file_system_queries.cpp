@@ -1,15 +1,11 @@
 // The reading side of FileSystem: directory search, listings, sizes and whole-file reads.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/codec.h"
 #include "platform/file_system.h"
 #include "platform/name_match.h"
-#include "platform/posix_file.h"
+#include "platform/native_file.h"
 
 namespace koris {
 
@@ -75,27 +71,21 @@ void FileSystem::ReadPieces(TextView path,
                             const std::function<void(std::string_view, std::size_t)>& take) const {
   const fs::path native = Native(path);
   CheckFault(FileOp::Open, native, path);
-  // Opened without waiting, and read only when it is a regular file: a named pipe or a device
-  // under a file's name would otherwise stall the run or never end.
-  Descriptor fd(open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.IsOpen()) throw FileError(FileOp::Open, Text(path), errno);
-  struct stat info {};
-  if (fstat(fd.Get(), &info) != 0) throw FileError(FileOp::Open, Text(path), errno);
-  if (!S_ISREG(info.st_mode)) {
-    throw FileError(FileOp::Open, Text(path), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  NativeFile file;
+  std::uint64_t size = 0;
+  if (const int error = file.OpenForReading(native, size)) {
+    throw FileError(FileOp::Open, Text(path), error);
   }
-  const auto size = static_cast<std::size_t>(info.st_size);
   // One buffer for the whole file, so reading costs no memory that grows with it; a file that
   // grows meanwhile is read to its end all the same.
   std::vector<char> buffer(64 * 1024);
   for (;;) {
-    const ssize_t got = read(fd.Get(), buffer.data(), buffer.size());
-    if (got == 0) return;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw FileError(FileOp::Open, Text(path), errno);
+    std::size_t got = 0;
+    if (const int error = file.Read(buffer.data(), buffer.size(), got)) {
+      throw FileError(FileOp::Open, Text(path), error);
     }
-    take(std::string_view(buffer.data(), static_cast<std::size_t>(got)), size);
+    if (got == 0) return;
+    take(std::string_view(buffer.data(), got), static_cast<std::size_t>(size));
   }
 }
 

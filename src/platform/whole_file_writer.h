@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
-#include "platform/posix_file.h"
+#include "platform/native_file.h"
 
 namespace koris {
 
@@ -29,7 +29,7 @@ class WholeFileWriter {
   Text path_;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
-  Descriptor fd_;
+  NativeFile file_;
   bool committed_ = false;
 };
 
