@@ -22,7 +22,7 @@ constexpr int kExitUsage = 2;
 
 int Convert(const koris::cli::Options& options) {
   using namespace koris;
-  DriveTable drives = DriveTable::FromSettingsFolder(SystemFolder());
+  DriveTable drives = DriveTable::OfThisSystem();
   FileSystem files(drives);
   const std::optional<Text> dataFolder =
       options.dataFolder ? UsableDataFolder(files, cli::PathForRun(drives, *options.dataFolder))

@@ -1,6 +1,7 @@
 #pragma once
-// Drive letters over a POSIX file system: Z: is the root, further letters are symlinks named
-// like "d:" in the folder dosdevices/ beside the settings file.
+// Drive letters and the native folders they stand for. On Linux Z: is the root and further
+// letters are the links named like "d:" in dosdevices/ beside the settings file; on Windows they
+// are the system's drives.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,8 +13,10 @@ namespace koris {
 
 class DriveTable {
  public:
+  // The drives of this system and user.
+  static DriveTable OfThisSystem();
   // Z: plus every "x:" entry of settingsFolder/dosdevices (a symlink, or a folder); a "z:" entry
-  // is ignored, Z: is always the root. Roots are kept with symlinks resolved.
+  // is ignored, Z: is always the root. Roots are kept with symlinks resolved. POSIX only.
   static DriveTable FromSettingsFolder(const std::filesystem::path& settingsFolder);
 
   // Upper-case letters in order.
@@ -33,6 +36,9 @@ class DriveTable {
   std::optional<Text> ToDriveForm(const std::filesystem::path& native) const;
 
  private:
+  // The upper-case letter of a drive letter in either case.
+  static std::optional<char16_t> Letter(char16_t c);
+
   std::map<char16_t, std::filesystem::path> roots_;
 };
 

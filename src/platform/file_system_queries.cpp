@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/name_match.h"
 #include "platform/native_file.h"
+#include "platform/native_names.h"
 
 namespace koris {
 
@@ -22,8 +23,9 @@ std::vector<Text> ListEntries(const fs::path& native, TextView folder, bool fold
     std::error_code typeError;
     const fs::file_status status = entry->status(typeError);
     if (folders ? !fs::is_directory(status) : !fs::is_regular_file(status)) continue;
-    Text name = DecodeUtf8(entry->path().filename().string());
-    if (IsHiddenName(name) || !MatchesPattern(name, pattern)) continue;
+    if (IsHiddenEntry(entry->path())) continue;
+    Text name = TextFromPath(entry->path().filename());
+    if (!MatchesPattern(name, pattern)) continue;
     names.push_back(std::move(name));
   }
   if (error) throw FileError(FileOp::Open, Text(folder), error.value());
@@ -43,8 +45,7 @@ Text FileSystem::FindEntry(TextView path, bool foldersToo) const {
   if (!fs::exists(status) || (folder && !foldersToo)) return {};
   // "C:\OUT\" and "C:" name the folder itself, which Windows reports as ".".
   if (!native.has_filename() || native == *drives_.Root(path[0])) return folder ? u"." : u"";
-  Text name = DecodeUtf8(native.filename().string());
-  return IsHiddenName(name) ? Text() : name;
+  return IsHiddenEntry(native) ? Text() : TextFromPath(native.filename());
 }
 
 bool FileSystem::IsFolder(TextView path) const {

@@ -6,13 +6,6 @@
 
 namespace koris {
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
-}
-
-bool IsHiddenName(TextView name) { return !name.empty() && name.front() == u'.'; }
-
 bool MatchesPattern(TextView name, TextView pattern) {
   // Greedy match with one back-track point: the last "*" seen.
   std::size_t n = 0;

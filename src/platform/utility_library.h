@@ -7,11 +7,13 @@
 
 namespace koris {
 
-// The system folder in drive form, without a trailing "\": $XDG_CONFIG_HOME/koris2nv
-// (default ~/.config/koris2nv) seen from drive Z:.
-Text SysDir();
-// The same folder as a native path.
+// The system folder, which holds the settings file: $XDG_CONFIG_HOME/koris2nv (default
+// ~/.config/koris2nv) on Linux; on Windows the 32-bit system folder when the settings file is
+// there, as the 32-bit programs that share the data folder keep it, and the system folder
+// otherwise.
 std::filesystem::path SystemFolder();
+// The same folder in drive form, without a trailing "\".
+Text SysDir();
 
 // The folder that holds the running program.
 std::filesystem::path ProgramFolder();

@@ -4,8 +4,7 @@
 
 namespace koris {
 
-DesktopProgram::DesktopProgram()
-    : drives_(DriveTable::FromSettingsFolder(SystemFolder())), files_(drives_) {}
+DesktopProgram::DesktopProgram() : drives_(DriveTable::OfThisSystem()), files_(drives_) {}
 
 bool DesktopProgram::Start() {
   program_ = Program::Start(files_, boxes_, MarkerFolder(), CurrentFolderInDriveForm(drives_));

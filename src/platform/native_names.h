@@ -1,0 +1,23 @@
+#pragma once
+// Names on disk as the system has them: UTF-8 names whose letter case counts and a leading "."
+// for hidden on Linux, UTF-16 names whose letter case the system ignores and a hidden attribute
+// on Windows.
+#include <filesystem>
+
+#include "text/text.h"
+
+namespace koris {
+
+std::filesystem::path PathFromText(TextView text);
+Text TextFromPath(const std::filesystem::path& path);
+
+// The native path with every name below root that no entry has exactly matched without regard
+// to ASCII letter case (the first such entry in byte order); names below a missing one stay as
+// given. Where the system ignores letter case itself, the path as given.
+std::filesystem::path MatchLetterCase(const std::filesystem::path& root,
+                                      const std::filesystem::path& native);
+
+// Hidden entries are never found nor listed.
+bool IsHiddenEntry(const std::filesystem::path& native);
+
+}  // namespace koris
