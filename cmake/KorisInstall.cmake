@@ -17,6 +17,10 @@ install(FILES ${CMAKE_BINARY_DIR}/koris2nv-cli.1 DESTINATION ${CMAKE_INSTALL_MAN
 install(FILES examples/sample.jdf DESTINATION ${CMAKE_INSTALL_DATADIR}/koris2nv/examples)
 install(DIRECTORY examples/data DESTINATION ${CMAKE_INSTALL_DATADIR}/koris2nv/examples)
 
+if(WIN32)
+  return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME koris2nv)
 set(CPACK_PACKAGE_VENDOR "koris2nv")

@@ -1,6 +1,4 @@
 // koris2nv-cli: one conversion run without the window.
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
 #include "platform/codec.h"
+#include "platform/console.h"
 #include "platform/utility_library.h"
 #include "run/messages.h"
 
@@ -34,7 +33,7 @@ int Convert(const koris::cli::Options& options) {
   Session session(files, MarkerFolder(), *dataFolder);
   cli::TerminalHost host(cli::PathForRun(drives, options.source),
                          cli::PathForRun(drives, options.destination), options.createFolder,
-                         std::cin, std::cerr, isatty(STDIN_FILENO) != 0);
+                         std::cin, std::cerr, InputIsTerminal());
   const RunOutcome outcome = ConversionRun(session, host);
   if (outcome == RunOutcome::EndedEarly) return kExitNotCompleted;
   std::cout << EncodeUtf8(host.Status()) << '\n';
@@ -44,7 +43,8 @@ int Convert(const koris::cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto parsed = koris::cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  koris::UseUtf8Console();
+  const auto parsed = koris::cli::ParseOptions(koris::CommandLineArguments(argc, argv));
   if (std::holds_alternative<koris::cli::HelpWanted>(parsed)) {
     std::cout << koris::cli::kUsage;
     return kExitCompleted;

@@ -20,6 +20,14 @@ std::vector<fs::path> Names(const fs::path& path) {
 
 }  // namespace
 
+DriveTable DriveTable::FromRoots(const std::map<char16_t, fs::path>& roots) {
+  DriveTable table;
+  for (const auto& [letter, root] : roots) {
+    if (const std::optional<char16_t> upper = Letter(letter)) table.roots_[*upper] = root;
+  }
+  return table;
+}
+
 std::vector<char16_t> DriveTable::Letters() const {
   std::vector<char16_t> letters;
   for (const auto& [letter, root] : roots_) letters.push_back(letter);

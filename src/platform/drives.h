@@ -18,6 +18,9 @@ class DriveTable {
   // Z: plus every "x:" entry of settingsFolder/dosdevices (a symlink, or a folder); a "z:" entry
   // is ignored, Z: is always the root. Roots are kept with symlinks resolved. POSIX only.
   static DriveTable FromSettingsFolder(const std::filesystem::path& settingsFolder);
+  // Drives with the roots given, letters in either case: the seam through which tests put drives
+  // in a scratch folder on every system.
+  static DriveTable FromRoots(const std::map<char16_t, std::filesystem::path>& roots);
 
   // Upper-case letters in order.
   std::vector<char16_t> Letters() const;

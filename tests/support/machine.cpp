@@ -6,10 +6,9 @@ TestMachine::TestMachine()
     : driveC(scratch / "c"), dataFolder(driveC / "DATA"), programFolder(scratch / "prog") {
   std::filesystem::create_directories(dataFolder);
   std::filesystem::create_directories(programFolder);
-  const auto settings = scratch / "settings";
-  std::filesystem::create_directories(settings / "dosdevices");
-  std::filesystem::create_directory_symlink(driveC, settings / "dosdevices" / "c:");
-  drives = std::make_unique<DriveTable>(DriveTable::FromSettingsFolder(settings));
+  // The program folder has a drive of its own, as the marker is made through the drive form.
+  drives =
+      std::make_unique<DriveTable>(DriveTable::FromRoots({{u'C', driveC}, {u'P', programFolder}}));
   files = std::make_unique<FileSystem>(*drives);
   session = std::make_unique<Session>(*files, programFolder, u"C:\\DATA\\");
 }

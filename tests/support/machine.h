@@ -1,5 +1,6 @@
 #pragma once
-// A whole test machine in a scratch folder: drive C: mapped to <scratch>/c, a data folder
+// A whole test machine in a scratch folder: drive C: mapped to <scratch>/c and P: to the program
+// folder <scratch>/prog, a data folder
 // C:\DATA\, a program folder, and a scripted run host that answers message boxes.
 #include <memory>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "platform/codec.h"
+#include "platform/native_file.h"
 
 namespace koris::test {
 
@@ -15,7 +15,7 @@ ScratchFolder::ScratchFolder() {
   std::random_device seed;
   std::mt19937_64 random(seed());
   root_ = std::filesystem::temp_directory_path() /
-          ("koris-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+          ("koris-test-" + ProcessTag() + "-" + std::to_string(random()));
   std::filesystem::create_directories(root_);
 }
 

@@ -1,5 +1,3 @@
-#include "support/cli_process.h"
-
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -8,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 #include <thread>
+
+#include "support/cli_process.h"
 
 extern char** environ;
 
