@@ -15,3 +15,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # Fuzzing with clang: the data-file reader and a whole run, each for a short bounded time; the
 # kept failing inputs run first. A finding fails the tests.
 scripts/fuzz.sh 20
+
+# The core, koris2nv-cli.exe and their tests built for Windows and run under Wine, and the
+# bundled sample converted by both builds to the same bytes.
+scripts/test-windows.sh "$build/bin/koris2nv-cli"

@@ -52,7 +52,7 @@ Snapshot TakeSnapshot(const fs::path& root) {
   Snapshot files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (entry.is_regular_file()) {
-      files[fs::relative(entry.path(), root).string()] = ReadBytes(entry.path());
+      files[fs::relative(entry.path(), root).generic_string()] = ReadBytes(entry.path());
     }
   }
   return files;
@@ -93,7 +93,8 @@ class FaultMachine {
 
   // The name the run gives a file on drive C:, as messages show it.
   std::string DriveForm(const fs::path& native) const {
-    std::string name = "C:\\" + fs::relative(native, machine.driveC.lexically_normal()).string();
+    std::string name =
+        "C:\\" + fs::relative(native, machine.driveC.lexically_normal()).generic_string();
     for (char& c : name) c = c == '/' ? '\\' : c;
     return name;
   }
