@@ -3,7 +3,7 @@
 # build/dist/koris2nv-<version>-win64.zip with it and a Japanese and English read-me.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-windows-packages.sh
+scripts/ensure-packages.sh windows
 
 build=build/windows/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_cli=$(realpath "$1")
-scripts/ensure-windows-packages.sh
+scripts/ensure-packages.sh windows
 scripts/build-gtest-windows.sh
 # Before the build: finding the tests already runs the test programs under Wine.
 source scripts/wine-env.sh
