@@ -1,5 +1,6 @@
 #include "conversion/validate_path.h"
 
+#include "platform/codec.h"
 #include "run/messages.h"
 #include "text/fields.h"
 
@@ -26,6 +27,9 @@ bool ValidatePath(Text& path, DriveTable& drives, MessageBoxes& boxes) {
     return false;
   }
   if (path.find_first_of(u"*? ") != Text::npos) return false;
+  // The folder names go into CNT.TXT in code page 932: one it has no form for would be written
+  // as a substitute that names no folder.
+  if (DecodeCp932(EncodeCp932(path)) != path) return false;
   if (path.size() > 2 && path[2] != u'\\') path.insert(2, 1, u'\\');
   if (!drives.IsReady(path[0])) return false;
   if (path.back() != u'\\') path.push_back(u'\\');

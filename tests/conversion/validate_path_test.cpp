@@ -45,6 +45,10 @@ TEST(ValidatePath, AcceptsRejectsAndRewrites) {
       {u"漢:\\data", false, u"", true},
       {u"Q:\\data", false, u""},
       {u"1:\\data", false, u""},
+      // CNT.TXT carries the folder names in code page 932: a name it cannot write is refused.
+      {u"C:\\caf\u00E9", false, u""},
+      {u"C:\\\U0001F600", false, u""},
+      {u"C:\\\u301C", false, u""},
   };
   for (const Case& c : cases) {
     test::TestMachine machine;
