@@ -31,6 +31,43 @@ cmake --build "$out" -j"$(nproc)" --target koris2nv-cli koris-bench-generate kor
   >/dev/null
 bin="$out/bin"
 
+# Runs a command with its output in $log; sets elapsed (milliseconds), peak (kB) and cpu (user
+# and system milliseconds, "-" when only /proc is sampled). On a shared machine the wall time
+# also holds the waits for the processor, which cpu leaves out.
+measure() {
+  local start end status=0
+  sync
+  start=$(date +%s%N)
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f '%M %U %S' -o "$log.time" "$@" >"$log" 2>&1 || status=$?
+    end=$(date +%s%N)
+    read -r peak user system < <(tail -n 1 "$log.time")
+    cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", (u + s) * 1000 }')
+  else
+    "$@" >"$log" 2>&1 &
+    local pid=$! hwm
+    peak=0
+    cpu=-
+    while kill -0 "$pid" 2>/dev/null; do
+      hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+      if [ -n "$hwm" ] && [ "$hwm" -gt "$peak" ]; then peak=$hwm; fi
+      sleep 0.02
+    done
+    wait "$pid" || status=$?
+    end=$(date +%s%N)
+  fi
+  elapsed=$(((end - start) / 1000000))
+  if [ "$status" -ne 0 ]; then
+    echo "failed ($status): $*" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+}
+
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+seconds() { awk -v ms="$1" 'BEGIN { printf "%.2f", ms / 1000 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
 declare -A run_ms cpu_ms floor_ms peak_kb
 
 # Converts the case in $source with the koris2nv-cli in $1, $runs times from a fresh copy of the
