@@ -1,5 +1,7 @@
 #include "platform/codec.h"
 
+#include <array>
+
 #include "platform/codepage.h"
 #include "platform/cp932_tables.h"
 
@@ -13,15 +15,15 @@ constexpr char kNoForm[] = "\xFC\xFC";
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The character a lead byte and the byte after it make; nothing when that byte cannot follow a
-// lead byte and is to be read again on its own.
-bool DecodePair(const Cp932Tables& tables, unsigned int lead, unsigned int next, Text& text) {
+// The character a lead byte and the byte after it make, written at out; false when that byte
+// cannot follow a lead byte and is to be read again on its own.
+bool DecodePair(const Cp932Tables& tables, unsigned int lead, unsigned int next, char16_t*& out) {
   if (!Cp932Tables::IsTrailByte(next)) {
-    text.push_back(kNoByteCharacter);
+    *out++ = kNoByteCharacter;
     return false;
   }
   const char16_t unit = tables.pairs[static_cast<std::size_t>(tables.leadRow[lead]) * 256 + next];
-  text.push_back(unit == kNoCharacter ? kNoPairCharacter : unit);
+  *out++ = unit == kNoCharacter ? kNoPairCharacter : unit;
   return true;
 }
 
@@ -30,27 +32,33 @@ bool DecodePair(const Cp932Tables& tables, unsigned int lead, unsigned int next,
 void Cp932Decoder::Decode(std::string_view piece, Text& text) {
   const Cp932Tables& tables = Cp932Tables::Get();
   const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+  // At most a unit per byte, written in place: every line of every file read passes here.
+  const std::size_t old = text.size();
+  text.resize(old + piece.size() + 1);
+  char16_t* const first = text.data() + old;
+  char16_t* out = first;
   std::size_t at = 0;
   if (pendingLead_ >= 0 && !piece.empty()) {
-    if (DecodePair(tables, static_cast<unsigned int>(pendingLead_), bytes[0], text)) at = 1;
+    if (DecodePair(tables, static_cast<unsigned int>(pendingLead_), bytes[0], out)) at = 1;
     pendingLead_ = -1;
   }
   while (at < piece.size()) {
     const unsigned int byte = bytes[at];
     const char16_t single = tables.single[byte];
     if (single != kNoCharacter) {
-      text.push_back(single);
+      *out++ = single;
       ++at;
     } else if (tables.leadRow[byte] < 0) {
-      text.push_back(kNoByteCharacter);
+      *out++ = kNoByteCharacter;
       ++at;
     } else if (at + 1 == piece.size()) {
       pendingLead_ = static_cast<int>(byte);
       ++at;
     } else {
-      at += DecodePair(tables, byte, bytes[at + 1], text) ? 2 : 1;
+      at += DecodePair(tables, byte, bytes[at + 1], out) ? 2 : 1;
     }
   }
+  text.resize(old + static_cast<std::size_t>(out - first));
 }
 
 void Cp932Decoder::Finish(Text& text) {
@@ -69,15 +77,27 @@ Text DecodeCp932(std::string_view bytes) {
 
 void AppendCp932(TextView text, std::string& bytes) {
   const std::vector<std::uint32_t>& table = Cp932Tables::Get().encode;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::uint32_t code = table[text[at]];
-    if (code == 0) {
-      if (IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) ++at;
-      bytes += kNoForm;
-      continue;
+  // Through a buffer, so that the bytes grow by what is written and never by a worst case.
+  std::array<char, 4096> buffer;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    char* out = buffer.data();
+    // Room for one more character of two bytes.
+    char* const full = buffer.data() + buffer.size() - 2;
+    for (; at < text.size() && out < full; ++at) {
+      const std::uint32_t code = table[text[at]];
+      if (code == 0) {
+        if (IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+          ++at;
+        }
+        *out++ = kNoForm[0];
+        *out++ = kNoForm[1];
+        continue;
+      }
+      if (code >> 16 == 2) *out++ = static_cast<char>(code >> 8);
+      *out++ = static_cast<char>(code);
     }
-    if (code >> 16 == 2) bytes.push_back(static_cast<char>(code >> 8));
-    bytes.push_back(static_cast<char>(code));
+    bytes.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
   }
 }
 
