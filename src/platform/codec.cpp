@@ -15,16 +15,17 @@ constexpr char kNoForm[] = "\xFC\xFC";
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The character a lead byte and the byte after it make, written at out; false when that byte
-// cannot follow a lead byte and is to be read again on its own.
-bool DecodePair(const Cp932Tables& tables, unsigned int lead, unsigned int next, char16_t*& out) {
+// What a lead byte and the byte after it make: one character, or U+001A for the lead byte alone
+// when that byte cannot follow it (it is then read again on its own). Returns the bytes taken.
+std::size_t DecodePair(const Cp932Tables& tables, unsigned int lead, unsigned int next,
+                       char16_t* out) {
   if (!Cp932Tables::IsTrailByte(next)) {
-    *out++ = kNoByteCharacter;
-    return false;
+    *out = kNoByteCharacter;
+    return 1;
   }
   const char16_t unit = tables.pairs[static_cast<std::size_t>(tables.leadRow[lead]) * 256 + next];
-  *out++ = unit == kNoCharacter ? kNoPairCharacter : unit;
-  return true;
+  *out = unit == kNoCharacter ? kNoPairCharacter : unit;
+  return 2;
 }
 
 }  // namespace
@@ -32,17 +33,18 @@ bool DecodePair(const Cp932Tables& tables, unsigned int lead, unsigned int next,
 void Cp932Decoder::Decode(std::string_view piece, Text& text) {
   const Cp932Tables& tables = Cp932Tables::Get();
   const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+  const std::size_t size = piece.size();
   // At most a unit per byte, written in place: every line of every file read passes here.
   const std::size_t old = text.size();
-  text.resize(old + piece.size() + 1);
+  text.resize(old + size + 1);
   char16_t* const first = text.data() + old;
   char16_t* out = first;
   std::size_t at = 0;
-  if (pendingLead_ >= 0 && !piece.empty()) {
-    if (DecodePair(tables, static_cast<unsigned int>(pendingLead_), bytes[0], out)) at = 1;
+  if (pendingLead_ >= 0 && size > 0) {
+    at = DecodePair(tables, static_cast<unsigned int>(pendingLead_), bytes[0], out++) - 1;
     pendingLead_ = -1;
   }
-  while (at < piece.size()) {
+  while (at < size) {
     const unsigned int byte = bytes[at];
     const char16_t single = tables.single[byte];
     if (single != kNoCharacter) {
@@ -51,11 +53,11 @@ void Cp932Decoder::Decode(std::string_view piece, Text& text) {
     } else if (tables.leadRow[byte] < 0) {
       *out++ = kNoByteCharacter;
       ++at;
-    } else if (at + 1 == piece.size()) {
+    } else if (at + 1 < size) {
+      at += DecodePair(tables, byte, bytes[at + 1], out++);
+    } else {
       pendingLead_ = static_cast<int>(byte);
       ++at;
-    } else {
-      at += DecodePair(tables, byte, bytes[at + 1], out) ? 2 : 1;
     }
   }
   text.resize(old + static_cast<std::size_t>(out - first));
