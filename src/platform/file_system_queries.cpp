@@ -45,7 +45,7 @@ Text FileSystem::FindEntry(TextView path, bool foldersToo) const {
   if (!fs::exists(status) || (folder && !foldersToo)) return {};
   // "C:\OUT\" and "C:" name the folder itself, which Windows reports as ".".
   if (!native.has_filename() || native == *drives_.Root(path[0])) return folder ? u"." : u"";
-  return IsHiddenEntry(native) ? Text() : TextFromPath(native.filename());
+  return IsHiddenEntry(native) ? Text() : EntryName(native);
 }
 
 bool FileSystem::IsFolder(TextView path) const {

@@ -101,6 +101,12 @@ int RemoveFileAt(const std::filesystem::path& path) {
 }
 
 int RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  // A read-only file is not replaced, as the system's own replace refuses it; some versions of
+  // the move would replace it all the same.
+  const DWORD attributes = GetFileAttributesW(to.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return EACCES;
+  }
   // Write-through: the rename is durable when the call returns.
   return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? 0

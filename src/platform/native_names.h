@@ -20,4 +20,7 @@ std::filesystem::path MatchLetterCase(const std::filesystem::path& root,
 // Hidden entries are never found nor listed.
 bool IsHiddenEntry(const std::filesystem::path& native);
 
+// The name of an existing entry as the folder holds it, whatever the letter case of the path.
+Text EntryName(const std::filesystem::path& native);
+
 }  // namespace koris

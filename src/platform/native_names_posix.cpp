@@ -71,6 +71,9 @@ fs::path MatchLetterCase(const fs::path& root, const fs::path& native) {
   return resolved;
 }
 
+// MatchLetterCase has put the folder's own names into the path already.
+Text EntryName(const fs::path& native) { return TextFromPath(native.filename()); }
+
 bool IsHiddenEntry(const fs::path& native) {
   const fs::path name = native.filename();
   return !name.empty() && name.native().front() == '.';

@@ -42,6 +42,7 @@ TEST(ValidatePath, AcceptsRejectsAndRewrites) {
       {u"", false, u"", true},
       {u"\\data", false, u"", true},
       {u"CD\\data", false, u"", true},
+      {u"\\\\server\\share\\out", false, u"", true},  // a UNC path names no drive
       {u"漢:\\data", false, u"", true},
       {u"Q:\\data", false, u""},
       {u"1:\\data", false, u""},
