@@ -211,13 +211,13 @@ TEST_F(CliTest, TheStdinTextGivenIsWhatTheRunReads) {
 TEST_F(CliTest, ARunIsKilledOnRequestOrPastItsTime) {
   const CliResult late = cli.Run({"--help"}, {}, std::chrono::milliseconds(0));
   EXPECT_TRUE(late.timedOut);
-  EXPECT_EQ(late.exitCode, -SIGKILL);
+  EXPECT_EQ(late.exitCode, CliResult::kKilled);
 
   test::CliRun killed = cli.Start({"--help"});
   EXPECT_TRUE(killed.Kill());
   const CliResult result = killed.Wait();
   EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitCode, -SIGKILL);
+  EXPECT_EQ(result.exitCode, CliResult::kKilled);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// A scratch machine for koris2nv-cli runs that register layer names: the settings, drive C:, a
-// data folder with the lookup tables of the x1_x3 case and a small dictionary, and boring logs
-// whose layer section is generated. Runs are started as child processes, so tests can run several
-// at once or kill them.
+// A scratch machine for koris2nv-cli runs that register layer names: a data folder with the lookup
+// tables of the x1_x3 case and a small dictionary, named on the command line, and boring logs
+// whose layer section is generated, all given as native paths so the runs work alike on every
+// system. Runs are started as child processes, so tests can run several at once or kill them.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,6 @@ class CliMachine {
  public:
   CliMachine() {
     namespace fs = std::filesystem;
-    WriteCliSettings(scratch_ / "config", DriveC());
     // Made beforehand: runs started together would race to make it.
     fs::create_directories(DriveC() / "OUT");
     const fs::path kCase = fs::path(KORIS_TEST_DIR) / "layers" / "cases" / "x1_x3";
@@ -30,7 +29,7 @@ class CliMachine {
   std::filesystem::path DriveC() const { return scratch_ / "c"; }
   std::filesystem::path Data(const std::string& name) const { return DriveC() / "DATA" / name; }
 
-  // C:\LOGS\<name>.JDF with the x1_x3 header and one layer per name (tag "@" + "T").
+  // LOGS/<name>.JDF with the x1_x3 header and one layer per name (tag "@" + "T").
   void WriteLog(const std::string& name, const std::vector<Text>& layerNames) const {
     std::string count = std::to_string(layerNames.size());
     Text text = header_ + u"$A " + Text(count.begin(), count.end()) + u"\n";
@@ -40,16 +39,18 @@ class CliMachine {
     WriteCp932(DriveC() / "LOGS" / (name + ".JDF"), text);
   }
 
-  // A run of the log into C:\OUT\<name>, to its end or in the background.
+  // A run of the log into OUT/<name>, to its end or in the background.
   CliResult Run(const std::string& name) const { return cli_.Run(Args(name)); }
   CliRun Start(const std::string& name) const { return cli_.Start(Args(name)); }
 
  private:
-  static std::vector<std::string> Args(const std::string& name) {
-    return {"--yes", "C:\\LOGS\\" + name + ".JDF", "C:\\OUT\\" + name};
+  std::vector<std::string> Args(const std::string& name) const {
+    return {"--yes", "--data-folder", (DriveC() / "DATA").string(),
+            (DriveC() / "LOGS" / (name + ".JDF")).string(), (DriveC() / "OUT" / name).string()};
   }
 
   ScratchFolder scratch_;
+  // No settings file: the system folder under the scratch folder stays empty.
   CliProgram cli_{
       scratch_ / "prog", scratch_.Root(), {{"XDG_CONFIG_HOME", (scratch_ / "config").string()}}};
   Text header_;

@@ -142,7 +142,7 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
 
     CliRun run = machine.Start("run");
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    const bool running = run.Kill() && run.Wait().exitCode == -SIGKILL;
+    const bool running = run.Kill() && run.Wait().exitCode == CliResult::kKilled;
     (running ? kills : completed) += 1;
 
     SCOPED_TRACE("iteration " + std::to_string(iteration));

@@ -1,7 +1,7 @@
 #pragma once
 // koris2nv-cli started from a test as a child process. The program writes its marker file into
 // the folder that holds it, so a test runs its own link of the executable, kept in its scratch
-// folder. Every call that handles processes is in cli_process.cpp.
+// folder. Every call that handles processes is in cli_process_posix.cpp or cli_process_win32.cpp.
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -15,6 +15,9 @@ namespace koris::test {
 
 // How a run ended, and what it wrote.
 struct CliResult {
+  // The exit code of a run that was killed, on every system.
+  static constexpr int kKilled = -9;
+
   int exitCode = -1;      // the exit status, or minus the signal that ended the run
   bool timedOut = false;  // killed for running past its time
   std::string out;

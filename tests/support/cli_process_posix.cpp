@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+static_assert(CliResult::kKilled == -SIGKILL);
+
 [[noreturn]] void Fail(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
