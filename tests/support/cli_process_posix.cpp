@@ -149,22 +149,6 @@ CliResult CliRun::Wait(std::optional<std::chrono::milliseconds> timeout) {
           .err = process.err.Contents()};
 }
 
-CliProgram::CliProgram(const fs::path& folder, fs::path workingFolder,
-                       std::map<std::string, std::string> environment)
-    : executable_(folder / fs::path(KORIS_CLI).filename()),
-      workingFolder_(std::move(workingFolder)),
-      environment_(std::move(environment)) {
-  fs::create_directories(folder);
-  std::error_code notLinked;
-  fs::create_hard_link(KORIS_CLI, executable_, notLinked);
-  if (notLinked) fs::copy_file(KORIS_CLI, executable_);
-}
-
-CliResult CliProgram::Run(const std::vector<std::string>& args, std::string_view input,
-                          std::chrono::milliseconds timeout) const {
-  return Start(args, input).Wait(timeout);
-}
-
 CliRun CliProgram::Start(const std::vector<std::string>& args, std::string_view input) const {
   std::vector<std::string> argStrings = {executable_.string()};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
