@@ -5,6 +5,7 @@
 
 #include "platform/ascii.h"
 #include "platform/codec.h"
+#include "platform/native_names.h"
 
 namespace koris::cli {
 namespace {
@@ -16,11 +17,13 @@ bool IsDriveForm(const std::string& text) {
 }  // namespace
 
 Text PathForRun(const DriveTable& drives, const std::string& argument) {
-  if (argument.empty() || IsDriveForm(argument)) return DecodeUtf8(argument);
+  const Text text = DecodeUtf8(argument);
+  if (text.empty() || IsDriveForm(argument)) return text;
+  // Through the program's text, not the bytes: Windows would read them in its ANSI code page.
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
-  if (error) return DecodeUtf8(argument);
-  return drives.ToDriveForm(absolute.lexically_normal()).value_or(DecodeUtf8(argument));
+  const std::filesystem::path absolute = std::filesystem::absolute(PathFromText(text), error);
+  if (error) return text;
+  return drives.ToDriveForm(absolute.lexically_normal()).value_or(text);
 }
 
 }  // namespace koris::cli

@@ -5,6 +5,7 @@
 
 #include "platform/codec.h"
 #include "platform/file_error.h"
+#include "platform/native_names.h"
 #include "platform/whole_file_writer.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
@@ -246,10 +247,10 @@ void SoilDictionary::SaveMain() {
 }
 
 void SoilDictionary::EnsureMarker() {
-  const std::filesystem::path marker = markerFolder_ / EncodeUtf8(kMarkerName);
+  const std::filesystem::path marker = markerFolder_ / PathFromText(kMarkerName);
   try {
     const std::optional<Text> path = files_.Drives().ToDriveForm(marker);
-    if (!path) throw FileError(FileOp::Create, DecodeUtf8(marker.string()), 0);
+    if (!path) throw FileError(FileOp::Create, TextFromPath(marker), 0);
     files_.EnsureFile(*path);
   } catch (const FileError& error) {
     // The dictionaries are already written; only the note for other programs is missing.
