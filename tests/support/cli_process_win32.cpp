@@ -159,8 +159,10 @@ CliRun CliProgram::Start(const std::vector<std::string>& args, std::string_view 
   startup.hStdOutput = process->out;
   startup.hStdError = process->err;
   PROCESS_INFORMATION started{};
+  // Detached, with no console: under Wine a console host made for a run outlives the run when it
+  // is killed, holding its files open, so they could never be removed.
   if (!CreateProcessW(executable_.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                      CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                      CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
                       workingFolder_.c_str(), &startup, &started)) {
     Fail("CreateProcessW");
   }
