@@ -1,131 +1,47 @@
-// koris2nv-cli on bad input: each case ends with exit 0 and the right files, or exit 1 and one
-// message naming the file (and the section and line where the data is at fault). None may crash,
-// hang or leave a temporary file behind.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <functional>
+// koris2nv-cli on bad input that every system can give it.
 #include <iostream>
-#include <map>
-#include <optional>
 
-#include "platform/codec.h"
-#include "run/messages.h"
-#include "support/cli_process.h"
-#include "support/scratch.h"
+#include "cli/bad_input_cases.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
+using test::BadInput;
+using test::BadInputMachine;
 using test::CliResult;
+using test::FileFault;
+using test::Header;
+using test::kPenetration;
+using test::kRoot;
+using test::kSource;
+using test::kSourceText;
 using test::ReadBytes;
-
-const std::string kSource = "C:\\LOGS\\A.jdf";
-const Text kSourceText = u"C:\\LOGS\\A.jdf";
-
-// A header section of 33 lines, the given bytes standing in its first line.
-std::string Header(const std::string& firstLine = "h") {
-  std::string header = "$Z 33\r\n" + firstLine + "\r\n";
-  for (int i = 2; i <= 33; ++i) header += "h\r\n";
-  return header;
-}
-
-// One penetration record: six lines.
-const std::string kPenetration = "1.00\r\n1.30\r\n10\r\n10\r\n10\r\n30\r\n";
-
-struct BadInput {
-  std::string name;
-  std::string bytes = {};  // the source file
-  int exitCode = 0;
-  // The one message of a run that ends with 1.
-  Text message = {};
-  // Output files that must exist after exit 0, with their bytes where they are known.
-  std::map<std::string, std::optional<std::string>> outputs = {};
-  std::vector<std::string> absent = {};  // output files a run that ends with 0 does not make
-  std::pair<std::string, std::string> holds = {};  // an output file and bytes it must hold
-  std::function<void(const fs::path& driveC)> prepare = {};
-  std::string destination = "C:\\OUT";
-  bool asksForFolder = false;  // the folder question of --yes comes before the message
-};
-
-// A scratch machine as the other command line tests have it: drive C:, the data folder with
-// empty tables, the destination C:\OUT.
-class CliMachine {
- public:
-  CliMachine() {
-    test::WriteCliSettings(scratch_ / "config", DriveC());
-    fs::create_directories(DriveC() / "OUT");
-    for (const char* table :
-         {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT", "L23.txt"}) {
-      test::WriteBytes(DriveC() / "DATA" / table, "");
-    }
-  }
-
-  fs::path DriveC() const { return scratch_ / "c"; }
-
-  CliResult Run(const std::string& source, const std::string& destination) const {
-    return cli_.Run({"--yes", source, destination});
-  }
-
-  // Temporary files anywhere on drive C:.
-  std::vector<std::string> LeftOvers() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(DriveC())) {
-      const std::string name = entry.path().filename().string();
-      if (name.find(".koris-tmp-") != std::string::npos || name == "XKISHITU.TMP") {
-        found.push_back(entry.path().string());
-      }
-    }
-    return found;
-  }
-
- private:
-  test::ScratchFolder scratch_;
-  test::CliProgram cli_{
-      scratch_ / "prog", scratch_.Root(), {{"XDG_CONFIG_HOME", (scratch_ / "config").string()}}};
-};
-
-Text FileFault(FileOp op, TextView path) {
-  return messages::FileFailure(FileError(op, Text(path), 0));
-}
 
 std::vector<BadInput> BadInputs() {
   const std::string big(1 << 20, 'x');
-  const auto sourceIsAFolder = [](const fs::path& c) {
-    fs::remove(c / "LOGS" / "A.jdf");
-    fs::create_directories(c / "LOGS" / "A.jdf");
+  const auto sourceIsAFolder = [](const fs::path& root) {
+    fs::remove(root / "LOGS" / "A.jdf");
+    fs::create_directories(root / "LOGS" / "A.jdf");
   };
-  const auto sourceIsAPipe = [](const fs::path& c) {
-    fs::remove(c / "LOGS" / "A.jdf");
-    ASSERT_EQ(mkfifo((c / "LOGS" / "A.jdf").c_str(), 0666), 0);
+  const auto tableIsAFolder = [](const fs::path& root) {
+    fs::remove(root / "DATA" / "L4.TXT");
+    fs::create_directories(root / "DATA" / "L4.TXT");
   };
-  const auto sourceIsADevice = [](const fs::path& c) {
-    fs::remove(c / "LOGS" / "A.jdf");
-    fs::create_symlink("/dev/zero", c / "LOGS" / "A.jdf");
+  const auto dictionaries = [](const fs::path& root) {
+    test::WriteBytes(root / "DATA" / "KISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
+    test::WriteBytes(root / "DATA" / "XKISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
   };
-  const auto tableIsAPipe = [](const fs::path& c) {
-    fs::remove(c / "DATA" / "L8.TXT");
-    ASSERT_EQ(mkfifo((c / "DATA" / "L8.TXT").c_str(), 0666), 0);
+  const auto codesExhausted = [](const fs::path& root) {
+    test::WriteBytes(root / "DATA" / "KISHITU.TXT", "");
+    test::WriteBytes(root / "DATA" / "XKISHITU.TXT", "3999,sand,    ,    ,    ,0000\r\n");
   };
-  const auto tableIsAFolder = [](const fs::path& c) {
-    fs::remove(c / "DATA" / "L4.TXT");
-    fs::create_directories(c / "DATA" / "L4.TXT");
+  const auto mainDictionaryIsAFolder = [](const fs::path& root) {
+    fs::create_directories(root / "DATA" / "KISHITU.TXT");
+    test::WriteBytes(root / "DATA" / "XKISHITU.TXT", "");
   };
-  const auto dictionaries = [](const fs::path& c) {
-    test::WriteBytes(c / "DATA" / "KISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
-    test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "2000,sand,    ,    ,    ,0000\r\n");
-  };
-  const auto codesExhausted = [](const fs::path& c) {
-    test::WriteBytes(c / "DATA" / "KISHITU.TXT", "");
-    test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "3999,sand,    ,    ,    ,0000\r\n");
-  };
-  const auto mainDictionaryIsAFolder = [](const fs::path& c) {
-    fs::create_directories(c / "DATA" / "KISHITU.TXT");
-    test::WriteBytes(c / "DATA" / "XKISHITU.TXT", "");
-  };
-  const auto outputIsAFolder = [](const fs::path& c) {
-    fs::create_directories(c / "OUT" / "X5.TXT");
+  const auto outputIsAFolder = [](const fs::path& root) {
+    fs::create_directories(root / "OUT" / "X5.TXT");
   };
   // One layer of a name the dictionaries do not hold.
   const std::string layer = Header() + "$A 1\r\n1.00\r\nclay\r\nP\r\n\r\n\r\n\r\n";
@@ -135,19 +51,6 @@ std::vector<BadInput> BadInputs() {
        .exitCode = 1,
        .message = messages::kNoSource,
        .prepare = sourceIsAFolder},
-      {.name = "a named pipe as the source",
-       .exitCode = 1,
-       .message = FileFault(FileOp::Open, kSourceText),
-       .prepare = sourceIsAPipe},
-      {.name = "a device as the source",
-       .exitCode = 1,
-       .message = FileFault(FileOp::Open, kSourceText),
-       .prepare = sourceIsADevice},
-      {.name = "a table that is a named pipe",
-       .bytes = Header(),
-       .exitCode = 1,
-       .message = FileFault(FileOp::Open, u"C:\\DATA\\L8.TXT"),
-       .prepare = tableIsAPipe},
       {.name = "UTF-8 text",
        .bytes = Header("現場名テスト") + "$C 1\r\n" + kPenetration,
        .outputs = {{"CNT.TXT", {}}, {"Titl01.txt", {}}, {"X5.TXT", {}}}},
@@ -208,23 +111,28 @@ std::vector<BadInput> BadInputs() {
       {.name = "a table that is a folder",
        .bytes = Header(),
        .exitCode = 1,
-       .message = FileFault(FileOp::Open, u"C:\\DATA\\L4.TXT"),
+       .message = FileFault(FileOp::Open, kRoot + u"\\DATA\\L4.TXT"),
        .prepare = tableIsAFolder},
       {.name = "a destination inside a file",
        .bytes = Header(),
        .exitCode = 1,
-       .message = FileFault(FileOp::MakeFolder, u"C:\\LOGS\\A.jdf\\OUT"),
-       .destination = "C:\\LOGS\\A.jdf\\OUT",
+       .message = FileFault(FileOp::MakeFolder, kRoot + u"\\LOGS\\A.jdf\\OUT"),
+       .destination = "LOGS/A.jdf/OUT",
        .asksForFolder = true},
       {.name = "a destination that is a file",
        .bytes = Header(),
        .exitCode = 1,
-       .message = FileFault(FileOp::Create, u"C:\\LOGS\\A.jdf\\CNT.TXT"),
+       .message = FileFault(FileOp::Create, kRoot + u"\\LOGS\\A.jdf\\CNT.TXT"),
        .destination = kSource},
+      {.name = "a destination with a letter code page 932 has no form",
+       .bytes = Header(),
+       .exitCode = 1,
+       .message = u"[" + kRoot + u"\\OUT\u00e9]\n" + messages::kBadPath,
+       .destination = "OUT\xC3\xA9"},
       {.name = "an output file that is a folder",
        .bytes = Header() + "$C 1\r\n" + kPenetration,
        .exitCode = 1,
-       .message = FileFault(FileOp::Rename, u"C:\\OUT\\X5.TXT"),
+       .message = FileFault(FileOp::Rename, kRoot + u"\\OUT\\X5.TXT"),
        .prepare = outputIsAFolder},
       {.name = "a new layer name, the dictionaries there",
        .bytes = layer,
@@ -234,16 +142,16 @@ std::vector<BadInput> BadInputs() {
       {.name = "a new layer name, no dictionary",
        .bytes = layer,
        .exitCode = 1,
-       .message = FileFault(FileOp::Open, u"C:\\DATA\\XKISHITU.TXT")},
+       .message = FileFault(FileOp::Open, kRoot + u"\\DATA\\XKISHITU.TXT")},
       {.name = "a new layer name, no code below 4000 left",
        .bytes = layer,
        .exitCode = 1,
-       .message = messages::NoFreeSoilCode(u"clay", 3999, u"C:\\DATA\\XKISHITU.TXT"),
+       .message = messages::NoFreeSoilCode(u"clay", 3999, kRoot + u"\\DATA\\XKISHITU.TXT"),
        .prepare = codesExhausted},
       {.name = "a main dictionary that is a folder",
        .bytes = layer,
        .exitCode = 1,
-       .message = FileFault(FileOp::Create, u"C:\\DATA\\KISHITU.TXT"),
+       .message = FileFault(FileOp::Create, kRoot + u"\\DATA\\KISHITU.TXT"),
        .prepare = mainDictionaryIsAFolder},
   };
   // A lone lead byte and bytes that begin no character, in a record line and in a marker line.
@@ -263,55 +171,14 @@ std::vector<BadInput> BadInputs() {
 
 TEST(BadInputTest, EveryBadInputEndsWithExitZeroOrOneMessageAndNoHalfWrittenFile) {
   const std::vector<BadInput> cases = BadInputs();
-  for (const BadInput& c : cases) {
-    SCOPED_TRACE(c.name);
-    CliMachine machine;
-    test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", c.bytes);
-    if (c.prepare) c.prepare(machine.DriveC());
-    const std::string sourceBefore = fs::is_regular_file(machine.DriveC() / "LOGS" / "A.jdf")
-                                         ? ReadBytes(machine.DriveC() / "LOGS" / "A.jdf")
-                                         : "";
-
-    const CliResult run = machine.Run(kSource, c.destination);
-    EXPECT_EQ(run.exitCode, c.exitCode) << (run.timedOut ? "timed out\n" : "") << run.err;
-    if (run.exitCode != c.exitCode) continue;
-    if (c.exitCode == 0) {
-      EXPECT_EQ(run.err, "");
-      EXPECT_EQ(run.out, test::Utf8(messages::kDone) + "\n");
-      for (const auto& [name, bytes] : c.outputs) {
-        const fs::path output = machine.DriveC() / "OUT" / name;
-        EXPECT_TRUE(fs::is_regular_file(output)) << name;
-        if (bytes && fs::is_regular_file(output)) {
-          EXPECT_EQ(ReadBytes(output), *bytes) << name;
-        }
-      }
-      if (!c.holds.first.empty()) {
-        const std::string bytes = ReadBytes(machine.DriveC() / "OUT" / c.holds.first);
-        EXPECT_NE(bytes.find(c.holds.second), std::string::npos) << c.holds.first;
-      }
-      for (const std::string& name : c.absent) {
-        EXPECT_FALSE(fs::exists(machine.DriveC() / "OUT" / name)) << name;
-      }
-    } else {
-      std::string expected = test::Utf8(c.message) + "\n";
-      if (c.asksForFolder) {
-        expected = test::Utf8(messages::kCreateFolder) + "\nyes (--yes)\n" + expected;
-      }
-      EXPECT_EQ(run.err, expected);
-      EXPECT_EQ(run.out, "");
-    }
-    EXPECT_EQ(machine.LeftOvers(), std::vector<std::string>{});
-    if (fs::is_regular_file(machine.DriveC() / "LOGS" / "A.jdf")) {
-      EXPECT_EQ(ReadBytes(machine.DriveC() / "LOGS" / "A.jdf"), sourceBefore);
-    }
-  }
+  for (const BadInput& c : cases) test::ExpectHandled(c);
   std::cout << "[ bad input ] " << cases.size() << " bad inputs tried\n";
 }
 
-// Every output file of C:\OUT by name.
-std::map<std::string, std::string> Outputs(const CliMachine& machine) {
+// Every output file of OUT by name.
+std::map<std::string, std::string> Outputs(const BadInputMachine& machine) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(machine.DriveC() / "OUT")) {
+  for (const auto& entry : fs::directory_iterator(machine.At("OUT"))) {
     files[entry.path().filename().string()] = ReadBytes(entry.path());
   }
   return files;
@@ -332,15 +199,18 @@ TEST(BadInputTest, EveryLineEndGivesTheSameFiles) {
     }
     return bytes;
   };
-  std::map<std::string, std::string> expected;
-  {
-    CliMachine machine;
-    test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", crlf);
-    const CliResult run = machine.Run(kSource, "C:\\OUT");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    expected = Outputs(machine);
-    ASSERT_EQ(expected.size(), 5u);
-  }
+  // One scratch folder for all, as CNT.TXT holds the destination's folder names.
+  BadInputMachine machine;
+  const auto outputsOf = [&machine](const std::string& bytes) {
+    fs::remove_all(machine.At("OUT"));
+    fs::create_directories(machine.At("OUT"));
+    test::WriteBytes(machine.At(kSource), bytes);
+    const CliResult run = machine.Run("OUT");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return Outputs(machine);
+  };
+  const std::map<std::string, std::string> expected = outputsOf(crlf);
+  ASSERT_EQ(expected.size(), 5u);
   std::string mixed = withEnd("\n");
   for (std::size_t at = mixed.find('\n'), n = 0; at != std::string::npos;
        at = mixed.find('\n', at + 1), ++n) {
@@ -354,11 +224,7 @@ TEST(BadInputTest, EveryLineEndGivesTheSameFiles) {
   };
   for (const auto& [name, bytes] : variants) {
     SCOPED_TRACE(name);
-    CliMachine machine;
-    test::WriteBytes(machine.DriveC() / "LOGS" / "A.jdf", bytes);
-    const CliResult run = machine.Run(kSource, "C:\\OUT");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Outputs(machine), expected);
+    EXPECT_EQ(outputsOf(bytes), expected);
   }
 }
 

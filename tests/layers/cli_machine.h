@@ -1,14 +1,12 @@
 #pragma once
-// A scratch machine for koris2nv-cli runs that register layer names: a data folder with the lookup
-// tables of the x1_x3 case and a small dictionary, named on the command line, and boring logs
-// whose layer section is generated, all given as native paths so the runs work alike on every
-// system. Runs are started as child processes, so tests can run several at once or kill them.
+// A scratch folder for koris2nv-cli runs that register layer names: a data folder with the lookup
+// tables of the x1_x3 case and a small dictionary, and boring logs whose layer section is
+// generated. Runs are started as child processes, so tests can run several at once or kill them.
 #include <string>
 #include <vector>
 
 #include "platform/codec.h"
-#include "support/cli_process.h"
-#include "support/scratch.h"
+#include "support/cli_scratch.h"
 
 namespace koris::test {
 
@@ -17,7 +15,7 @@ class CliMachine {
   CliMachine() {
     namespace fs = std::filesystem;
     // Made beforehand: runs started together would race to make it.
-    fs::create_directories(DriveC() / "OUT");
+    fs::create_directories(scratch_ / "OUT");
     const fs::path kCase = fs::path(KORIS_TEST_DIR) / "layers" / "cases" / "x1_x3";
     for (const auto& entry : fs::directory_iterator(kCase / "data")) {
       WriteBytes(Data(entry.path().filename().string()), FixtureCp932(entry.path()));
@@ -26,8 +24,8 @@ class CliMachine {
     header_ = log.substr(0, log.find(u"$A"));
   }
 
-  std::filesystem::path DriveC() const { return scratch_ / "c"; }
-  std::filesystem::path Data(const std::string& name) const { return DriveC() / "DATA" / name; }
+  std::filesystem::path Root() const { return scratch_.Root(); }
+  std::filesystem::path Data(const std::string& name) const { return scratch_.Data(name); }
 
   // LOGS/<name>.JDF with the x1_x3 header and one layer per name (tag "@" + "T").
   void WriteLog(const std::string& name, const std::vector<Text>& layerNames) const {
@@ -36,23 +34,19 @@ class CliMachine {
     for (const Text& layerName : layerNames) {
       text += u"1.00\n" + layerName + u"\n@T\n\n\n\n";
     }
-    WriteCp932(DriveC() / "LOGS" / (name + ".JDF"), text);
+    WriteCp932(scratch_ / "LOGS" / (name + ".JDF"), text);
   }
 
   // A run of the log into OUT/<name>, to its end or in the background.
-  CliResult Run(const std::string& name) const { return cli_.Run(Args(name)); }
-  CliRun Start(const std::string& name) const { return cli_.Start(Args(name)); }
+  CliResult Run(const std::string& name) const { return scratch_.Run(Args(name)); }
+  CliRun Start(const std::string& name) const { return scratch_.Start(Args(name)); }
 
  private:
-  std::vector<std::string> Args(const std::string& name) const {
-    return {"--yes", "--data-folder", (DriveC() / "DATA").string(),
-            (DriveC() / "LOGS" / (name + ".JDF")).string(), (DriveC() / "OUT" / name).string()};
+  static std::vector<std::string> Args(const std::string& name) {
+    return {"--yes", "LOGS/" + name + ".JDF", "OUT/" + name};
   }
 
-  ScratchFolder scratch_;
-  // No settings file: the system folder under the scratch folder stays empty.
-  CliProgram cli_{
-      scratch_ / "prog", scratch_.Root(), {{"XDG_CONFIG_HOME", (scratch_ / "config").string()}}};
+  CliScratch scratch_;
   Text header_;
 };
 

@@ -192,7 +192,7 @@ TEST(DictionaryRunsTest, RunsKilledAtRandomMomentsLoseNoLineAndNoCode) {
   EXPECT_FALSE(std::filesystem::exists(machine.Data("KISHITU.LCK")));
   const std::map<Text, int> inMain = NameCounts(machine.Data("KISHITU.TXT"));
   const std::map<Text, int> inExtension = NameCounts(machine.Data("XKISHITU.TXT"));
-  for (const Text& line : test::SplitLines(ReadBytes(machine.DriveC() / "LOGS" / "run.JDF"))) {
+  for (const Text& line : test::SplitLines(ReadBytes(machine.Root() / "LOGS" / "run.JDF"))) {
     if (line.rfind(u"新", 0) != 0) continue;
     EXPECT_EQ(inMain.count(line), 1u) << Utf8(line);
     EXPECT_EQ(inExtension.count(line), 1u) << Utf8(line);

@@ -3,8 +3,7 @@
 // kept as UTF-8 with LF and turned into Shift-JIS with CR LF at test time.
 #include <gtest/gtest.h>
 
-#include "support/cli_process.h"
-#include "support/scratch.h"
+#include "support/cli_scratch.h"
 
 namespace koris {
 namespace {
@@ -19,28 +18,25 @@ std::string Expected(const std::string& name) {
 }
 
 TEST(X1X3EndToEndTest, LayerOutputsAndDictionaryMatchTheHandWrittenFiles) {
-  test::ScratchFolder scratch;
-  const fs::path driveC = scratch / "c";
-  test::WriteCliSettings(scratch / "config", driveC);
-  fs::create_directories(driveC / "OUT");
+  const test::CliScratch scratch;
+  fs::create_directories(scratch / "OUT");
   for (const auto& entry : fs::directory_iterator(kCase / "data")) {
-    test::WriteBytes(driveC / "DATA" / entry.path().filename(), test::FixtureCp932(entry.path()));
+    test::WriteBytes(scratch.Data(entry.path().filename().string()),
+                     test::FixtureCp932(entry.path()));
   }
-  test::WriteBytes(driveC / "LOGS" / "BORE.JDF", test::FixtureCp932(kCase / "BORE.JDF"));
+  test::WriteBytes(scratch / "LOGS/BORE.JDF", test::FixtureCp932(kCase / "BORE.JDF"));
 
-  const test::CliProgram cli(scratch / "prog", scratch.Root(),
-                             {{"XDG_CONFIG_HOME", (scratch / "config").string()}});
-  const test::CliResult run = cli.Run({"--yes", "C:\\LOGS\\BORE.JDF", "C:\\OUT"});
+  const test::CliResult run = scratch.Run({"--yes", "LOGS/BORE.JDF", "OUT"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  EXPECT_EQ(ReadBytes(driveC / "OUT" / "X1.TXT"), Expected("X1.TXT"));
-  EXPECT_EQ(ReadBytes(driveC / "OUT" / "X3.TXT"), Expected("X3.TXT"));
-  EXPECT_EQ(ReadBytes(driveC / "DATA" / "KISHITU.TXT"), Expected("KISHITU.TXT"));
-  EXPECT_EQ(ReadBytes(driveC / "DATA" / "XKISHITU.TXT"), Expected("XKISHITU.TXT"));
-  EXPECT_FALSE(fs::exists(driveC / "DATA" / "XKISHITU.TMP"));
-  EXPECT_TRUE(fs::exists(cli.Folder() / "PATADD.txt"));
+  EXPECT_EQ(ReadBytes(scratch / "OUT" / "X1.TXT"), Expected("X1.TXT"));
+  EXPECT_EQ(ReadBytes(scratch / "OUT" / "X3.TXT"), Expected("X3.TXT"));
+  EXPECT_EQ(ReadBytes(scratch.Data("KISHITU.TXT")), Expected("KISHITU.TXT"));
+  EXPECT_EQ(ReadBytes(scratch.Data("XKISHITU.TXT")), Expected("XKISHITU.TXT"));
+  EXPECT_FALSE(fs::exists(scratch.Data("XKISHITU.TMP")));
+  EXPECT_TRUE(fs::exists(scratch.Program().Folder() / "PATADD.txt"));
   // The "$C 0" section is skipped, so its file is not made.
-  EXPECT_FALSE(fs::exists(driveC / "OUT" / "X5.TXT"));
+  EXPECT_FALSE(fs::exists(scratch / "OUT" / "X5.TXT"));
 }
 
 }  // namespace

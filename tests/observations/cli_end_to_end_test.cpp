@@ -3,8 +3,7 @@
 // code page 932 with CR LF.
 #include <gtest/gtest.h>
 
-#include "support/cli_process.h"
-#include "support/scratch.h"
+#include "support/cli_scratch.h"
 
 namespace koris {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::CliResult;
 using test::ReadBytes;
-using test::ScratchFolder;
 
 const fs::path kCases = fs::path(KORIS_TEST_DIR) / "observations" / "cases";
 
@@ -20,47 +18,55 @@ const std::vector<std::string> kAllOutputs = {"CNT.TXT", "Titl01.txt", "Titl02.t
                                               "X3.TXT",  "X5.TXT",     "X12.TXT",    "X6.TXT",
                                               "X7.TXT",  "N8.TXT",     "N9.TXT"};
 
-// Drive C: in a scratch folder, the settings file naming C:\DATA\ as the data folder.
+// A file's bytes as the comparison takes them. The first three lines of CNT.TXT are folder names
+// counted from the drive's root, which a scratch folder is not at; the header stage's tests hold
+// them.
+std::string Comparable(const std::string& name, std::string bytes) {
+  if (name == "CNT.TXT") {
+    for (int line = 0; line < 3; ++line) bytes.erase(0, bytes.find('\n') + 1);
+  }
+  return bytes;
+}
+
+// Runs of the program in a scratch folder, its data folder named on the command line.
 class CliMachine {
  public:
-  CliMachine() { test::WriteCliSettings(scratch_ / "config", DriveC()); }
-
-  fs::path DriveC() const { return scratch_ / "c"; }
-
   void CopyFixture(const fs::path& from, const fs::path& to) const {
     test::WriteBytes(to, test::FixtureCp932(from));
   }
 
-  // Runs the program on C:\SRC\<name>.jdf into C:\WORK\PROJ\SITE\BORE.
+  fs::path Data(const fs::path& name) const { return scratch_.DataFolder() / name; }
+
+  // Runs the program on SRC/<name>.jdf into WORK/PROJ/SITE/BORE, whose last three folder names
+  // CNT.TXT holds.
   CliResult Convert(const std::string& caseName) const {
-    CopyFixture(kCases / caseName / "input.jdf", DriveC() / "SRC" / (caseName + ".jdf"));
-    return cli_.Run({"--yes", "C:\\SRC\\" + caseName + ".jdf", "C:\\WORK\\PROJ\\SITE\\BORE"});
+    const fs::path source = scratch_ / "SRC" / (caseName + ".jdf");
+    CopyFixture(kCases / caseName / "input.jdf", source);
+    return scratch_.Run({"--yes", source.string(), "WORK/PROJ/SITE/BORE"});
   }
 
-  fs::path Output(const std::string& name) const { return DriveC() / "WORK/PROJ/SITE/BORE" / name; }
+  fs::path Output(const std::string& name) const { return scratch_ / "WORK/PROJ/SITE/BORE" / name; }
 
  private:
-  ScratchFolder scratch_;
-  test::CliProgram cli_{
-      scratch_ / "prog", scratch_.Root(), {{"XDG_CONFIG_HOME", (scratch_ / "config").string()}}};
+  test::CliScratch scratch_;
 };
 
 TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem) {
   CliMachine machine;
   for (const auto& entry : fs::directory_iterator(kCases / "every_section" / "data")) {
-    machine.CopyFixture(entry.path(), machine.DriveC() / "DATA" / entry.path().filename());
+    machine.CopyFixture(entry.path(), machine.Data(entry.path().filename()));
   }
-  const std::string dictionary = ReadBytes(machine.DriveC() / "DATA" / "KISHITU.TXT");
+  const std::string dictionary = ReadBytes(machine.Data("KISHITU.TXT"));
 
   const CliResult everySection = machine.Convert("every_section");
   ASSERT_EQ(everySection.exitCode, 0) << everySection.err;
   for (const std::string& name : kAllOutputs) {
-    EXPECT_EQ(ReadBytes(machine.Output(name)),
-              test::FixtureCp932(kCases / "every_section" / "expected" / name))
+    EXPECT_EQ(Comparable(name, ReadBytes(machine.Output(name))),
+              Comparable(name, test::FixtureCp932(kCases / "every_section" / "expected" / name)))
         << name;
   }
   // Every layer name was known: the dictionary is as it was.
-  EXPECT_EQ(ReadBytes(machine.DriveC() / "DATA" / "KISHITU.TXT"), dictionary);
+  EXPECT_EQ(ReadBytes(machine.Data("KISHITU.TXT")), dictionary);
 
   // "$W", "$A" and "$Z" in that order and nothing else: their files are new, the others stay.
   const CliResult someSections = machine.Convert("some_sections");
@@ -70,7 +76,9 @@ TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem
     const fs::path expected =
         fs::exists(rewritten) ? rewritten : kCases / "every_section" / "expected" / name;
     EXPECT_TRUE(fs::exists(machine.Output(name))) << name;
-    EXPECT_EQ(ReadBytes(machine.Output(name)), test::FixtureCp932(expected)) << name;
+    EXPECT_EQ(Comparable(name, ReadBytes(machine.Output(name))),
+              Comparable(name, test::FixtureCp932(expected)))
+        << name;
   }
 }
 

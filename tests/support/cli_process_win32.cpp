@@ -55,13 +55,18 @@ HANDLE RunFile(const fs::path& path, bool forWriting) {
   return file;
 }
 
-std::string Contents(HANDLE file) {
+// What a run wrote as text. Windows ends its lines with CR LF; tests compare them as "\n".
+std::string WrittenText(HANDLE file) {
   SetFilePointer(file, 0, nullptr, FILE_BEGIN);
   std::string bytes;
   char buffer[1 << 16];
   DWORD got = 0;
   while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  return bytes;
+  std::string text;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes.compare(at, 2, "\r\n") != 0) text += bytes[at];
+  }
+  return text;
 }
 
 // The test's environment with the given variables set over it.
@@ -134,8 +139,8 @@ CliResult CliRun::Wait(std::optional<std::chrono::milliseconds> timeout) {
   GetExitCodeProcess(process.process, &code);
   return {.exitCode = process.killed ? CliResult::kKilled : static_cast<int>(code),
           .timedOut = process.timedOut,
-          .out = Contents(process.out),
-          .err = Contents(process.err)};
+          .out = WrittenText(process.out),
+          .err = WrittenText(process.err)};
 }
 
 CliRun CliProgram::Start(const std::vector<std::string>& args, std::string_view input) const {

@@ -53,15 +53,6 @@ void WriteCp932(const std::filesystem::path& file, TextView text) {
   WriteBytes(file, keepEnds ? EncodeCp932(text) : FileBytes(text));
 }
 
-void WriteCliSettings(const std::filesystem::path& configHome,
-                      const std::filesystem::path& driveC) {
-  const std::filesystem::path settings = configHome / "koris2nv";
-  std::filesystem::create_directories(settings / "dosdevices");
-  std::filesystem::create_directories(driveC / "DATA");
-  std::filesystem::create_directory_symlink(driveC, settings / "dosdevices" / "c:");
-  WriteCp932(settings / "ZovrinV5.ini", u"[ZOVRIN]\nC:\\DATA\\\n");
-}
-
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;

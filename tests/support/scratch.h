@@ -37,8 +37,4 @@ std::string FixtureCp932(const std::filesystem::path& utf8File);
 // line ends as they are.
 void WriteCp932(const std::filesystem::path& file, TextView text);
 
-// The settings of koris2nv-cli under configHome (its XDG_CONFIG_HOME): drive C: mapped to driveC
-// and ZovrinV5.ini naming C:\DATA\ as the data folder, which is made too.
-void WriteCliSettings(const std::filesystem::path& configHome, const std::filesystem::path& driveC);
-
 }  // namespace koris::test
