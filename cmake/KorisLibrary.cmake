@@ -10,11 +10,12 @@ option(KORIS_WERROR "Treat compiler warnings as errors in the project's own code
 
 # The warnings of the project's own code, errors where KORIS_WERROR asks for them.
 function(koris_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                           -Wno-sign-conversion)
+  # C++ only: a program's resource file goes through the resource compiler.
+  set(warnings -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
   if(KORIS_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    list(APPEND warnings -Werror)
   endif()
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${warnings}>")
 endfunction()
 
 # koris_library(NAME [SYSTEM_HEADERS] [LINKS library...]): the library of the calling folder's

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the core, koris2nv-cli.exe and the tests for 64-bit Windows with MinGW-w64 and runs the
+# Builds the core, koris2nv-cli.exe, koris2nv.exe and the tests for 64-bit Windows with MinGW-w64 and runs the
 # tests under Wine; then converts the bundled sample with koris2nv-cli.exe and with the Linux
 # koris2nv-cli given, each from a fresh copy of the sample's data folder, and compares every byte
 # they write (the output files and both dictionaries).
@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_cli=$(realpath "$1")
 scripts/ensure-packages.sh windows
+scripts/ensure-packages.sh windows-screen
 scripts/build-gtest-windows.sh
 # Before the build: finding the tests already runs the test programs under Wine.
 source scripts/wine-env.sh
@@ -16,11 +17,12 @@ trap wine_env_stop EXIT
 # Optimisation off as in the Linux test build: GCC 12 warns falsely on string concatenation
 # when optimising, and warnings are errors here.
 build=build/windows/test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORIS_WERROR=ON -DKORIS_WINDOW=OFF \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORIS_WERROR=ON \
   -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" \
   -DCMAKE_FIND_ROOT_PATH="$PWD/build/windows/gtest" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# On a virtual X display: the tests of the native window make windows.
+xvfb-run --auto-servernum ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 # The same sample through both programs, in the same folder one after the other (CNT.TXT holds
 # the destination's folder names). Each program runs from a folder of its own in the scratch
