@@ -134,5 +134,14 @@ TEST_F(Win32Form1Test, UserActionsReachThePresenter) {
   EXPECT_FALSE(IsWindow(form_.Window()));
 }
 
+TEST_F(Win32Form1Test, TheHourglassWhileBusy) {
+  Start();
+  const HCURSOR hourglass = LoadCursorW(nullptr, IDC_WAIT);
+  form_.SetBusyPointer(true);
+  EXPECT_EQ(GetCursor(), hourglass);
+  form_.SetBusyPointer(false);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+}
+
 }  // namespace
 }  // namespace koris::test
