@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "window/desktop_program.h"
+#include "window/qt/qt_form1.h"
+#include "window/qt/qt_message_boxes.h"
 
 namespace {
 
@@ -40,11 +42,12 @@ class FirstPaint : public QObject {
 int main(int argc, char* argv[]) {
   const Clock::time_point start = Clock::now();
   QApplication app(argc, argv);
-  koris::DesktopProgram program;
-  if (!program.Start()) return 1;
-  FirstPaint firstPaint(program.Window());
+  koris::QtMessageBoxes boxes;
+  koris::QtForm1 form(boxes);
+  FirstPaint firstPaint(form);
   app.installEventFilter(&firstPaint);
-  program.Window().show();
+  koris::DesktopProgram program;
+  if (!program.Start(form)) return 1;
   // A window that never paints must not hang the benchmark.
   QTimer::singleShot(10000, &app, &QCoreApplication::quit);
   QApplication::exec();

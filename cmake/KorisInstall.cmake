@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 install(TARGETS koris2nv-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET koris2nv)
   install(TARGETS koris2nv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET koris2nv AND NOT WIN32)
   install(FILES packaging/linux/koris2nv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES packaging/linux/koris2nv.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -1,23 +1,28 @@
-# Each folder of src/ is one library. It may include its own headers and those of the libraries it
-# links, directly or through them, and text/text.h, the program's string type, from anywhere; an
-# include against that order fails the build of the library. Of files named *_posix.cpp and
-# *_win32.cpp only those of the system built for are compiled.
+# Each folder of src/ is one library (a folder inside another, such as window/qt, is a library of
+# its own). It may include its own headers and those of the libraries it links, directly or
+# through them, and text/text.h, the program's string type, from anywhere; an include against
+# that order fails the build of the library. Headers of the operating system and of a toolkit
+# (windows.h, unistd.h, Qt's) are for the libraries that say SYSTEM_HEADERS: the platform layer and
+# the two windows. Of files named *_posix.cpp and *_win32.cpp only those of the system built for
+# are compiled.
 
 option(KORIS_WERROR "Treat compiler warnings as errors in the project's own code" OFF)
 
 # The warnings of the project's own code, errors where KORIS_WERROR asks for them.
 function(koris_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                           -Wno-sign-conversion)
+  # C++ only: a program's resource file goes through the resource compiler.
+  set(warnings -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
   if(KORIS_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    list(APPEND warnings -Werror)
   endif()
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${warnings}>")
 endfunction()
 
-# koris_library(NAME [LINKS library...]): the library of the calling folder's sources.
+# koris_library(NAME [SYSTEM_HEADERS] [LINKS library...]): the library of the calling folder's
+# sources.
 function(koris_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_HEADERS" "" "LINKS")
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -43,7 +48,7 @@ function(koris_library name)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} "-DFOLDER=${folder}" "-DALLOWED=${allowed_arg}"
-            "-DFILES=${files_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
+            "-DFILES=${files_arg}" "-DSYSTEM_HEADERS=${arg_SYSTEM_HEADERS}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
     COMMENT "Checking the includes of src/${folder}"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Opens the window on the bundled sample under a virtual X display and photographs the screen:
 # build/screenshot.png as it opens, and build/screenshot-question.png with the question box a run
-# into a missing folder asks (its Yes and No in Japanese).
+# into a missing folder asks (its Yes and No in Japanese). Then the same for the native window of
+# the Windows build under Wine: build/screenshot-windows.png and
+# build/screenshot-windows-question.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
+scripts/ensure-packages.sh windows
+scripts/ensure-packages.sh windows-screen
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF \
   -DKORIS_BIN_DIR="$PWD/build/bin" >/dev/null
@@ -38,3 +42,52 @@ xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
   kill "$window"
 ' screenshot "$sample" "$window" "$shots"
 echo "Saved $shots/screenshot.png and $shots/screenshot-question.png"
+
+# The Windows build's window. Its Japanese texts need a Japanese locale (the Yes and No of the
+# question box) and fonts that hold Japanese in place of the ones the system asks for; the locale
+# is made under build/, so nothing outside it changes. The Wine prefix is one of its own, whose
+# system folder holds the sample's settings.
+winbuild="$PWD/build/windows/release"
+cmake -S . -B "$winbuild" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_BENCH=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DKORIS_BIN_DIR="$winbuild/bin" \
+  >/dev/null
+cmake --build "$winbuild" -j"$(nproc)" --target koris2nv
+export LOCPATH="$PWD/build/windows/locale"
+[ -d "$LOCPATH/ja_JP.UTF-8" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"; }
+export LANG=ja_JP.UTF-8
+export KORIS_WINEPREFIX="$PWD/build/windows/screen-prefix"
+source scripts/wine-env.sh
+trap wine_env_stop EXIT
+for font in 'MS UI Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma' 'MS Gothic' 'MS PGothic'; do
+  "$WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d 'Noto Sans CJK JP' /f \
+    >/dev/null 2>&1
+done
+cp "$sample/config/koris2nv/ZovrinV5.ini" "$WINEPREFIX/drive_c/windows/system32/"
+
+# Inside an 800x600 Wine desktop the window stands centred below its title bar, so its controls
+# are at the places of the Qt window's, the title bar lower.
+xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
+  set -euo pipefail
+  shoot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$1"; }
+  cd "$1"
+  "$WINE64" explorer /desktop=koris2nv,800x600 "$2" &
+  # The first window after a fresh wineserver takes several seconds.
+  sleep 15
+  shoot "$3/screenshot-windows.png"
+  xdotool mousemove 155 244 click 1
+  xdotool mousemove 600 168 click 1 key End type "\\NEWFOLDER"
+  xdotool mousemove 329 484 click 1
+  sleep 2
+  # The box has a visual of its own here too: it is pasted in, where xwininfo places it (inside
+  # the Wine desktop xdotool counts the desktop'"'"'s offset twice).
+  box=$(xdotool search --name "^koris2nv\$" | tail -n 1)
+  X=$(xwininfo -id "$box" | sed -n "s/.*Absolute upper-left X: *//p")
+  Y=$(xwininfo -id "$box" | sed -n "s/.*Absolute upper-left Y: *//p")
+  xwd -root -silent | xwdtopnm 2>/dev/null > "$3/screen.pnm"
+  xwd -id "$box" -silent | xwdtopnm 2>/dev/null > "$3/box.pnm"
+  pnmpaste "$3/box.pnm" "$X" "$Y" "$3/screen.pnm" | pnmtopng > "$3/screenshot-windows-question.png"
+  rm -f "$3/screen.pnm" "$3/box.pnm"
+  xdotool key Escape
+  "$WINESERVER" -k
+' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
+echo "Saved $shots/screenshot-windows.png and $shots/screenshot-windows-question.png"

@@ -1,10 +1,11 @@
 # Sourced by scripts that run Windows programs under Wine:
 #   source scripts/wine-env.sh; trap wine_env_stop EXIT
-# Uses a Wine prefix of its own under build/ (never ~/.wine), made on first use, and keeps a warm
-# wineserver: without one every program start costs 1-2 s, with one about 0.1 s.
+# Uses a Wine prefix of its own under build/ (never ~/.wine; KORIS_WINEPREFIX names another), made
+# on first use, and keeps a warm wineserver: without one every program start costs 1-2 s, with one
+# about 0.1 s.
 
 wine_env_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export WINEPREFIX="$wine_env_root/build/windows/wineprefix"
+export WINEPREFIX="${KORIS_WINEPREFIX:-$wine_env_root/build/windows/wineprefix}"
 export WINEDEBUG=-all
 # The 64-bit loader and server directly: Debian's wrappers in /usr/bin look for 32-bit ones
 # first, and its wineserver wrapper makes the server quit as soon as the last program ends.

@@ -1,11 +1,10 @@
 #pragma once
-// The window program as the desktop starts it: the drives and the setting of this user, real
-// message boxes, and the window loaded on the process's current folder.
+// The window program as the desktop starts it, whichever toolkit draws it: the drives and the
+// setting of this user, and the window loaded on the process's current folder.
 #include <memory>
 
 #include "platform/drives.h"
 #include "platform/file_system.h"
-#include "window/qt_message_boxes.h"
 #include "window/start_up.h"
 
 namespace koris {
@@ -14,14 +13,14 @@ class DesktopProgram {
  public:
   DesktopProgram();
 
-  // False when start-up refused to load the window (its message has been shown).
-  bool Start();
-  Form1& Window() { return program_->form; }
+  // Starts the program on view. False when start-up refused to load the window (its message
+  // has been shown); otherwise the view is shown and reports to Presenter().
+  bool Start(Form1View& view);
+  Form1Presenter& Presenter() { return program_->presenter; }
 
  private:
   DriveTable drives_;
   FileSystem files_;
-  QtMessageBoxes boxes_;
   std::unique_ptr<Program> program_;
 };
 

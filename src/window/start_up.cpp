@@ -1,26 +1,25 @@
 #include "window/start_up.h"
 
-#include "conversion/settings.h"
 #include "run/messages.h"
 
 namespace koris {
 
-std::unique_ptr<Program> Program::Start(FileSystem& files, MessageBoxes& boxes,
+std::unique_ptr<Program> Program::Start(FileSystem& files, Form1View& view,
+                                        std::optional<Text> dataFolder,
                                         const std::filesystem::path& markerFolder,
                                         const Text& startFolder) {
-  std::optional<Text> dataFolder = UsableDataFolder(files);
   if (!dataFolder) {
-    boxes.ShowMessage(messages::kNoSetting, kOk, std::nullopt);
+    view.ShowMessage(messages::kNoSetting, kOk, std::nullopt);
     return nullptr;
   }
-  auto program = std::make_unique<Program>(files, boxes, markerFolder, std::move(*dataFolder));
-  program->form.Load(startFolder);
+  auto program = std::make_unique<Program>(files, view, markerFolder, std::move(*dataFolder));
+  program->presenter.Load(startFolder);
   return program;
 }
 
-Program::Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& markerFolder,
+Program::Program(FileSystem& files, Form1View& view, const std::filesystem::path& markerFolder,
                  Text dataFolder)
-    : session(files, markerFolder, std::move(dataFolder)), form(session, boxes) {}
+    : session(files, markerFolder, std::move(dataFolder)), presenter(session, view) {}
 
 Text CurrentFolderInDriveForm(const DriveTable& drives) {
   std::error_code error;

@@ -1,27 +1,29 @@
 #pragma once
-// Start-up: the DataFolder setting, the refusal without a usable one, and the loaded window.
+// Start-up: the refusal without a usable DataFolder, and the loaded window.
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "run/session.h"
-#include "window/form1.h"
+#include "window/form1_presenter.h"
 
 namespace koris {
 
 class Program {
  public:
-  // Reads the setting; without a DataFolder that names an existing folder it shows
-  // " ZOVRIN の設定がありません." and returns nothing, so the program ends without a window.
-  // Otherwise the window is loaded on startFolder (drive form), ready to show.
-  static std::unique_ptr<Program> Start(FileSystem& files, MessageBoxes& boxes,
+  // Without a DataFolder (the setting, when it names an existing folder) it shows
+  // " ZOVRIN の設定がありません." and returns nothing: the program ends and the window is never
+  // shown. Otherwise the window is loaded on startFolder (drive form) and shown.
+  static std::unique_ptr<Program> Start(FileSystem& files, Form1View& view,
+                                        std::optional<Text> dataFolder,
                                         const std::filesystem::path& markerFolder,
                                         const Text& startFolder);
 
-  Program(FileSystem& files, MessageBoxes& boxes, const std::filesystem::path& markerFolder,
+  Program(FileSystem& files, Form1View& view, const std::filesystem::path& markerFolder,
           Text dataFolder);
 
   Session session;
-  Form1 form;
+  Form1Presenter presenter;
 };
 
 // The process's current folder in drive form.

@@ -1,41 +1,65 @@
 #pragma once
-// A machine for window tests: drive C: in a scratch folder, the settings folder pointed at by
-// XDG_CONFIG_HOME, the process's current folder C:\WORK, and message boxes the test answers.
+// A machine for window tests on every system: drive C: in a scratch folder with a data folder
+// C:\DATA\, a few logs under C:\WORK and the program's folder C:\PROG; the process's current
+// folder is kept as it was around each test (the window changes it).
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "support/scratch.h"
-#include "support/scripted_boxes.h"
 #include "window/start_up.h"
 
 namespace koris::test {
 
 class WindowMachine {
  public:
-  WindowMachine();
-  ~WindowMachine();
+  WindowMachine()
+      : driveC(scratch / "c"),
+        previousFolder_(std::filesystem::current_path()),
+        examples_(
+            std::filesystem::absolute(std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples")) {
+    std::filesystem::create_directories(driveC / "DATA");
+    std::filesystem::create_directories(driveC / "PROG");
+    std::filesystem::create_directories(driveC / "WORK" / "SUB");
+    for (const char* name :
+         {"WORK/a.jdf", "WORK/B.JDF", "WORK/c.txt", "WORK/SUB/deep.jdf", "ROOT.jdf"}) {
+      WriteBytes(driveC / name, "$Z 0\r\n");
+    }
+  }
+  ~WindowMachine() { std::filesystem::current_path(previousFolder_); }
+  WindowMachine(const WindowMachine&) = delete;
+  WindowMachine& operator=(const WindowMachine&) = delete;
 
-  // Writes the settings file with these bytes.
-  void WriteSettings(const std::string& bytes) const;
-  // Copies the bundled sample data folder to C:\DATA.
-  void CopySampleData() const;
-  // Start-up as the program runs it; nothing after the refusal.
-  std::unique_ptr<Program> Start(FaultInjector* faults = nullptr);
+  // The bundled sample: its data folder as C:\DATA and its log as C:\WORK\sample.jdf.
+  void CopySample() const {
+    std::filesystem::copy(examples_ / "data", driveC / "DATA",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(examples_ / "sample.jdf", driveC / "WORK" / "sample.jdf");
+  }
+
+  // Start-up on view with C:\WORK as the current folder; moreDrives are further drives by their
+  // roots (a root that is no folder is a drive that is not ready).
+  std::unique_ptr<Program> Start(Form1View& view,
+                                 std::map<char16_t, std::filesystem::path> moreDrives = {},
+                                 FaultInjector* faults = nullptr,
+                                 std::optional<Text> dataFolder = Text(u"C:\\DATA\\")) {
+    moreDrives[u'C'] = driveC;
+    drives = std::make_unique<DriveTable>(DriveTable::FromRoots(moreDrives));
+    files = std::make_unique<FileSystem>(*drives, faults);
+    return Program::Start(*files, view, std::move(dataFolder), driveC / "PROG", u"C:\\WORK");
+  }
 
   ScratchFolder scratch;
   std::filesystem::path driveC;
-  std::filesystem::path settingsFolder;
-  ScriptedBoxes boxes;
   std::unique_ptr<DriveTable> drives;
   std::unique_ptr<FileSystem> files;
 
  private:
   std::filesystem::path previousFolder_;
-  std::optional<std::string> previousConfigHome_;
+  std::filesystem::path examples_;
 };
 
 }  // namespace koris::test

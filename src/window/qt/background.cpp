@@ -1,12 +1,14 @@
-#include "window/background.h"
+#include "window/qt/background.h"
 
 #include <QMouseEvent>
+
+#include "window/form1_layout.h"
 
 namespace koris {
 
 Background::Background(QWidget* parent) : QWidget(parent) {
   QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  grey.setColor(QPalette::Window, QColor(form1::kGrey, form1::kGrey, form1::kGrey));
   setPalette(grey);
   setAutoFillBackground(true);
   setMouseTracking(true);

@@ -1,4 +1,4 @@
-#include "window/standard_texts.h"
+#include "window/qt/standard_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,9 @@
-#include "window/qt_message_boxes.h"
+#include "window/qt/qt_message_boxes.h"
 
 #include <QMessageBox>
 
 #include "run/messages.h"
-#include "window/qt_text.h"
+#include "window/qt/qt_text.h"
 
 namespace koris {
 

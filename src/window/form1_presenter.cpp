@@ -1,0 +1,177 @@
+#include "window/form1_presenter.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "conversion/conversion_run.h"
+#include "platform/ascii.h"
+#include "platform/file_error.h"
+#include "window/folder_rows.h"
+
+namespace koris {
+
+namespace {
+
+constexpr char16_t kSourcePattern[] = u"*.jdf";
+
+// A drive as the drive lists name it: "c:".
+Text DriveName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
+
+}  // namespace
+
+Form1Presenter::Form1Presenter(Session& session, Form1View& view)
+    : session_(session), view_(view), drives_(session.files.Drives().Letters()) {}
+
+void Form1Presenter::Load(const Text& startFolder) {
+  view_.CentreOnScreen();
+  session_.completionShown = 0;
+  std::vector<Text> names;
+  for (const char16_t letter : drives_) names.push_back(DriveName(letter));
+  view_.ShowDrives(names);
+  if (drives_.empty()) return;
+
+  // Both drive lists start on the drive of the start folder; their change handlers run once each.
+  const char16_t startDrive = startFolder.empty() ? drives_.front() : startFolder.front();
+  currentFolders_[startDrive] = startFolder;
+  const std::size_t index = DriveIndex(startDrive);
+  view_.SelectDrive(Side::Source, index);
+  view_.SelectDrive(Side::Destination, index);
+  DriveChange(Side::Source, drives_[index]);
+  DriveChange(Side::Destination, drives_[index]);
+  view_.SetPathText(Side::Source, PickerOf(Side::Source).folder);
+  view_.SetPathText(Side::Destination, PickerOf(Side::Destination).folder);
+  Dir1Change();
+  view_.Show();
+}
+
+void Form1Presenter::DrivePicked(Side side, std::size_t index) {
+  if (index < drives_.size()) DriveChange(side, drives_[index]);
+}
+
+void Form1Presenter::FolderOpened(Side side, std::size_t row) {
+  const std::vector<Text>& paths = PickerOf(side).rowPaths;
+  if (row < paths.size()) OpenFolder(side, Text(paths[row]));
+}
+
+void Form1Presenter::File1Click(std::size_t row) {
+  if (row < files_.size()) {
+    view_.SetPathText(Side::Source, JoinFolder(PickerOf(Side::Source).folder, files_[row]));
+  }
+}
+
+void Form1Presenter::Command1Click() {
+  // A press that reaches the window while a run works (the run paints once, and message boxes
+  // have loops of their own) starts nothing.
+  if (running_) return;
+  running_ = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{running_};
+  ConversionRun(session_, *this);
+}
+
+void Form1Presenter::Command2Click() { view_.Close(); }
+
+void Form1Presenter::Picture1MouseMove() {
+  if (session_.completionShown != 1) return;
+  view_.SetStatus(u"");
+  session_.completionShown = 0;
+}
+
+void Form1Presenter::DriveChange(Side side, char16_t drive) {
+  const DriveTable& table = session_.files.Drives();
+  if (!table.IsReady(drive)) {
+    // Back to the drive last picked successfully in either list, as if it had been picked.
+    if (!lastGoodDrive_ || *lastGoodDrive_ == drive) return;
+    drive = *lastGoodDrive_;
+    view_.SelectDrive(side, DriveIndex(drive));
+    if (!table.IsReady(drive)) return;
+  }
+  OpenFolder(side, DriveFolder(drive));
+  lastGoodDrive_ = drive;
+}
+
+void Form1Presenter::OpenFolder(Side side, const Text& folder) {
+  Picker& picker = PickerOf(side);
+  if (folder == picker.folder) return;
+  picker.folder = folder;
+  std::vector<Text> subfolders;
+  try {
+    subfolders = session_.files.ListFolders(folder);
+  } catch (const FileError&) {
+    // A folder that cannot be listed shows no subfolders; its ancestors stay reachable.
+  }
+  const FolderRows shown = RowsOfFolder(folder, subfolders);
+  std::vector<Text> rows;
+  picker.rowPaths.clear();
+  for (const FolderRow& row : shown.rows) {
+    rows.push_back(RowText(row));
+    picker.rowPaths.push_back(row.path);
+  }
+  view_.ShowFolders(side, rows, shown.open);
+  if (side == Side::Source) {
+    Dir1Change();
+  } else {
+    Dir2Change();
+  }
+}
+
+void Form1Presenter::Dir1Change() {
+  const Text& folder = PickerOf(Side::Source).folder;
+  files_.clear();
+  try {
+    files_ = session_.files.ListFiles(folder, kSourcePattern);
+  } catch (const FileError&) {
+    // A folder that cannot be listed offers no files.
+  }
+  view_.ShowFiles(files_);
+  view_.SetPathText(Side::Source, folder);
+  MakeCurrentFolder(folder);
+}
+
+void Form1Presenter::Dir2Change() {
+  const Text& folder = PickerOf(Side::Destination).folder;
+  view_.SetPathText(Side::Destination, folder);
+  MakeCurrentFolder(folder);
+}
+
+Text Form1Presenter::DriveFolder(char16_t drive) const {
+  const auto remembered = currentFolders_.find(drive);
+  if (remembered != currentFolders_.end() && session_.files.IsFolder(remembered->second)) {
+    return remembered->second;
+  }
+  return Text{drive, u':', u'\\'};
+}
+
+void Form1Presenter::MakeCurrentFolder(const Text& folder) {
+  if (folder.empty()) return;
+  currentFolders_[folder.front()] = folder;
+  if (const auto native = session_.files.Drives().ToNative(folder)) {
+    std::error_code ignored;  // a folder that vanished meanwhile keeps the old current folder
+    std::filesystem::current_path(*native, ignored);
+  }
+}
+
+std::size_t Form1Presenter::DriveIndex(char16_t drive) const {
+  const auto found = std::find(drives_.begin(), drives_.end(), drive);
+  return found == drives_.end() ? 0 : static_cast<std::size_t>(found - drives_.begin());
+}
+
+int Form1Presenter::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
+  return view_.ShowMessage(text, code, title);
+}
+
+Text Form1Presenter::SourceText() { return view_.PathText(Side::Source); }
+
+Text Form1Presenter::DestinationText() { return view_.PathText(Side::Destination); }
+
+void Form1Presenter::SetStatus(TextView text) { view_.SetStatus(text); }
+
+void Form1Presenter::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
+
+void Form1Presenter::ProcessPendingEvents() { view_.ProcessPendingEvents(); }
+
+void Form1Presenter::FocusDestination() { view_.FocusDestination(); }
+
+}  // namespace koris

@@ -1,0 +1,72 @@
+#pragma once
+// Everything the window decides, whatever toolkit draws it: what a drive pick opens, the fall-back
+// to the last good drive, the folder each drive remembers, what a folder or file pick writes into
+// the path boxes, the run button and the status line. The view only shows and forwards.
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "run/run_host.h"
+#include "run/session.h"
+#include "window/form1_view.h"
+
+namespace koris {
+
+class Form1Presenter : private RunHost {
+ public:
+  Form1Presenter(Session& session, Form1View& view);
+
+  // The load event: centres the window, fills the pickers and both path boxes from startFolder
+  // (drive form), which becomes the current folder of its drive, and shows the window.
+  void Load(const Text& startFolder);
+
+  // The user's actions, as the view reports them. Rows and entries count from 0 in what the
+  // presenter last showed in that control.
+  void DrivePicked(Side side, std::size_t index);
+  void FolderOpened(Side side, std::size_t row);
+  void File1Click(std::size_t row);
+  void Command1Click();
+  void Command2Click();
+  // The pointer moved over the bare background, not over a control.
+  void Picture1MouseMove();
+
+ private:
+  struct Picker {
+    Text folder;
+    std::vector<Text> rowPaths;
+  };
+
+  void DriveChange(Side side, char16_t drive);
+  // Shows folder in the side's folder list; when it differs from the shown one, that side's
+  // folder change follows, as a picked folder's would.
+  void OpenFolder(Side side, const Text& folder);
+  void Dir1Change();
+  void Dir2Change();
+  // The folder a drive's folder list opens on: the last current folder of that drive, else its
+  // root.
+  Text DriveFolder(char16_t drive) const;
+  void MakeCurrentFolder(const Text& folder);
+  std::size_t DriveIndex(char16_t drive) const;
+  Picker& PickerOf(Side side) { return pickers_[static_cast<std::size_t>(side)]; }
+
+  // RunHost: what a run reads from and shows in the window.
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  Text SourceText() override;
+  Text DestinationText() override;
+  void SetStatus(TextView text) override;
+  void SetBusyPointer(bool busy) override;
+  void ProcessPendingEvents() override;
+  void FocusDestination() override;
+
+  Session& session_;
+  Form1View& view_;
+  std::vector<char16_t> drives_;
+  std::optional<char16_t> lastGoodDrive_;
+  std::map<char16_t, Text> currentFolders_;
+  std::array<Picker, 2> pickers_;
+  std::vector<Text> files_;
+  bool running_ = false;
+};
+
+}  // namespace koris

@@ -1,0 +1,48 @@
+#pragma once
+// What the window's presenter asks of a toolkit: each call shows one thing in one control of
+// Form1, and nothing it shows is reported back as if the user had done it. The user's own
+// actions reach the presenter through its event handlers. A new thing to show is a new call
+// here, so the calls that exist keep their meaning.
+#include <vector>
+
+#include "run/run_host.h"
+#include "text/text.h"
+
+namespace koris {
+
+// The source side (Drive1, Dir1, Text1) and the destination side (Drive2, Dir2, Text2).
+enum class Side { Source, Destination };
+
+class Form1View : public MessageBoxes {
+ public:
+  // Centred on the screen, not shown yet.
+  virtual void CentreOnScreen() = 0;
+  virtual void Show() = 0;
+  // Unloads the window; the program ends with it.
+  virtual void Close() = 0;
+
+  // Both drive lists offer these entries.
+  virtual void ShowDrives(const std::vector<Text>& names) = 0;
+  // Drive1 or Drive2 shows the entry at index.
+  virtual void SelectDrive(Side side, std::size_t index) = 0;
+  // Dir1 or Dir2 shows rows with the row at open marked as the open folder.
+  virtual void ShowFolders(Side side, const std::vector<Text>& rows, std::size_t open) = 0;
+  // File1 shows these names.
+  virtual void ShowFiles(const std::vector<Text>& names) = 0;
+
+  // Text1 or Text2.
+  virtual void SetPathText(Side side, TextView text) = 0;
+  virtual Text PathText(Side side) = 0;
+  // Focus into Text2 with its whole text selected.
+  virtual void FocusDestination() = 0;
+
+  // Label3, the status line in the message frame.
+  virtual void SetStatus(TextView text) = 0;
+  // The hourglass while a run converts, the default pointer otherwise.
+  virtual void SetBusyPointer(bool busy) = 0;
+  // Paints what changed (the status line) before a run keeps the only thread; the user's input
+  // waits meanwhile.
+  virtual void ProcessPendingEvents() = 0;
+};
+
+}  // namespace koris

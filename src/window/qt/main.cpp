@@ -1,0 +1,19 @@
+// koris2nv: the window.
+#include <QApplication>
+
+#include "window/desktop_program.h"
+#include "window/qt/qt_form1.h"
+#include "window/qt/qt_message_boxes.h"
+#include "window/qt/standard_texts.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  koris::UseJapaneseStandardTexts(app);
+  koris::QtMessageBoxes boxes;
+  koris::QtForm1 form(boxes);
+  koris::DesktopProgram program;
+  if (!program.Start(form)) return 1;
+  boxes.SetParent(&form);
+  form.Attach(program.Presenter());
+  return QApplication::exec();
+}

@@ -1,0 +1,152 @@
+#include "window/qt/qt_form1.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "window/form1_layout.h"
+#include "window/qt/qt_text.h"
+
+namespace koris {
+
+namespace {
+
+// Names a control and places it by its place in twips within its holder.
+template <typename Control>
+Control* Place(Control* control, const form1::Place& place) {
+  control->setObjectName(place.name);
+  control->setGeometry(form1::Pixels(place.left), form1::Pixels(place.top),
+                       form1::Pixels(place.width), form1::Pixels(place.height));
+  return control;
+}
+
+QString Caption(const form1::Place& place) { return ToQString(place.caption); }
+
+std::size_t Row(int row) { return static_cast<std::size_t>(row); }
+
+}  // namespace
+
+QtForm1::QtForm1(MessageBoxes& boxes) : boxes_(boxes) {
+  setObjectName("Form1");
+  setWindowTitle(ToQString(form1::kTitle));
+  setFixedSize(form1::Pixels(form1::kWidth), form1::Pixels(form1::kHeight));
+  BuildControls();
+  Connect();
+  SetTabOrder();
+}
+
+void QtForm1::BuildControls() {
+  Picture1 = Place(new Background(this), form1::Picture1);
+  Label1 = Place(new QLabel(Caption(form1::Label1), Picture1), form1::Label1);
+  Text1 = Place(new QLineEdit(Picture1), form1::Text1);
+  Label2 = Place(new QLabel(Caption(form1::Label2), Picture1), form1::Label2);
+  Text2 = Place(new QLineEdit(Picture1), form1::Text2);
+
+  Frame1 = Place(new QGroupBox(Caption(form1::Frame1), Picture1), form1::Frame1);
+  File1 = Place(new QListWidget(Frame1), form1::File1);
+  Dir1 = Place(new QListWidget(Frame1), form1::Dir1);
+  Drive1 = Place(new QComboBox(Frame1), form1::Drive1);
+
+  Frame2 = Place(new QGroupBox(Caption(form1::Frame2), Picture1), form1::Frame2);
+  Dir2 = Place(new QListWidget(Frame2), form1::Dir2);
+  Drive2 = Place(new QComboBox(Frame2), form1::Drive2);
+
+  Frame3 = Place(new QGroupBox(Caption(form1::Frame3), Picture1), form1::Frame3);
+  Label3 = Place(new QLabel(Frame3), form1::Label3);
+
+  Command1 = Place(new QPushButton(Caption(form1::Command1), Picture1), form1::Command1);
+  Command2 = Place(new QPushButton(Caption(form1::Command2), Picture1), form1::Command2);
+}
+
+void QtForm1::Connect() {
+  connect(Drive1, &QComboBox::activated, this, [this](int index) {
+    Forward([&](Form1Presenter& p) { p.DrivePicked(Side::Source, Row(index)); });
+  });
+  connect(Drive2, &QComboBox::activated, this, [this](int index) {
+    Forward([&](Form1Presenter& p) { p.DrivePicked(Side::Destination, Row(index)); });
+  });
+  // A double-click (or Enter) opens the folder of the row.
+  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    Forward([&](Form1Presenter& p) { p.FolderOpened(Side::Source, Row(Dir1->row(item))); });
+  });
+  connect(Dir2, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    Forward([&](Form1Presenter& p) { p.FolderOpened(Side::Destination, Row(Dir2->row(item))); });
+  });
+  // A click picks a file; so does Enter for a file reached with the keyboard.
+  const auto pickFile = [this](QListWidgetItem* item) {
+    Forward([&](Form1Presenter& p) { p.File1Click(Row(File1->row(item))); });
+  };
+  connect(File1, &QListWidget::itemClicked, this, pickFile);
+  connect(File1, &QListWidget::itemActivated, this, pickFile);
+  connect(Command1, &QPushButton::clicked, this,
+          [this] { Forward([](Form1Presenter& p) { p.Command1Click(); }); });
+  connect(Command2, &QPushButton::clicked, this,
+          [this] { Forward([](Form1Presenter& p) { p.Command2Click(); }); });
+  Picture1->OnBareMouseMove([this] { Forward([](Form1Presenter& p) { p.Picture1MouseMove(); }); });
+}
+
+void QtForm1::SetTabOrder() {
+  QWidget* const order[] = {Picture1, Dir1,     Drive1,   File1, Dir2,
+                            Drive2,   Command1, Command2, Text1, Text2};
+  static_assert(std::size(order) == form1::kTabOrder.size());
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+int QtForm1::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
+  return boxes_.ShowMessage(text, code, title);
+}
+
+void QtForm1::CentreOnScreen() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+}
+
+void QtForm1::ShowDrives(const std::vector<Text>& names) {
+  for (QComboBox* list : {Drive1, Drive2}) {
+    list->clear();
+    for (const Text& name : names) list->addItem(ToQString(name));
+  }
+}
+
+void QtForm1::SelectDrive(Side side, std::size_t index) {
+  DriveList(side)->setCurrentIndex(static_cast<int>(index));
+}
+
+void QtForm1::ShowFolders(Side side, const std::vector<Text>& rows, std::size_t open) {
+  QListWidget* list = FolderList(side);
+  list->clear();
+  for (const Text& row : rows) list->addItem(ToQString(row));
+  list->setCurrentRow(static_cast<int>(open));
+}
+
+void QtForm1::ShowFiles(const std::vector<Text>& names) {
+  File1->clear();
+  for (const Text& name : names) File1->addItem(ToQString(name));
+}
+
+void QtForm1::SetPathText(Side side, TextView text) { PathBox(side)->setText(ToQString(text)); }
+
+Text QtForm1::PathText(Side side) { return FromQString(PathBox(side)->text()); }
+
+void QtForm1::FocusDestination() {
+  Text2->setFocus();
+  Text2->selectAll();
+}
+
+void QtForm1::SetStatus(TextView text) { Label3->setText(ToQString(text)); }
+
+void QtForm1::SetBusyPointer(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtForm1::ProcessPendingEvents() {
+  // Paints the status text; clicks made meanwhile wait until the run is over.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace koris

@@ -1,0 +1,20 @@
+#pragma once
+// The dialog of Form1 and its controls, shared by the resource file and the code.
+#define IDD_FORM1 100
+
+#define IDC_PICTURE1 1000
+#define IDC_LABEL1 1001
+#define IDC_TEXT1 1002
+#define IDC_LABEL2 1003
+#define IDC_TEXT2 1004
+#define IDC_FRAME1 1005
+#define IDC_FILE1 1006
+#define IDC_DIR1 1007
+#define IDC_DRIVE1 1008
+#define IDC_FRAME2 1009
+#define IDC_DIR2 1010
+#define IDC_DRIVE2 1011
+#define IDC_FRAME3 1012
+#define IDC_LABEL3 1013
+#define IDC_COMMAND1 1014
+#define IDC_COMMAND2 1015

@@ -1,0 +1,64 @@
+#pragma once
+// Form1 as a native dialog: it shows what the presenter asks and forwards the user's actions.
+// A control set by code sends no notification (CB_SETCURSEL raises no CBN_SELCHANGE), and the
+// presenter never waits for one.
+#include <windows.h>
+
+#include "window/form1_presenter.h"
+#include "window/form1_view.h"
+
+namespace koris {
+
+class Win32Form1 : public Form1View {
+ public:
+  // Creates the dialog, hidden until the presenter shows it.
+  explicit Win32Form1(HINSTANCE instance);
+  ~Win32Form1() override;
+  Win32Form1(const Win32Form1&) = delete;
+  Win32Form1& operator=(const Win32Form1&) = delete;
+
+  // The user's actions go to presenter from now on.
+  void Attach(Form1Presenter& presenter) { presenter_ = &presenter; }
+  // Runs the window until it is closed; the program's exit code.
+  int Run();
+  HWND Window() const { return dialog_; }
+
+  // Form1View
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  void CentreOnScreen() override;
+  void Show() override;
+  void Close() override;
+  void ShowDrives(const std::vector<Text>& names) override;
+  void SelectDrive(Side side, std::size_t index) override;
+  void ShowFolders(Side side, const std::vector<Text>& rows, std::size_t open) override;
+  void ShowFiles(const std::vector<Text>& names) override;
+  void SetPathText(Side side, TextView text) override;
+  Text PathText(Side side) override;
+  void FocusDestination() override;
+  void SetStatus(TextView text) override;
+  void SetBusyPointer(bool busy) override;
+  void ProcessPendingEvents() override;
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void PlaceControls();
+  void Command(int id, int code);
+  // Enter in a list: opens the folder or picks the file of its selected row.
+  void EnterPressed();
+  void MouseMoved(LPARAM at);
+  HWND Control(int id) const { return GetDlgItem(dialog_, id); }
+  // The selected row of a list or combo box, when there is one.
+  std::optional<std::size_t> Selected(int id, UINT message) const;
+  template <typename Event>
+  void Forward(Event event) {
+    if (presenter_ != nullptr) event(*presenter_);
+  }
+
+  HWND dialog_ = nullptr;
+  HBRUSH grey_ = nullptr;
+  Form1Presenter* presenter_ = nullptr;
+  bool busy_ = false;
+};
+
+}  // namespace koris

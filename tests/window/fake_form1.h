@@ -1,0 +1,86 @@
+#pragma once
+// A window that only records: what the presenter showed in each control, every call in order,
+// and message boxes answered by the test. It never reports anything back on its own.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/scripted_boxes.h"
+#include "window/form1_view.h"
+
+namespace koris::test {
+
+class FakeForm1 : public Form1View {
+ public:
+  ScriptedBoxes boxes;
+  std::vector<std::string> calls;
+  std::vector<Text> drives;
+  std::array<std::size_t, 2> selectedDrive = {};
+  std::array<std::vector<Text>, 2> folderRows;
+  std::array<std::size_t, 2> openRow = {};
+  std::vector<Text> files;
+  std::array<Text, 2> paths;
+  Text status;
+  std::vector<bool> pointers;
+  bool shown = false;
+  bool closed = false;
+  int focusCalls = 0;
+  // Runs where a toolkit would paint and let waiting input through.
+  std::function<void()> onPendingEvents;
+
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override {
+    calls.push_back("ShowMessage");
+    return boxes.ShowMessage(text, code, title);
+  }
+  void CentreOnScreen() override { calls.push_back("CentreOnScreen"); }
+  void Show() override {
+    calls.push_back("Show");
+    shown = true;
+  }
+  void Close() override {
+    calls.push_back("Close");
+    closed = true;
+  }
+  void ShowDrives(const std::vector<Text>& names) override {
+    calls.push_back("ShowDrives");
+    drives = names;
+  }
+  void SelectDrive(Side side, std::size_t index) override {
+    calls.push_back("SelectDrive " + Name(side));
+    selectedDrive[Index(side)] = index;
+  }
+  void ShowFolders(Side side, const std::vector<Text>& rows, std::size_t open) override {
+    calls.push_back("ShowFolders " + Name(side));
+    folderRows[Index(side)] = rows;
+    openRow[Index(side)] = open;
+  }
+  void ShowFiles(const std::vector<Text>& names) override {
+    calls.push_back("ShowFiles");
+    files = names;
+  }
+  void SetPathText(Side side, TextView text) override {
+    calls.push_back("SetPathText " + Name(side));
+    paths[Index(side)] = Text(text);
+  }
+  Text PathText(Side side) override { return paths[Index(side)]; }
+  void FocusDestination() override { ++focusCalls; }
+  void SetStatus(TextView text) override {
+    calls.push_back("SetStatus");
+    status = Text(text);
+  }
+  void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
+  void ProcessPendingEvents() override {
+    if (onPendingEvents) onPendingEvents();
+  }
+
+  Text& Text1() { return paths[0]; }
+  Text& Text2() { return paths[1]; }
+  Text Drive(Side side) const { return drives.at(selectedDrive[Index(side)]); }
+
+ private:
+  static std::size_t Index(Side side) { return side == Side::Source ? 0 : 1; }
+  static std::string Name(Side side) { return side == Side::Source ? "1" : "2"; }
+};
+
+}  // namespace koris::test

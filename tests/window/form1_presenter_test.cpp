@@ -1,0 +1,278 @@
+// The window's behaviour against a window that only records: start-up, the pickers, the run
+// button and the status line.
+#include "window/form1_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_form1.h"
+#include "run/messages.h"
+#include "support/scratch.h"
+#include "window_machine.h"
+
+namespace koris::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Text kWork = u"C:\\WORK";
+
+// Fails every operation on one folder, as an unreadable folder does.
+class UnreadableFolder : public FaultInjector {
+ public:
+  explicit UnreadableFolder(fs::path folder) : folder_(std::move(folder)) {}
+  bool ShouldFail(FileOp, const fs::path& native) override { return native == folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+class Form1PresenterTest : public ::testing::Test {
+ protected:
+  Form1Presenter& Start(std::map<char16_t, fs::path> moreDrives = {},
+                        FaultInjector* faults = nullptr) {
+    program_ = machine.Start(view, std::move(moreDrives), faults);
+    if (!program_) throw std::runtime_error("start-up refused");
+    return program_->presenter;
+  }
+  Session& GetSession() { return program_->session; }
+  std::size_t Row(Side side, TextView shown) const {
+    const auto& rows = view.folderRows[side == Side::Source ? 0 : 1];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i] == shown) return i;
+    }
+    throw std::runtime_error("no such folder row: " + Utf8(shown));
+  }
+  std::size_t FileRow(TextView name) const {
+    for (std::size_t i = 0; i < view.files.size(); ++i) {
+      if (view.files[i] == name) return i;
+    }
+    throw std::runtime_error("no such file: " + Utf8(name));
+  }
+  std::size_t DriveIndex(TextView name) const {
+    for (std::size_t i = 0; i < view.drives.size(); ++i) {
+      if (view.drives[i] == name) return i;
+    }
+    throw std::runtime_error("no such drive: " + Utf8(name));
+  }
+  bool IsCurrentFolder(TextView folder) const {
+    return fs::equivalent(fs::current_path(), *machine.drives->ToNative(folder));
+  }
+
+  WindowMachine machine;
+  FakeForm1 view;
+
+ private:
+  std::unique_ptr<Program> program_;
+};
+
+TEST_F(Form1PresenterTest, StartUpFillsThePickersInOrderThenShowsTheWindow) {
+  Start();
+
+  const std::vector<std::string> order = {
+      "CentreOnScreen", "ShowDrives", "SelectDrive 1", "SelectDrive 2",
+      // Drive1's change opens its folder, and that folder change fills File1 and Text1.
+      "ShowFolders 1", "ShowFiles", "SetPathText 1", "ShowFolders 2", "SetPathText 2",
+      "SetPathText 1", "SetPathText 2",
+      // Dir1's change once more.
+      "ShowFiles", "SetPathText 1", "Show"};
+  EXPECT_EQ(view.calls, order);
+  EXPECT_EQ(view.drives, std::vector<Text>({u"c:"}));
+  EXPECT_EQ(view.Drive(Side::Source), u"c:");
+  EXPECT_EQ(view.Drive(Side::Destination), u"c:");
+  EXPECT_EQ(view.Text1(), kWork);
+  EXPECT_EQ(view.Text2(), kWork);
+  const std::vector<Text> rows = {u"C:\\", u"  WORK", u"    SUB"};
+  EXPECT_EQ(view.folderRows[0], rows);
+  EXPECT_EQ(view.folderRows[1], rows);
+  EXPECT_EQ(view.openRow[0], 1u);
+  EXPECT_EQ(view.files, std::vector<Text>({u"a.jdf", u"B.JDF"}));
+  EXPECT_EQ(view.status, u"");
+  EXPECT_EQ(GetSession().completionShown, 0);
+  EXPECT_EQ(GetSession().dataFolder, u"C:\\DATA\\");
+  EXPECT_TRUE(view.boxes.shown.empty());
+  EXPECT_TRUE(IsCurrentFolder(kWork));
+}
+
+TEST_F(Form1PresenterTest, WithoutADataFolderOnlyTheMessageIsShown) {
+  EXPECT_EQ(machine.Start(view, {}, nullptr, std::nullopt), nullptr);
+
+  EXPECT_EQ(view.calls, std::vector<std::string>({"ShowMessage"}));
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.boxes.shown[0].text, messages::kNoSetting);
+  EXPECT_EQ(view.boxes.shown[0].code, kOk);
+  EXPECT_FALSE(view.boxes.shown[0].title);
+  EXPECT_FALSE(view.shown);
+}
+
+TEST_F(Form1PresenterTest, FilePickJoinsFolderAndNameWithOneBackslash) {
+  struct Case {
+    Text row;
+    Text folder;
+    Text file;
+    Text text1;
+  };
+  const Case cases[] = {
+      {u"    SUB", u"C:\\WORK\\SUB", u"deep.jdf", u"C:\\WORK\\SUB\\deep.jdf"},
+      {u"C:\\", u"C:\\", u"ROOT.jdf", u"C:\\ROOT.jdf"},
+  };
+  Form1Presenter& presenter = Start();
+  presenter.File1Click(FileRow(u"a.jdf"));
+  EXPECT_EQ(view.Text1(), u"C:\\WORK\\a.jdf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.folder));
+    // Opening a folder shows the folder alone in Text1 until a file is picked again.
+    presenter.FolderOpened(Side::Source, Row(Side::Source, c.row));
+    EXPECT_EQ(view.Text1(), c.folder);
+    EXPECT_EQ(view.files, std::vector<Text>({c.file}));
+    EXPECT_TRUE(IsCurrentFolder(c.folder));
+
+    presenter.File1Click(FileRow(c.file));
+    EXPECT_EQ(view.Text1(), c.text1);
+    EXPECT_EQ(view.Text2(), kWork);
+  }
+}
+
+TEST_F(Form1PresenterTest, DestinationFolderPickWritesText2AndBecomesCurrent) {
+  Form1Presenter& presenter = Start();
+  presenter.FolderOpened(Side::Destination, Row(Side::Destination, u"    SUB"));
+
+  EXPECT_EQ(view.Text2(), u"C:\\WORK\\SUB");
+  EXPECT_EQ(view.folderRows[1], std::vector<Text>({u"C:\\", u"  WORK", u"    SUB"}));
+  EXPECT_EQ(view.openRow[1], 2u);
+  EXPECT_EQ(view.Text1(), kWork);
+  EXPECT_EQ(view.files, std::vector<Text>({u"a.jdf", u"B.JDF"}));
+  EXPECT_TRUE(IsCurrentFolder(u"C:\\WORK\\SUB"));
+}
+
+TEST_F(Form1PresenterTest, UnreadableFolderOpensWithoutFilesOrSubfolders) {
+  fs::create_directories(machine.driveC / "WORK" / "SUB" / "INNER");
+  UnreadableFolder faults(machine.driveC / "WORK" / "SUB");
+  Form1Presenter& presenter = Start({}, &faults);
+
+  presenter.FolderOpened(Side::Source, Row(Side::Source, u"    SUB"));
+
+  EXPECT_EQ(view.Text1(), u"C:\\WORK\\SUB");
+  EXPECT_EQ(view.folderRows[0], std::vector<Text>({u"C:\\", u"  WORK", u"    SUB"}));
+  EXPECT_TRUE(view.files.empty());
+}
+
+TEST_F(Form1PresenterTest, DriveNotReadyFallsBackToTheLastGoodDriveOfEitherList) {
+  fs::create_directories(machine.scratch / "e" / "LOGS");
+  Form1Presenter& presenter =
+      Start({{u'D', machine.scratch / "no-disk"}, {u'E', machine.scratch / "e"}});
+  ASSERT_EQ(view.drives, std::vector<Text>({u"c:", u"d:", u"e:"}));
+
+  presenter.DrivePicked(Side::Destination, DriveIndex(u"e:"));
+  EXPECT_EQ(view.Text2(), u"E:\\");
+  EXPECT_TRUE(IsCurrentFolder(u"E:\\"));
+
+  presenter.DrivePicked(Side::Source, DriveIndex(u"d:"));
+  EXPECT_EQ(view.Drive(Side::Source), u"e:");
+  EXPECT_EQ(view.Text1(), u"E:\\");
+  EXPECT_EQ(view.folderRows[0], std::vector<Text>({u"E:\\", u"  LOGS"}));
+  EXPECT_TRUE(view.files.empty());
+  EXPECT_TRUE(view.boxes.shown.empty());
+
+  // Each drive remembers its folder: C: opens on the start folder again.
+  presenter.DrivePicked(Side::Source, DriveIndex(u"c:"));
+  EXPECT_EQ(view.Text1(), kWork);
+  EXPECT_EQ(view.files, std::vector<Text>({u"a.jdf", u"B.JDF"}));
+  EXPECT_TRUE(IsCurrentFolder(kWork));
+
+  // The last good drive is now C:, also for the destination list.
+  presenter.DrivePicked(Side::Destination, DriveIndex(u"d:"));
+  EXPECT_EQ(view.Drive(Side::Destination), u"c:");
+  EXPECT_EQ(view.Text2(), kWork);
+}
+
+TEST_F(Form1PresenterTest, BareBackgroundClearsTheCompletionTextOnce) {
+  Form1Presenter& presenter = Start();
+  presenter.Picture1MouseMove();
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "SetStatus"), 0);
+
+  view.status = messages::kDone;
+  GetSession().completionShown = 1;
+  presenter.Picture1MouseMove();
+  EXPECT_EQ(view.status, u"");
+  EXPECT_EQ(GetSession().completionShown, 0);
+
+  view.status = u"x";
+  presenter.Picture1MouseMove();
+  EXPECT_EQ(view.status, u"x");
+}
+
+TEST_F(Form1PresenterTest, RunFromCommand1WritesTheOutputAndShowsCompletion) {
+  machine.CopySample();
+  Form1Presenter& presenter = Start();
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\OUT\\SITE";
+  view.boxes.answers = {kAnswerYes};
+
+  presenter.Command1Click();
+
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.boxes.shown[0].text, messages::kCreateFolder);
+  EXPECT_EQ(view.boxes.shown[0].code, kYesNoQuestion);
+  for (const char* name : {"CNT.TXT", "Titl01.txt", "Titl02.txt", "X1.TXT", "X3.TXT", "X5.TXT",
+                           "X12.TXT", "X6.TXT", "X7.TXT", "N8.TXT", "N9.TXT"}) {
+    EXPECT_TRUE(fs::is_regular_file(machine.driveC / "OUT" / "SITE" / name)) << name;
+  }
+  EXPECT_EQ(view.status, messages::kDone);
+  EXPECT_EQ(GetSession().completionShown, 1);
+  EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
+
+  presenter.Picture1MouseMove();
+  EXPECT_EQ(view.status, u"");
+}
+
+TEST_F(Form1PresenterTest, ARunRefusedByThePathCheckFocusesText2AndClearsTheStatus) {
+  Form1Presenter& presenter = Start();
+  view.Text2() = u"C:\\my data";
+
+  presenter.Command1Click();
+
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.boxes.shown[0].text, messages::kBadPath);
+  EXPECT_EQ(view.boxes.shown[0].code, kOkExclamation);
+  EXPECT_EQ(view.boxes.shown[0].title, Text(u"C:\\my data"));
+  EXPECT_EQ(view.focusCalls, 1);
+  EXPECT_EQ(view.status, u"");
+  EXPECT_TRUE(view.pointers.empty());
+}
+
+TEST_F(Form1PresenterTest, APressDuringARunStartsNoSecondRun) {
+  machine.CopySample();
+  Form1Presenter& presenter = Start();
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\OUT";
+  view.boxes.answers = {kAnswerYes, kAnswerYes};
+  int presses = 0;
+  view.onPendingEvents = [&] {
+    ++presses;
+    presenter.Command1Click();
+  };
+  const auto busyTexts = [&] {
+    return std::count(view.calls.begin(), view.calls.end(), "SetStatus");
+  };
+
+  presenter.Command1Click();
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(busyTexts(), 2);  // busy, then done
+  EXPECT_EQ(view.status, messages::kDone);
+
+  // Once the run is over the button works again.
+  view.onPendingEvents = nullptr;
+  presenter.Command1Click();
+  EXPECT_EQ(busyTexts(), 4);
+  EXPECT_EQ(view.status, messages::kDone);
+}
+
+TEST_F(Form1PresenterTest, Command2ClosesTheWindow) {
+  Form1Presenter& presenter = Start();
+  presenter.Command2Click();
+  EXPECT_TRUE(view.closed);
+}
+
+}  // namespace
+}  // namespace koris::test

@@ -1,0 +1,285 @@
+// The Qt window's wiring on the offscreen platform: its controls, that what the presenter shows
+// reaches the widgets and that the user's actions reach the presenter; the message boxes.
+#include "window/qt/qt_form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "run/messages.h"
+#include "support/scripted_boxes.h"
+#include "window/qt/qt_message_boxes.h"
+#include "window/qt/qt_text.h"
+#include "window/qt/standard_texts.h"
+#include "window_machine.h"
+
+namespace koris::test {
+namespace {
+
+template <typename Control>
+Control* Find(QWidget& form, const char* name) {
+  auto* control = form.findChild<Control*>(name);
+  if (control == nullptr) qFatal("no control %s", name);
+  return control;
+}
+
+QString Shown(QWidget& form, const char* name) { return Find<QLineEdit>(form, name)->text(); }
+
+QStringList Items(QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+QListWidgetItem* Item(QListWidget* list, const QString& text) {
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->text().trimmed() == text) return list->item(i);
+  }
+  qFatal("no item %s", qPrintable(text));
+}
+
+void Click(QListWidget* list, const QString& text) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(Item(list, text)).center());
+}
+
+void Open(QListWidget* list, const QString& text) {
+  const QPoint at = list->visualItemRect(Item(list, text)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A pointer move delivered as the platform delivers it: to the control under the pointer,
+// passed on to its holders when the control does not track the mouse.
+void MoveOver(QWidget* widget, QPoint local) {
+  QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class QtForm1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    machine_ = std::make_unique<WindowMachine>();
+    form_ = std::make_unique<QtForm1>(boxes_);
+    boxes_ = {};
+  }
+  void cleanup() {
+    program_.reset();
+    form_.reset();
+    machine_.reset();
+  }
+
+  void showsEveryControlWithItsCaption() {
+    QWidget& form = *form_;
+    QCOMPARE(form.windowTitle(), QStringLiteral("KORIS柱状図Ⅱ -> Nv 変換プログラム"));
+    QCOMPARE(form.size(), QSize(605, 433));
+    QCOMPARE(Find<QLabel>(form, "Label1")->text(), QStringLiteral("変換元ファイル名："));
+    QCOMPARE(Find<QLabel>(form, "Label2")->text(), QStringLiteral("変換先フォルダ名："));
+    QCOMPARE(Find<QGroupBox>(form, "Frame1")->title(), QStringLiteral("変換元ファイル名選択"));
+    QCOMPARE(Find<QGroupBox>(form, "Frame2")->title(), QStringLiteral("変換先フォルダ名選択"));
+    QCOMPARE(Find<QGroupBox>(form, "Frame3")->title(), QStringLiteral("メッセージ"));
+    QCOMPARE(Find<QPushButton>(form, "Command1")->text(), QStringLiteral("実  行"));
+    QCOMPARE(Find<QPushButton>(form, "Command2")->text(), QStringLiteral("終  了"));
+    QCOMPARE(Find<QWidget>(form, "Picture1")->palette().color(QPalette::Window),
+             QColor(192, 192, 192));
+    // Frames hold their lists; places are within the holder.
+    QCOMPARE(Find<QListWidget>(form, "File1")->parentWidget()->objectName(), QString("Frame1"));
+    QCOMPARE(Find<QComboBox>(form, "Drive2")->geometry(), QRect(12, 148, 173, 26));
+    QCOMPARE(Find<QPushButton>(form, "Command1")->geometry(), QRect(168, 372, 129, 37));
+
+    const char* tabOrder[] = {"Picture1", "Dir1",     "Drive1",   "File1", "Dir2",
+                              "Drive2",   "Command1", "Command2", "Text1", "Text2"};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+      QWidget* next = Find<QWidget>(form, tabOrder[i - 1])->nextInFocusChain();
+      while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+      QCOMPARE(next->objectName(), QString(tabOrder[i]));
+    }
+  }
+
+  void startUpShowsTheWindowCentredWithWhatThePresenterFilled() {
+    Start();
+    QWidget& form = *form_;
+    QVERIFY(form.isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(form.pos(),
+             QPoint((screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2));
+    QCOMPARE(Shown(form, "Text1"), QStringLiteral("C:\\WORK"));
+    QCOMPARE(Shown(form, "Text2"), QStringLiteral("C:\\WORK"));
+    QCOMPARE(Items(Find<QListWidget>(form, "File1")), QStringList({"a.jdf", "B.JDF"}));
+    QCOMPARE(Items(Find<QListWidget>(form, "Dir1")), QStringList({"C:\\", "  WORK", "    SUB"}));
+    QCOMPARE(Find<QListWidget>(form, "Dir2")->currentRow(), 1);
+    QCOMPARE(Find<QComboBox>(form, "Drive1")->currentText(), QStringLiteral("c:"));
+    QCOMPARE(Find<QComboBox>(form, "Drive2")->currentText(), QStringLiteral("c:"));
+    QVERIFY(Find<QLabel>(form, "Label3")->text().isEmpty());
+  }
+
+  void picksReachThePresenter() {
+    Start();
+    QWidget& form = *form_;
+    auto* file1 = Find<QListWidget>(form, "File1");
+    Click(file1, "a.jdf");
+    QCOMPARE(Shown(form, "Text1"), QStringLiteral("C:\\WORK\\a.jdf"));
+
+    Open(Find<QListWidget>(form, "Dir1"), "SUB");
+    QCOMPARE(Shown(form, "Text1"), QStringLiteral("C:\\WORK\\SUB"));
+    QCOMPARE(Items(file1), QStringList({"deep.jdf"}));
+    QTest::keyClick(file1, Qt::Key_Down);
+    QTest::keyClick(file1, Qt::Key_Return);
+    QCOMPARE(Shown(form, "Text1"), QStringLiteral("C:\\WORK\\SUB\\deep.jdf"));
+
+    Open(Find<QListWidget>(form, "Dir2"), "C:\\");
+    QCOMPARE(Shown(form, "Text2"), QStringLiteral("C:\\"));
+  }
+
+  void drivePickedWithTheKeyboardFallsBackWhenNotReady() {
+    Start({{u'D', machine_->scratch / "no-disk"}});
+    QWidget& form = *form_;
+    auto* drive1 = Find<QComboBox>(form, "Drive1");
+    drive1->setFocus();
+    QTest::keyClick(drive1, Qt::Key_Down);
+
+    // The presenter set the list back to c: without the list reporting that as a pick.
+    QCOMPARE(drive1->currentText(), QStringLiteral("c:"));
+    QCOMPARE(Shown(form, "Text1"), QStringLiteral("C:\\WORK"));
+    QVERIFY(boxes_.shown.empty());
+  }
+
+  void onlyTheBareBackgroundClearsTheCompletionText() {
+    Start();
+    QtForm1& form = *form_;
+    auto* label3 = Find<QLabel>(form, "Label3");
+    form.SetStatus(messages::kDone);
+    program_->session.completionShown = 1;
+
+    MoveOver(Find<QLabel>(form, "Label1"), {3, 3});
+    MoveOver(Find<QGroupBox>(form, "Frame3"), {3, 30});
+    QCOMPARE(label3->text(), ToQString(messages::kDone));
+
+    MoveOver(Find<QWidget>(form, "Picture1"), {3, 3});
+    QVERIFY(label3->text().isEmpty());
+    QCOMPARE(program_->session.completionShown, 0);
+  }
+
+  void command1RunsAndShowsCompletion() {
+    machine_->CopySample();
+    Start();
+    QWidget& form = *form_;
+    Click(Find<QListWidget>(form, "File1"), "sample.jdf");
+    Find<QLineEdit>(form, "Text2")->setText("C:\\OUT\\SITE");
+    boxes_.answers = {kAnswerYes};
+
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+
+    QCOMPARE(boxes_.shown.size(), 1u);
+    QVERIFY(boxes_.shown[0].text == messages::kCreateFolder);
+    QVERIFY(std::filesystem::is_regular_file(machine_->driveC / "OUT" / "SITE" / "X1.TXT"));
+    QCOMPARE(Find<QLabel>(form, "Label3")->text(), ToQString(messages::kDone));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void command2ClosesTheWindow() {
+    Start();
+    QTest::mouseClick(Find<QPushButton>(*form_, "Command2"), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+  }
+
+  void questionBoxButtonsAreJapanese() {
+    QVERIFY(UseJapaneseStandardTexts(*QCoreApplication::instance()));
+    QString yes;
+    QString no;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      yes = box->button(QMessageBox::Yes)->text();
+      no = box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    QtMessageBoxes boxes;
+    QCOMPARE(boxes.ShowMessage(messages::kCreateFolder, kYesNoQuestion, std::nullopt), kAnswerNo);
+    QVERIFY2(yes.startsWith(QStringLiteral("はい")), qPrintable(yes));
+    QVERIFY2(no.startsWith(QStringLiteral("いいえ")), qPrintable(no));
+  }
+
+  void messageBoxShowsTheIconAndButtonsOfItsCode_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("answer");
+    const int ok = QMessageBox::Ok;
+    QTest::newRow("0") << kOk << false << int(QMessageBox::NoIcon) << ok << ok << kAnswerOk;
+    QTest::newRow("36 yes") << kYesNoQuestion << false << int(QMessageBox::Question)
+                            << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
+                            << kAnswerYes;
+    QTest::newRow("36 no") << kYesNoQuestion << true << int(QMessageBox::Question)
+                           << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
+                           << kAnswerNo;
+    QTest::newRow("48") << kOkExclamation << true << int(QMessageBox::Warning) << ok << ok
+                        << kAnswerOk;
+    QTest::newRow("64") << kOkInformation << false << int(QMessageBox::Information) << ok << ok
+                        << kAnswerOk;
+  }
+  void messageBoxShowsTheIconAndButtonsOfItsCode() {
+    QFETCH(int, code);
+    QFETCH(bool, titled);
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, pressed);
+    QFETCH(int, answer);
+    QString title;
+    QString text;
+    int shownIcon = -1;
+    int shownButtons = -1;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      shownIcon = box->icon();
+      shownButtons = box->standardButtons();
+      box->button(QMessageBox::StandardButton(pressed))->click();
+    });
+
+    QtMessageBoxes boxes;
+    const int result =
+        boxes.ShowMessage(u"C:data", code, titled ? std::optional<Text>(u"題") : std::nullopt);
+
+    QCOMPARE(result, answer);
+    QCOMPARE(text, QStringLiteral("C:data"));
+    QCOMPARE(title, titled ? QStringLiteral("題") : ToQString(messages::kApplicationTitle));
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(shownButtons, buttons);
+  }
+
+ private:
+  void Start(std::map<char16_t, std::filesystem::path> moreDrives = {}) {
+    program_ = machine_->Start(*form_, std::move(moreDrives));
+    QVERIFY(program_ != nullptr);
+    form_->Attach(program_->presenter);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  ScriptedBoxes boxes_;
+  std::unique_ptr<WindowMachine> machine_;
+  std::unique_ptr<QtForm1> form_;
+  std::unique_ptr<Program> program_;
+};
+
+}  // namespace koris::test
+
+QTEST_MAIN(koris::test::QtForm1Test)
+#include "qt_form1_test.moc"

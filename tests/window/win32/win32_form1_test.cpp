@@ -1,0 +1,147 @@
+// The native window's wiring: its controls, that what the presenter shows reaches them and that
+// the notifications a user's action sends reach the presenter.
+#include "window/win32/win32_form1.h"
+
+#include <gtest/gtest.h>
+
+#include "run/messages.h"
+#include "window/form1_layout.h"
+#include "window/win32/form1_ids.h"
+#include "window/win32/win32_text.h"
+#include "window_machine.h"
+
+namespace koris::test {
+namespace {
+
+class Win32Form1Test : public ::testing::Test {
+ protected:
+  void Start(std::map<char16_t, std::filesystem::path> moreDrives = {}) {
+    program_ = machine_.Start(form_, std::move(moreDrives));
+    ASSERT_NE(program_, nullptr);
+    form_.Attach(program_->presenter);
+  }
+  HWND Control(int id) const { return GetDlgItem(form_.Window(), id); }
+  Text Caption(int id) const {
+    wchar_t text[256] = {};
+    GetWindowTextW(Control(id), text, 256);
+    return FromWide(text);
+  }
+  // A notification as the control sends it when the user acts on it.
+  void Notify(int id, int code) {
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(id, code),
+                 reinterpret_cast<LPARAM>(Control(id)));
+  }
+  std::vector<Text> Rows(int id) const {
+    std::vector<Text> rows;
+    const LRESULT count = SendMessageW(Control(id), LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      wchar_t row[256] = {};
+      SendMessageW(Control(id), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(row));
+      rows.push_back(FromWide(row));
+    }
+    return rows;
+  }
+
+  WindowMachine machine_;
+  Win32Form1 form_{GetModuleHandleW(nullptr)};
+  std::unique_ptr<Program> program_;
+};
+
+TEST_F(Win32Form1Test, EveryControlStandsWithItsCaptionAtItsPlace) {
+  struct Case {
+    int id;
+    const form1::Place& place;
+  };
+  const Case cases[] = {
+      {IDC_LABEL1, form1::Label1},     {IDC_TEXT2, form1::Text2},
+      {IDC_FRAME1, form1::Frame1},     {IDC_FILE1, form1::File1},
+      {IDC_DIR2, form1::Dir2},         {IDC_FRAME3, form1::Frame3},
+      {IDC_LABEL3, form1::Label3},     {IDC_COMMAND1, form1::Command1},
+      {IDC_COMMAND2, form1::Command2}, {IDC_PICTURE1, form1::Picture1},
+  };
+  wchar_t title[128] = {};
+  GetWindowTextW(form_.Window(), title, 128);
+  EXPECT_EQ(FromWide(title), form1::kTitle);
+  RECT client;
+  GetClientRect(form_.Window(), &client);
+  EXPECT_EQ(client.right, 605);
+  EXPECT_EQ(client.bottom, 433);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place.name);
+    EXPECT_EQ(Caption(c.id), c.place.caption);
+    RECT at;
+    GetWindowRect(Control(c.id), &at);
+    MapWindowPoints(nullptr, form_.Window(), reinterpret_cast<POINT*>(&at), 2);
+    const form1::Place within = form1::InClientArea(c.place);
+    EXPECT_EQ(at.left, form1::Pixels(within.left));
+    EXPECT_EQ(at.top, form1::Pixels(within.top));
+    EXPECT_EQ(at.right - at.left, form1::Pixels(within.width));
+  }
+  EXPECT_EQ(Caption(IDC_COMMAND1), u"実  行");
+  EXPECT_EQ(Caption(IDC_FRAME2), u"変換先フォルダ名選択");
+}
+
+TEST_F(Win32Form1Test, TabOrderFollowsTheControlsThatTakeTheFocus) {
+  const int order[] = {IDC_DIR1,     IDC_DRIVE1,   IDC_FILE1, IDC_DIR2,  IDC_DRIVE2,
+                       IDC_COMMAND1, IDC_COMMAND2, IDC_TEXT1, IDC_TEXT2, IDC_DIR1};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    EXPECT_EQ(GetNextDlgTabItem(form_.Window(), Control(order[i - 1]), FALSE), Control(order[i]))
+        << i;
+  }
+}
+
+TEST_F(Win32Form1Test, WhatThePresenterShowsReachesTheControls) {
+  Start();
+  EXPECT_TRUE(IsWindowVisible(form_.Window()));
+  EXPECT_EQ(Caption(IDC_TEXT1), u"C:\\WORK");
+  EXPECT_EQ(Caption(IDC_TEXT2), u"C:\\WORK");
+  EXPECT_EQ(Rows(IDC_DIR1), std::vector<Text>({u"C:\\", u"  WORK", u"    SUB"}));
+  EXPECT_EQ(SendMessageW(Control(IDC_DIR1), LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(Rows(IDC_FILE1), std::vector<Text>({u"a.jdf", u"B.JDF"}));
+  EXPECT_EQ(SendMessageW(Control(IDC_DRIVE2), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(Control(IDC_DRIVE2), CB_GETCOUNT, 0, 0), 1);
+}
+
+TEST_F(Win32Form1Test, UserActionsReachThePresenter) {
+  Start({{u'D', machine_.scratch / "no-disk"}});
+
+  SendMessageW(Control(IDC_FILE1), LB_SETCURSEL, 1, 0);
+  Notify(IDC_FILE1, LBN_SELCHANGE);
+  EXPECT_EQ(Caption(IDC_TEXT1), u"C:\\WORK\\B.JDF");
+
+  SendMessageW(Control(IDC_DIR2), LB_SETCURSEL, 2, 0);
+  Notify(IDC_DIR2, LBN_DBLCLK);
+  EXPECT_EQ(Caption(IDC_TEXT2), u"C:\\WORK\\SUB");
+
+  // d: is not ready: the list goes back to c:, on the current folder of C:, without that
+  // counting as a pick of its own.
+  SendMessageW(Control(IDC_DRIVE1), CB_SETCURSEL, 1, 0);
+  Notify(IDC_DRIVE1, CBN_SELCHANGE);
+  EXPECT_EQ(SendMessageW(Control(IDC_DRIVE1), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(Caption(IDC_TEXT1), u"C:\\WORK\\SUB");
+
+  program_->session.completionShown = 1;
+  form_.SetStatus(messages::kDone);
+  const auto moveTo = [&](int x, int y) {
+    SendMessageW(form_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  };
+  moveTo(form1::Pixels(form1::Label1.left) + 3, form1::Pixels(form1::Label1.top) + 3);
+  EXPECT_EQ(Caption(IDC_LABEL3), messages::kDone);
+  moveTo(3, 3);
+  EXPECT_EQ(Caption(IDC_LABEL3), u"");
+
+  Notify(IDC_COMMAND2, BN_CLICKED);
+  EXPECT_FALSE(IsWindow(form_.Window()));
+}
+
+TEST_F(Win32Form1Test, TheHourglassWhileBusy) {
+  Start();
+  const HCURSOR hourglass = LoadCursorW(nullptr, IDC_WAIT);
+  form_.SetBusyPointer(true);
+  EXPECT_EQ(GetCursor(), hourglass);
+  form_.SetBusyPointer(false);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+}  // namespace
+}  // namespace koris::test
