@@ -27,7 +27,7 @@ rm -rf "$stage" "build/dist/$name.zip" "$setup"
 mkdir -p "$stage"
 cp "$build/bin/koris2nv.exe" "$build/bin/koris2nv-cli.exe" "$stage/"
 # The read-me in CR LF, as Windows editors expect.
-sed "s/@PROJECT_VERSION@/$version/; s/\$/\r/" packaging/windows/README.txt >"$stage/README.txt"
+sed "s/@PROJECT_VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt >"$stage/README.txt"
 (cd build/dist && cmake -E tar cf "$name.zip" --format=zip "$name")
 
 # The setup's menu entry is named and described as the Linux desktop entry is.
