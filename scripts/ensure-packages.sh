@@ -4,11 +4,13 @@
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
 #                                         Wine for 64-bit programs, the GoogleTest sources,
-#                                         NSIS for the setup program
+#                                         NSIS for the setup program, and the Japanese
+#                                         locale's sources for trying it in Japanese
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
-  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis)
+  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis
+            locales)
 else
   packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev qt6-translations-l10n libgtest-dev
             googletest fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang libclang-rt-14-dev

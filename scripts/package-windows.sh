@@ -15,7 +15,7 @@ fail() { echo "package-windows.sh: $*" >&2; exit 1; }
 build=build/windows/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_WINDOW=ON \
   -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" >/dev/null ||
-  fail "the Windows build with its window does not configure"
+  fail "the Windows build with its window (KORIS_WINDOW=ON, target koris2nv) does not configure"
 cmake --build "$build" -j"$(nproc)" --target koris2nv-cli koris2nv ||
   fail "the Windows build has no window koris2nv.exe (target koris2nv) or it did not build"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
