@@ -19,7 +19,10 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 # maps file names through the Linux locale's character set, so the locale must exist: one of its
 # own under build/.
 locales=build/windows/locale
-[ -d "$locales/ja_JP.UTF-8" ] || { mkdir -p "$locales" && localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8"; }
+if [ ! -d "$locales/ja_JP.UTF-8" ]; then
+  mkdir -p "$locales"
+  localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || { rm -rf "$locales"; exit 1; }
+fi
 japanese=(env LOCPATH="$PWD/$locales" LC_ALL=ja_JP.UTF-8)
 
 windows_folder() { "$WINE64" cmd /c echo "%$1%" | tr -d '\r'; }
@@ -32,6 +35,10 @@ installed=$(unix_path "$program_folder")
 menu=$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")
 menu_entry="$menu/$(sed -n 's/^Name\[ja\]=//p' packaging/linux/koris2nv.desktop).lnk"
 release=build/windows/release/bin
+case "$installed" in
+  "$WINEPREFIX"/?*) ;;
+  *) echo "test-windows-setup.sh: the user's programs folder is not in the Wine prefix: $installed" >&2; exit 1 ;;
+esac
 
 # What an earlier check that was stopped half-way may have left.
 "$WINE64" reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
@@ -66,7 +73,9 @@ sample_compare linux installed
 check "the installed program writes what the Linux one writes" test "$sample_different" -eq 0
 check "marker PATADD.txt made beside the installed program" test -f "$installed/PATADD.txt"
 
-check "uninstall with /S" "${japanese[@]}" "$WINE64" "$installed/uninstall.exe" /S
+# As Settings, Apps does: the registered command.
+uninstaller=$(registered UninstallString)
+check "uninstall with /S" "${japanese[@]}" "$WINE64" "${uninstaller//\"/}" /S
 # The uninstaller works from a copy of itself that goes on after it returned; it drops its
 # registration last.
 for _ in $(seq 300); do
