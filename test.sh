@@ -19,3 +19,7 @@ scripts/fuzz.sh 20
 # The core, koris2nv-cli.exe and their tests built for Windows and run under Wine, and the
 # bundled sample converted by both builds to the same bytes.
 scripts/test-windows.sh "$build/bin/koris2nv-cli"
+
+# The Windows setup program made, installed for the user and uninstalled under Wine, and the
+# installed koris2nv-cli.exe converting the sample as the Linux build does.
+scripts/test-windows-setup.sh "$build/bin/koris2nv-cli"

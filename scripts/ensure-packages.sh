@@ -3,14 +3,17 @@
 #   scripts/ensure-packages.sh            the Linux build, its tests and the window
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
-#                                         Wine for 64-bit programs, the GoogleTest sources
+#                                         Wine for 64-bit programs, the GoogleTest sources,
+#                                         NSIS for the setup program, and the Japanese
+#                                         locale's sources for trying it in Japanese
 #   scripts/ensure-packages.sh windows-screen   what a Windows window under Wine needs on a
 #                                         virtual X display: Wine's fonts, Japanese fonts, the
 #                                         locale definitions, the X tools that photograph it
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
-  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest)
+  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis
+            locales)
 elif [ "${1:-}" = windows-screen ]; then
   packages=(fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm)
 else

@@ -1,23 +1,50 @@
 #!/usr/bin/env bash
-# Builds koris2nv-cli.exe for 64-bit Windows (MinGW-w64, runtime linked in) and makes
-# build/dist/koris2nv-<version>-win64.zip with it and a Japanese and English read-me.
+# Builds koris2nv.exe (the window) and koris2nv-cli.exe for 64-bit Windows (MinGW-w64, runtime
+# linked in) and makes, in build/dist/,
+#   koris2nv-<version>-win64.zip    both programs and a Japanese and English read-me
+#   koris2nv-<version>-setup.exe    a setup program that installs them for the current user
+#                                   (NSIS, packaging/windows/koris2nv.nsi)
+# Prints the two paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh windows
 
+fail() { echo "package-windows.sh: $*" >&2; exit 1; }
+
+# The window on: on Windows it is the native one, target koris2nv.
 build=build/windows/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \
-  -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target koris2nv-cli
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_WINDOW=ON \
+  -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" >/dev/null ||
+  fail "the Windows build with its window (KORIS_WINDOW=ON, target koris2nv) does not configure"
+cmake --build "$build" -j"$(nproc)" --target koris2nv-cli koris2nv ||
+  fail "the Windows build has no window koris2nv.exe (target koris2nv) or it did not build"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 name="koris2nv-$version-win64"
 stage="build/dist/$name"
-rm -rf "$stage" "build/dist/$name.zip"
+setup="build/dist/koris2nv-$version-setup.exe"
+rm -rf "$stage" "build/dist/$name.zip" "$setup"
 mkdir -p "$stage"
-cp "$build/bin/koris2nv-cli.exe" "$stage/"
+cp "$build/bin/koris2nv.exe" "$build/bin/koris2nv-cli.exe" "$stage/"
 # The read-me in CR LF, as Windows editors expect.
-sed "s/@PROJECT_VERSION@/$version/; s/\$/\r/" packaging/windows/README.txt >"$stage/README.txt"
+sed "s/@PROJECT_VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt >"$stage/README.txt"
 (cd build/dist && cmake -E tar cf "$name.zip" --format=zip "$name")
+
+# The setup's menu entry is named and described as the Linux desktop entry is.
+desktop_entry() { sed -n "s/^$1=//p" packaging/linux/koris2nv.desktop | sed 's/\$/$$/g; s/"/$\\"/g'; }
+defines="$build/koris2nv-setup.nsh"
+{
+  echo "!define VERSION \"$version\""
+  echo "!define STAGE \"$PWD/$stage\""
+  echo "!define OUTFILE \"$PWD/$setup\""
+  echo "!define NAME_EN \"$(desktop_entry 'Name')\""
+  echo "!define NAME_JA \"$(desktop_entry 'Name\[ja\]')\""
+  echo "!define COMMENT_EN \"$(desktop_entry 'Comment')\""
+  echo "!define COMMENT_JA \"$(desktop_entry 'Comment\[ja\]')\""
+} >"$defines"
+# -WX: a warning fails the setup as it fails the build.
+makensis_log=$(makensis -V2 -WX -INPUTCHARSET UTF8 "-DDEFINES=$PWD/$defines" \
+  packaging/windows/koris2nv.nsi 2>&1) || { echo "$makensis_log" >&2; fail "makensis failed"; }
 rm -rf "$stage"
 echo "build/dist/$name.zip"
+echo "$setup"

@@ -29,41 +29,18 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORIS_WERROR=ON \
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
-# The same sample through both programs, in the same folder one after the other (CNT.TXT holds
-# the destination's folder names). Each program runs from a folder of its own in the scratch
-# folder, where it leaves its marker; Wine sees the file system's root as Z:.
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/korisXXXXXX")
-trap 'rm -rf "$scratch"; wine_env_stop' EXIT
-drive_z() { printf 'Z:%s' "${1//\//\\}"; }
-run="$scratch/run"
-for side in linux windows; do
-  rm -rf "$run"
-  mkdir -p "$run/program"
-  cp -R examples/data "$run/data"
-  cp examples/sample.jdf "$run/sample.jdf"
-  if [ "$side" = linux ]; then
-    cp "$linux_cli" "$run/program/"
-    (cd "$run" && XDG_CONFIG_HOME="$run/config" program/koris2nv-cli --yes --data-folder data \
-      sample.jdf out >/dev/null 2>&1)
-  else
-    cp "$build/bin/koris2nv-cli.exe" "$run/program/"
-    (cd "$run" && "$WINE64" program/koris2nv-cli.exe --yes --data-folder "$(drive_z "$run/data")" \
-      "$(drive_z "$run/sample.jdf")" "$(drive_z "$run/out")" >/dev/null 2>&1)
-  fi
-  mv "$run" "$scratch/$side"
-done
-
-compared=0
-different=0
-for file in "$scratch"/linux/out/* "$scratch"/linux/data/KISHITU.TXT "$scratch"/linux/data/XKISHITU.TXT; do
-  other="$scratch/windows/${file#"$scratch"/linux/}"
-  compared=$((compared + 1))
-  if ! cmp -s "$file" "$other"; then
-    echo "differs between Linux and Windows: ${file#"$scratch"/linux/}"
-    different=$((different + 1))
-  fi
-done
-[ "$(ls "$scratch/linux/out" | wc -l)" -eq "$(ls "$scratch/windows/out" | wc -l)" ] ||
-  { echo "the two programs wrote different files"; different=$((different + 1)); }
-echo "Windows and Linux conversions of the sample: $((compared - different)) passed, $different failed"
-[ "$different" -eq 0 ]
+# The same sample through both programs, each run from a folder of its own beside the sample,
+# where it leaves its marker.
+source scripts/sample-runs.sh
+trap 'rm -rf "$sample_scratch"; wine_env_stop' EXIT
+sample_prepare
+cp "$linux_cli" "$sample_run/program/"
+sample_convert_linux "$sample_run/program/koris2nv-cli"
+sample_keep linux
+sample_prepare
+cp "$build/bin/koris2nv-cli.exe" "$sample_run/program/"
+sample_convert_windows "$sample_run/program/koris2nv-cli.exe"
+sample_keep windows
+sample_compare linux windows
+echo "Windows and Linux conversions of the sample: $((sample_compared - sample_different)) passed, $sample_different failed"
+[ "$sample_different" -eq 0 ]
