@@ -9,7 +9,7 @@ namespace koris {
 void RunIntervalStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'E');
-  if (count.skipped) return;
+  if (ctx.SkipsOutputs(count, {u"X6.TXT"})) return;
   const L23Table l23 = L23Table::Load(ctx.Files(), ctx.DataFolder());
   const KeywordCodes codes(ctx.tables.l100);
   OutputFile out(ctx.OutputPath(u"X6.TXT"));
@@ -19,7 +19,7 @@ void RunIntervalStage(RunContext& ctx) {
     out.WriteLine(IntervalRecordLine(out.NextRecordNumber(), record, l23.LookupL23Code(record[3]),
                                      codes.CodeOf(record[4])));
   }
-  out.Commit(ctx.Files());
+  ctx.Commit(out, u"X6.TXT");
 }
 
 }  // namespace koris

@@ -9,6 +9,7 @@ inline constexpr char16_t kNoSetting[] = u" ZOVRIN の設定がありません."
 inline constexpr char16_t kBadPath[] = u"指定されたパスは正しくありません。";
 inline constexpr char16_t kNoSource[] = u"変換元ファイルが選択されていません。";
 inline constexpr char16_t kCreateFolder[] = u"フォルダがありません。新規作成しますか？";
+inline constexpr char16_t kFolderNotMade[] = u"フォルダを作成しなかったため、変換しませんでした。";
 inline constexpr char16_t kBusy[] = u"只今変換中！　しばらくお待ちください。";
 inline constexpr char16_t kDone[] = u"変換が正常に終了しました。";
 inline constexpr char16_t kDoneWithProblems[] = u"変換は終了しましたが、問題がありました。";
