@@ -3,15 +3,17 @@
 #   scripts/ensure-packages.sh            the Linux build, its tests and the window
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
-#                                         Wine for 64-bit programs, the GoogleTest sources
+#                                         Wine for 64-bit programs, the GoogleTest sources,
+#                                         the JSON header (nlohmann-json3-dev)
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
-  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest)
+  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest
+            nlohmann-json3-dev)
 else
   packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev qt6-translations-l10n libgtest-dev
-            googletest fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang libclang-rt-14-dev
-            dpkg-dev)
+            googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
+            libclang-rt-14-dev dpkg-dev)
 fi
 
 missing=()

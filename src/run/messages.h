@@ -1,6 +1,7 @@
 #pragma once
 // Every text the user sees, in one place.
 #include "platform/file_error.h"
+#include "run/run_report.h"
 #include "text/text.h"
 
 namespace koris::messages {
@@ -34,5 +35,20 @@ Text DictionaryBusy(TextView lockFile);
 Text NoFreeSoilCode(TextView name, double lastCode, TextView extensionFile);
 // A layer name or tag that the dictionary's comma fields cannot carry.
 Text UnwritableSoilName(TextView name, TextView dictionaryFile);
+
+// A folder given to a batch that holds no data file.
+Text NoDataFiles(TextView folder);
+// A batch's destination that is a file.
+Text DestinationIsFile(TextView destination);
+// How a run ended, as the batch's summary says it.
+TextView OutcomeText(RunOutcome outcome);
+
+// One line per item of a run's report (a check's in the future tense): an output file written
+// with its lines or why not, a soil name registered with its code and where it came from, a
+// problem on one line.
+Text OutputLine(const OutputReport& output, bool checkOnly);
+Text RegisteredLine(const RegisteredName& registered, bool checkOnly);
+Text ProblemLine(const RunProblem& problem);
+std::vector<Text> ReportLines(const RunReport& report);
 
 }  // namespace koris::messages

@@ -277,7 +277,7 @@ TEST(BadInputTest, EveryBadInputEndsWithExitZeroOrOneMessageAndNoHalfWrittenFile
     if (run.exitCode != c.exitCode) continue;
     if (c.exitCode == 0) {
       EXPECT_EQ(run.err, "");
-      EXPECT_EQ(run.out, test::Utf8(messages::kDone) + "\n");
+      EXPECT_TRUE(run.out.starts_with(test::Utf8(messages::kDone) + "\nCNT.TXT: ")) << run.out;
       for (const auto& [name, bytes] : c.outputs) {
         const fs::path output = machine.DriveC() / "OUT" / name;
         EXPECT_TRUE(fs::is_regular_file(output)) << name;

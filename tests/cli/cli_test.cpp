@@ -56,7 +56,7 @@ TEST_F(CliTest, HelpAndUsageErrors) {
         {"C:\\LOGS\\A.jdf"},
         {"--yes", "--no", "a", "b"},
         {"--bogus", "a", "b"},
-        {"a", "b", "c"},
+        {"--check", "a", "b"},
         {"a", "b", "--data-folder"},
         {"--data-folder=", "a", "b"},
         {"--data-folder", "C:\\DATA", "--data-folder", "C:\\DATA", "a", "b"}}) {
@@ -154,7 +154,7 @@ TEST_F(CliTest, ACompletedRunPrintsTheCompletionText) {
   // The source as a native relative path, the destination in drive form.
   const CliResult result = Run({"c/LOGS/A.jdf", "C:\\OUT"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "変換が正常に終了しました。\n");
+  EXPECT_TRUE(result.out.starts_with("変換が正常に終了しました。\nCNT.TXT: ")) << result.out;
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(std::filesystem::exists(OnC("OUT/CNT.TXT")));
 }
