@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace koris {
 namespace {
@@ -36,11 +37,15 @@ RunReport RunReport::Begun(Text source, Text destination, bool checkOnly) {
   return report;
 }
 
-OutputReport& RunReport::Output(TextView file) {
-  for (OutputReport& output : outputs) {
+const OutputReport& RunReport::Output(TextView file) const {
+  for (const OutputReport& output : outputs) {
     if (output.file == file) return output;
   }
   throw std::logic_error("no such output file");
+}
+
+OutputReport& RunReport::Output(TextView file) {
+  return const_cast<OutputReport&>(std::as_const(*this).Output(file));
 }
 
 }  // namespace koris

@@ -55,6 +55,7 @@ struct RunReport {
   static RunReport Begun(Text source, Text destination, bool checkOnly);
   // The entry of one output file.
   OutputReport& Output(TextView file);
+  const OutputReport& Output(TextView file) const;
 };
 
 }  // namespace koris
