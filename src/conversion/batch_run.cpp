@@ -18,6 +18,13 @@ TextView WithoutTrailingBackslashes(TextView path) {
   return path;
 }
 
+// The path with one "\" at its end.
+Text AsFolder(TextView path) {
+  Text folder(WithoutTrailingBackslashes(path));
+  folder.push_back(u'\\');
+  return folder;
+}
+
 // The last name of a path without its extension.
 Text FolderNameOf(TextView source) {
   TextView name = WithoutTrailingBackslashes(source);
@@ -35,15 +42,16 @@ Text CaseFolded(TextView name) {
 // Names a folder under the destination that no earlier item of the batch took.
 class FolderNames {
  public:
-  explicit FolderNames(TextView destination)
-      : base_(Text(WithoutTrailingBackslashes(destination)) + u"\\") {}
+  explicit FolderNames(TextView destination) : base_(AsFolder(destination)) {}
 
   Text FolderFor(TextView source) {
     const Text name = FolderNameOf(source);
     Text taken = name;
     for (int n = 2; std::find(used_.begin(), used_.end(), CaseFolded(taken)) != used_.end(); ++n) {
-      const std::string suffix = "~" + std::to_string(n);
-      taken = name + Text(suffix.begin(), suffix.end());
+      const std::string number = std::to_string(n);
+      taken = name;
+      taken.push_back(u'~');
+      taken.append(number.begin(), number.end());
     }
     used_.push_back(CaseFolded(taken));
     return base_ + taken;
@@ -84,7 +92,7 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
       items.push_back({source, names.FolderFor(source), std::nullopt});
       continue;
     }
-    const Text folder = Text(WithoutTrailingBackslashes(source)) + u"\\";
+    const Text folder = AsFolder(source);
     std::vector<Text> found;
     try {
       found = files.ListFiles(folder, kDataFilePattern);
