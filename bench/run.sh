@@ -183,7 +183,7 @@ for ((i = 1; i <= runs; i++)); do
     echo "archive: the batch and the separate runs wrote DIFFERENT files" >&2
     exit 1
   fi
-  echo "archive run $i: batch $(seconds "$elapsed") s, floor $(seconds "${floor_times[-1]}") s," \
+  echo "archive run $i: batch $(seconds "${batch_times[-1]}") s, floor $(seconds "${floor_times[-1]}") s," \
     "separate runs $(seconds "${separate_times[-1]}") s"
 done
 cd "$root"

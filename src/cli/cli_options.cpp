@@ -4,8 +4,8 @@ namespace koris::cli {
 
 const char kUsage[] =
     "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE DESTINATION\n"
-    "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE... DESTINATION\n"
-    "       koris2nv-cli --check [--data-folder FOLDER] SOURCE\n"
+    "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] [--json] SOURCE... DESTINATION\n"
+    "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
