@@ -31,7 +31,7 @@ struct KeptDictionary : KeptState {
 SoilDictionary& DictionaryForRun(RunContext& ctx, const std::vector<TextView>& names,
                                  std::optional<SoilDictionary>& ownOne) {
   Session& session = ctx.session;
-  if (!session.keepDictionary || ctx.Checking()) {
+  if (!session.keepBetweenRuns || ctx.Checking()) {
     return ownOne.emplace(ctx.Files(), ctx.DataFolder(), session.markerFolder, names);
   }
   auto* kept = dynamic_cast<KeptDictionary*>(session.keptDictionary.get());
@@ -69,11 +69,30 @@ std::vector<Text> ResolveLocked(RunContext& ctx, const std::vector<NameEntry>& n
   return codes;
 }
 
+// The codes from a kept dictionary without the lock, when its main file is as this session last
+// read or wrote it and holds every name: the main dictionary only grows, so those codes stay on
+// disk whatever another run registers meanwhile, and nothing is to be written.
+std::optional<std::vector<Text>> CodesWithoutWriting(RunContext& ctx,
+                                                     const std::vector<NameEntry>& names) {
+  if (!ctx.session.keepBetweenRuns || ctx.Checking()) return std::nullopt;
+  auto* kept = dynamic_cast<KeptDictionary*>(ctx.session.keptDictionary.get());
+  if (!kept || !kept->dictionary.MainAsLastSeen()) return std::nullopt;
+  std::vector<Text> codes;
+  codes.reserve(names.size());
+  for (const NameEntry& entry : names) {
+    std::optional<Text> code = kept->dictionary.MainCode(entry.name);
+    if (!code) return std::nullopt;
+    codes.push_back(std::move(*code));
+  }
+  return codes;
+}
+
 }  // namespace
 
 std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>& names,
                                    const LockTiming& timing) {
   if (names.empty()) return {};
+  if (auto codes = CodesWithoutWriting(ctx, names)) return std::move(*codes);
   const LockFile lock = LockDictionary(ctx.Files(), ctx.DataFolder() + kLockName, timing);
   std::vector<TextView> wanted;
   wanted.reserve(names.size());

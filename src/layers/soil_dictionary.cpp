@@ -110,31 +110,25 @@ void SoilDictionary::LoadMain() {
   // check, which makes nothing, finds what the run would.
   const bool missing =
       files_.FileSize(mainPath_) < 0 && files_.FindEntry(mainPath_, true).empty();
-  std::shared_ptr<const TextLines> lines;
-  if (missing) {
-    lines = std::make_shared<const TextLines>();
-  } else if (Kept()) {
-    main_.bytes = files_.ReadBytes(mainPath_);
-    lines = std::make_shared<const TextLines>(TextLines::FromBytes(main_.bytes));
-  } else {
-    lines = std::make_shared<const TextLines>(TextLines::FromText(files_.ReadText(mainPath_)));
-  }
+  if (Kept()) main_.stamp = files_.Stamp(mainPath_);
+  auto lines = std::make_shared<const TextLines>(
+      missing ? TextLines() : TextLines::FromText(files_.ReadText(mainPath_)));
   main_.index.emplace(std::move(lines), SoilRecordIndex::kEveryLine, names_);
 }
 
-bool SoilDictionary::OnDiskAsHeld(const Text& path, const std::string& held) const {
-  bool same = true;
-  std::size_t at = 0;
-  files_.ReadPieces(path, [&](std::string_view piece, std::size_t size) {
-    same = same && size == held.size() && held.compare(at, piece.size(), piece) == 0;
-    at += piece.size();
-  });
-  return same && at == held.size();
+bool SoilDictionary::MainAsLastSeen() const {
+  return main_.index && files_.Stamp(mainPath_) == main_.stamp;
+}
+
+std::optional<Text> SoilDictionary::MainCode(TextView name) const {
+  const auto record = main_.index->FindExact(name);
+  if (!record) return std::nullopt;
+  return Text((*record)[0]);
 }
 
 void SoilDictionary::Refresh() {
-  if (main_.index && !OnDiskAsHeld(mainPath_, main_.bytes)) main_ = MainFile();
-  if (extension_.index && !OnDiskAsHeld(extensionPath_, extension_.bytes)) {
+  if (main_.index && files_.Stamp(mainPath_) != main_.stamp) main_ = MainFile();
+  if (extension_.index && files_.Stamp(extensionPath_) != extension_.stamp) {
     extension_ = ExtensionFile();
   }
   registered_.clear();
@@ -144,6 +138,7 @@ void SoilDictionary::Refresh() {
 void SoilDictionary::LoadExtension() {
   if (extension_.index) return;
   ExtensionFile& file = extension_;
+  if (Kept()) file.stamp = files_.Stamp(extensionPath_);
   file.bytes = files_.ReadBytes(extensionPath_);
   file.lines = ByteLines(file.bytes);
   // The decoded lines are the byte lines: no line end is part of a double-byte character.
@@ -252,6 +247,7 @@ void SoilDictionary::SaveExtension() {
     RemoveQuietly(temporary);
     throw;
   }
+  if (Kept()) file.stamp = files_.Stamp(extensionPath_);
   file.bytes = std::move(bytes);
   file.lines = ByteLines(file.bytes);
   file.point = newPoint;
@@ -277,12 +273,9 @@ void SoilDictionary::SaveMain() {
   // Replaced whole rather than appended to, so a run killed while writing cannot leave a torn
   // last line. The file is copied as it stands, which the lock keeps as this run read it.
   WholeFileWriter writer(files_, mainPath_);
-  // A kept dictionary holds the bytes it writes, to tell its own writing from another program's.
-  std::string kept;
   char last = '\n';
   files_.ReadPieces(mainPath_, [&](std::string_view piece, std::size_t) {
     writer.Write(piece);
-    if (Kept()) kept += piece;
     last = piece.back();
   });
   // A last line without its line end is ended first, so the first new record stands on its own
@@ -290,7 +283,8 @@ void SoilDictionary::SaveMain() {
   if (last != '\n' && last != '\r') added.insert(0, "\r\n");
   writer.Write(added);
   writer.Commit();
-  if (Kept()) main_.bytes = kept + added;
+  // A kept dictionary tells its own writing from another program's by the stamp.
+  if (Kept()) main_.stamp = files_.Stamp(mainPath_);
   main_.appended.clear();
   EnsureMarker();
 }

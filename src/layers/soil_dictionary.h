@@ -57,14 +57,19 @@ class SoilDictionary {
   // The names the main dictionary gained, in order, with their codes.
   const std::vector<RegisteredName>& Registered() const { return registered_; }
 
-  // For a dictionary kept between runs, called under the lock before its next run: a file that
-  // is no longer byte for byte what was read or written (another program registered names in
-  // between) is read again at the next lookup. The registrations and problems start afresh.
+  // For a dictionary kept between runs, called under the lock before its next run: a file whose
+  // stamp (size, times, identity) is no longer that of what was read or written (another program
+  // registered names in between) is read again at the next lookup. The registrations and
+  // problems start afresh.
   void Refresh();
+  // True when the main file is loaded and still as this dictionary last read or wrote it.
+  bool MainAsLastSeen() const;
+  // The code the loaded main dictionary gives a name; nothing when it lacks the name.
+  std::optional<Text> MainCode(TextView name) const;
 
  private:
   struct MainFile {
-    std::string bytes;  // kept only when the dictionary is kept between runs
+    std::optional<FileStamp> stamp;  // as read or last written
     std::optional<SoilRecordIndex> index;
     std::vector<Text> appended;
   };
@@ -78,6 +83,7 @@ class SoilDictionary {
     std::size_t point = 0;                // the first line at or above 4000
     double last = 0;                      // the last code below 4000 before the point, rounded
     std::optional<SoilRecordIndex> index;
+    std::optional<FileStamp> stamp;        // as read or last written
     std::vector<std::string> addedBefore;  // in file order
     std::vector<std::string> addedAfter;   // last line first
   };
@@ -92,7 +98,6 @@ class SoilDictionary {
   void EnsureMarker();
   Text WritableLine(const SoilRecord& record, const Text& file) const;
   bool Kept() const { return !names_; }
-  bool OnDiskAsHeld(const Text& path, const std::string& held) const;
 
   FileSystem& files_;
   Text dataFolder_;
