@@ -114,7 +114,7 @@ bool DestinationIsFile(const FileSystem& files, TextView destination) {
 std::vector<BatchRow> RunBatch(
     Session& session, const std::vector<BatchItem>& items, RunHost& host,
     const std::function<void(const BatchItem&, const RunReport&)>& finished) {
-  session.keepDictionary = true;
+  session.keepBetweenRuns = true;
   std::vector<BatchRow> rows;
   for (const BatchItem& item : items) {
     RunReport report;
@@ -130,8 +130,9 @@ std::vector<BatchRow> RunBatch(
     rows.push_back({item.source, item.destination, report.outcome, report.registered.size()});
     finished(item, report);
   }
-  session.keepDictionary = false;
+  session.keepBetweenRuns = false;
   session.keptDictionary.reset();
+  session.keptL23.reset();
   return rows;
 }
 

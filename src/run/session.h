@@ -23,10 +23,11 @@ struct Session {
   std::filesystem::path markerFolder;  // where "PATADD.txt" is made sure of
   Text dataFolder;                      // drive form, ends with "\"
   int completionShown = 0;
-  // Runs one after another keep the soil-name dictionary in memory and read its files again
-  // only when another program changed them.
-  bool keepDictionary = false;
+  // Runs one after another keep the soil-name dictionary and "L23.txt" in memory and read their
+  // files again only when another program changed them.
+  bool keepBetweenRuns = false;
   std::unique_ptr<KeptState> keptDictionary;
+  std::unique_ptr<KeptState> keptL23;
 };
 
 }  // namespace koris

@@ -96,8 +96,9 @@ TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegister
             test::FileBytes(u"  1,   1.00,2003,他土\n  2,   1.00,2004,二土\n"
                             u"  3,   1.00,2002,一土\n"));
   // The session keeps nothing after the batch.
-  EXPECT_FALSE(m.session->keepDictionary);
+  EXPECT_FALSE(m.session->keepBetweenRuns);
   EXPECT_EQ(m.session->keptDictionary, nullptr);
+  EXPECT_EQ(m.session->keptL23, nullptr);
 }
 
 }  // namespace
