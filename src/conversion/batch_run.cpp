@@ -13,22 +13,25 @@ namespace {
 
 constexpr char16_t kDataFilePattern[] = u"*.jdf";
 
-TextView WithoutTrailingBackslashes(TextView path) {
-  while (path.size() > 1 && path.back() == u'\\') path.remove_suffix(1);
+// Windows takes "/" for "\" too, so a path typed either way names the same file.
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+TextView WithoutTrailingSeparators(TextView path) {
+  while (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
   return path;
 }
 
 // The path with one "\" at its end.
 Text AsFolder(TextView path) {
-  Text folder(WithoutTrailingBackslashes(path));
+  Text folder(WithoutTrailingSeparators(path));
   folder.push_back(u'\\');
   return folder;
 }
 
 // The last name of a path without its extension.
 Text FolderNameOf(TextView source) {
-  TextView name = WithoutTrailingBackslashes(source);
-  name = name.substr(name.find_last_of(u"\\:") + 1);
+  TextView name = WithoutTrailingSeparators(source);
+  name = name.substr(name.find_last_of(u"\\/:") + 1);
   return Text(name.substr(0, name.rfind(u'.')));
 }
 
@@ -108,7 +111,7 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
 }
 
 bool DestinationIsFile(const FileSystem& files, TextView destination) {
-  return !files.FindEntry(WithoutTrailingBackslashes(destination), false).empty();
+  return !files.FindEntry(WithoutTrailingSeparators(destination), false).empty();
 }
 
 std::vector<BatchRow> RunBatch(

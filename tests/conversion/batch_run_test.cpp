@@ -32,7 +32,7 @@ TEST(BatchRunTest, EachDataFileGetsAFolderOfItsOwn) {
   fs::create_directories(m.OnC("EMPTY"));
   const std::vector<BatchItem> items =
       PlanBatch(*m.files,
-                {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf", u"C:\\A\\a.jdf"},
+                {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf", u"C:\\A/a.jdf"},
                 u"C:\\OUT\\");
   struct Expected {
     const char16_t* source;
@@ -42,7 +42,7 @@ TEST(BatchRunTest, EachDataFileGetsAFolderOfItsOwn) {
       {u"C:\\A\\a.jdf", u"C:\\OUT\\a"},     {u"C:\\A\\b.JDF", u"C:\\OUT\\b"},
       {u"C:\\A\\c.Jdf", u"C:\\OUT\\c"},     {u"C:\\B\\A.jdf", u"C:\\OUT\\A~2"},
       {u"C:\\B\\b.jdf", u"C:\\OUT\\b~2"},   {u"C:\\EMPTY", u""},
-      {u"C:\\NONE.jdf", u"C:\\OUT\\NONE"},  {u"C:\\A\\a.jdf", u"C:\\OUT\\a~3"},
+      {u"C:\\NONE.jdf", u"C:\\OUT\\NONE"},  {u"C:\\A/a.jdf", u"C:\\OUT\\a~3"},
   };
   ASSERT_EQ(items.size(), expected.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
