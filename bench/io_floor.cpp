@@ -1,6 +1,7 @@
-// koris-bench-io-floor: the input and output of one conversion run with nothing else done. It
-// reads the data file and every file of the data folder once, and writes as many bytes as the run
-// wrote, each file whole and durably (temporary file, fsync, rename), as the run's own writes land.
+// koris-bench-io-floor: the input and output of one conversion run, or of a batch, with nothing
+// else done. It reads the data files and every file of the data folder once, and writes as many
+// bytes as the run wrote, each file whole and durably (temporary file, fsync, rename, folder
+// sync), as the run's own writes land; each dictionary file the run changed is written once.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -73,18 +74,33 @@ struct Totals {
   std::uintmax_t written = 0;
 };
 
-// A dictionary file the run changed is written whole, as the run replaces it.
-Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::path& output,
-                const fs::path& scratch, const fs::path& dataAfter) {
-  Totals totals;
-  totals.read += ReadWhole(source);
-  for (const fs::path& file : FilesIn(dataBefore)) totals.read += ReadWhole(file);
-
+void WriteOutputs(const fs::path& output, const fs::path& scratch, Totals& totals) {
   fs::create_directories(scratch);
   for (const fs::path& file : FilesIn(output)) {
     const std::uintmax_t size = fs::file_size(file);
     WriteWhole(scratch / file.filename(), size);
     totals.written += size;
+  }
+}
+
+// A dictionary file the run changed is written whole, as the run replaces it. A batch's sources
+// are the files of a folder, and its output one folder per source.
+Totals RunFloor(bool batch, const fs::path& source, const fs::path& dataBefore,
+                const fs::path& output, const fs::path& scratch, const fs::path& dataAfter) {
+  Totals totals;
+  if (batch) {
+    for (const fs::path& file : FilesIn(source)) totals.read += ReadWhole(file);
+  } else {
+    totals.read += ReadWhole(source);
+  }
+  for (const fs::path& file : FilesIn(dataBefore)) totals.read += ReadWhole(file);
+
+  if (batch) {
+    for (const auto& entry : fs::directory_iterator(output)) {
+      if (entry.is_directory()) WriteOutputs(entry.path(), scratch / entry.path().filename(), totals);
+    }
+  } else {
+    WriteOutputs(output, scratch, totals);
   }
   if (!dataAfter.empty()) {
     for (const char* name : {"XKISHITU.TXT", "KISHITU.TXT"}) {
@@ -100,17 +116,23 @@ Totals RunFloor(const fs::path& source, const fs::path& dataBefore, const fs::pa
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool batch = argc > 1 && std::string(argv[1]) == "--batch";
+  if (batch) {
+    --argc;
+    ++argv;
+  }
   if (argc != 5 && argc != 6) {
-    std::cerr << "usage: koris-bench-io-floor SOURCE DATA_FOLDER OUTPUT_FOLDER SCRATCH "
+    std::cerr << "usage: koris-bench-io-floor [--batch] SOURCE DATA_FOLDER OUTPUT_FOLDER SCRATCH "
                  "[DATA_FOLDER_AFTER_RUN]\n"
                  "  reads SOURCE and every file of DATA_FOLDER, writes into "
-                 "SCRATCH as many bytes as OUTPUT_FOLDER holds (and the dictionary growth)\n";
+                 "SCRATCH as many bytes as OUTPUT_FOLDER holds (and the dictionary growth)\n"
+                 "  --batch: SOURCE is a folder of data files, OUTPUT_FOLDER one folder per file\n";
     return 2;
   }
   try {
     const auto start = std::chrono::steady_clock::now();
-    const Totals totals =
-        RunFloor(argv[1], argv[2], argv[3], argv[4], argc == 6 ? fs::path(argv[5]) : fs::path());
+    const Totals totals = RunFloor(batch, argv[1], argv[2], argv[3], argv[4],
+                                   argc == 6 ? fs::path(argv[5]) : fs::path());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("read %ju bytes, wrote %ju bytes in %.3f s\n", totals.read, totals.written,
                 elapsed.count());

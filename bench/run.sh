@@ -7,6 +7,10 @@
 #   bench/run.sh                     three runs per case; the median counts
 #   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
 #   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
+#   KORIS_BENCH_ARCHIVE=200 bench/run.sh  an archive of 200 logs instead of 1,000
+# The archive: 1,000 realistic logs against one 70,000-record dictionary, converted in one call
+# (a batch) and by 1,000 separate runs, beside the batch's I/O floor; the batch's peak memory is
+# given for a tenth of the logs too, to show it does not grow with their number.
 # Everything lands in build/bench: the cases in cases/, the runs in work/, the figures in
 # results.txt.
 set -euo pipefail
@@ -67,6 +71,8 @@ measure() {
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 seconds() { awk -v ms="$1" 'BEGIN { printf "%.2f", ms / 1000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+archive_logs="${KORIS_BENCH_ARCHIVE:-1000}"
 
 declare -A run_ms cpu_ms floor_ms peak_kb
 
@@ -134,6 +140,57 @@ for case in realistic full half; do
   echo "$case floor: $(seconds "${floor_ms[$case]}") s ($(cat "$log"))"
 done
 
+# The archive in one call and in separate runs, each from a fresh copy of the data folder; the
+# outputs and dictionaries of both must be the same bytes.
+source="$out/cases/archive"
+rm -rf "$source"
+"$bin/koris-bench-generate" "$source" archive "$archive_logs"
+work="$out/work/archive"
+log="$work/log"
+fresh_archive() {
+  rm -rf "$work/DATA" "$work/OUT" "$work/floor"
+  cp -R "$source/data" "$work/DATA"
+}
+mkdir -p "$work/config"
+cd "$work"
+logs=("$source"/logs/*.JDF)
+tenth=("${logs[@]:0:$((archive_logs / 10))}")
+batch_times=()
+floor_times=()
+separate_times=()
+for ((i = 1; i <= runs; i++)); do
+  fresh_archive
+  measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --yes --data-folder DATA \
+    "${tenth[@]}" OUT
+  tenth_peak=$peak
+  fresh_archive
+  measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --yes --data-folder DATA \
+    "${logs[@]}" OUT
+  batch_times+=("$elapsed")
+  batch_cpu=$cpu
+  batch_peak=$peak
+  (md5sum OUT/*/* DATA/KISHITU.TXT DATA/XKISHITU.TXT) >"$work/batch.sums"
+  measure "$bin/koris-bench-io-floor" --batch "$source/logs" "$source/data" OUT floor DATA
+  floor_times+=("$elapsed")
+  fresh_archive
+  measure env XDG_CONFIG_HOME="$work/config" bash -c 'for f in "$@"; do
+      name=$(basename "$f" .JDF)
+      "'"$bin"'/koris2nv-cli" --yes --data-folder DATA "$f" "OUT/$name" >/dev/null || exit 1
+    done' separate "${logs[@]}"
+  separate_times+=("$elapsed")
+  (md5sum OUT/*/* DATA/KISHITU.TXT DATA/XKISHITU.TXT) >"$work/separate.sums"
+  if ! cmp -s "$work/batch.sums" "$work/separate.sums"; then
+    echo "archive: the batch and the separate runs wrote DIFFERENT files" >&2
+    exit 1
+  fi
+  echo "archive run $i: batch $(seconds "${batch_times[-1]}") s, floor $(seconds "${floor_times[-1]}") s," \
+    "separate runs $(seconds "${separate_times[-1]}") s"
+done
+cd "$root"
+archive_batch=$(median "${batch_times[@]}")
+archive_floor=$(median "${floor_times[@]}")
+archive_separate=$(median "${separate_times[@]}")
+
 # The window on the full case's settings, offscreen, started in C:\ as a user would.
 window="window: not measured (Qt 6 development files missing)"
 if installed qt6-base-dev; then
@@ -167,4 +224,9 @@ fi
   [ "${cpu_ms[full]}" = - ] || cpu=$(ratio "${cpu_ms[full]}" "${cpu_ms[half]}")
   echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), cpu $cpu, floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
   echo "$window"
+  echo "archive of $archive_logs logs: batch $(seconds "$archive_batch") s (cpu $(seconds "$batch_cpu") s," \
+    "peak $((batch_peak / 1024)) MB; $((tenth_peak / 1024)) MB for a tenth of the logs)," \
+    "floor $(seconds "$archive_floor") s, batch/floor $(ratio "$archive_batch" "$archive_floor")," \
+    "separate runs $(seconds "$archive_separate") s, separate/floor" \
+    "$(ratio "$archive_separate" "$archive_floor"); identical files"
 } | tee "$out/results.txt"

@@ -4,8 +4,9 @@
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
 #                                         Wine for 64-bit programs, the GoogleTest sources,
-#                                         NSIS for the setup program, and the Japanese
-#                                         locale's sources for trying it in Japanese
+#                                         NSIS for the setup program, the Japanese locale's
+#                                         sources for trying it in Japanese, and the JSON
+#                                         header (nlohmann-json3-dev)
 #   scripts/ensure-packages.sh windows-screen   what a Windows window under Wine needs on a
 #                                         virtual X display: Wine's fonts, Japanese fonts, the
 #                                         locale definitions, the X tools that photograph it
@@ -13,13 +14,13 @@ set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
   packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis
-            locales)
+            locales nlohmann-json3-dev)
 elif [ "${1:-}" = windows-screen ]; then
   packages=(fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm)
 else
   packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev qt6-translations-l10n libgtest-dev
-            googletest fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang libclang-rt-14-dev
-            dpkg-dev)
+            googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
+            libclang-rt-14-dev dpkg-dev)
 fi
 
 missing=()

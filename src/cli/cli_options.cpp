@@ -4,9 +4,15 @@ namespace koris::cli {
 
 const char kUsage[] =
     "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE DESTINATION\n"
+    "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] [--json] SOURCE... DESTINATION\n"
+    "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
-    "as the run button of the window does, with DataFolder from the same settings file.\n"
+    "as the run button of the window does, with DataFolder from the same settings file, and\n"
+    "reports what it did: each output file, each soil name registered, each problem.\n"
+    "With several SOURCEs, or a folder (every *.jdf in it), each data file goes into\n"
+    "DESTINATION\\<its name without extension>, as a run of its own would convert it; a name\n"
+    "an earlier file of the call took gets ~2, ~3, ... appended. A summary ends the output.\n"
     "  SOURCE       the data file: a native path, absolute or relative to the current folder,\n"
     "               or a path in drive form (C:\\LOGS\\A.jdf)\n"
     "  DESTINATION  the folder: a native path, absolute or relative, or in drive form as typed\n"
@@ -16,13 +22,17 @@ const char kUsage[] =
     "  --data-folder FOLDER\n"
     "               the data folder (tables and soil-name dictionary) for this run, native or in\n"
     "               drive form, instead of line 2 of ZovrinV5.ini; no settings file is written\n"
+    "  --check      reads SOURCE, the tables and the soil-name dictionary and reports what a\n"
+    "               run would do, the names it would register included; writes nothing\n"
+    "  --json       the report as one JSON document on stdout instead of lines\n"
     "  --version    prints the program's name and version\n"
     "Native paths are turned into drive form: Z: is the root of the file system, and further\n"
     "drive letters are the links in dosdevices/ beside ZovrinV5.ini in $XDG_CONFIG_HOME/koris2nv\n"
     "(default ~/.config/koris2nv).\n"
-    "Messages go to stderr, the completion text to stdout.\n"
-    "Exit status: 0 the run completed; 1 it ended early or completed with problems;\n"
-    "2 a usage error or no usable data folder.\n";
+    "Messages go to stderr; the completion text and the report, one line per item, to stdout.\n"
+    "Exit status: 0 the run completed (a check: a run would complete without problems; several\n"
+    "files: every one completed); 1 it ended early or completed with problems; 2 a usage\n"
+    "error, no usable data folder, or a DESTINATION of several files that is a file.\n";
 
 const char kVersion[] = "koris2nv-cli " KORIS_VERSION "\n";
 
@@ -40,6 +50,10 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       return HelpWanted{};
     } else if (*arg == "--version") {
       return VersionWanted{};
+    } else if (*arg == "--check") {
+      options.check = true;
+    } else if (*arg == "--json") {
+      options.json = true;
     } else if (*arg == "--yes" || *arg == "--no") {
       const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
@@ -60,9 +74,16 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       return UsageError{"unknown option " + *arg};
     }
   }
-  if (paths.size() != 2) return UsageError{"SOURCE and DESTINATION are both needed"};
-  options.source = paths[0];
-  options.destination = paths[1];
+  if (options.check) {
+    if (options.createFolder) return UsageError{"--check makes no folder: no --yes or --no"};
+    if (paths.size() != 1) return UsageError{"--check takes one SOURCE"};
+    options.sources = paths;
+    return options;
+  }
+  if (paths.size() < 2) return UsageError{"SOURCE and DESTINATION are both needed"};
+  options.destination = paths.back();
+  paths.pop_back();
+  options.sources = std::move(paths);
   return options;
 }
 

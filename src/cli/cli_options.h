@@ -10,8 +10,10 @@ namespace koris::cli {
 struct Options {
   std::optional<bool> createFolder;       // --yes / --no; nothing asks on a terminal
   std::optional<std::string> dataFolder;  // --data-folder, instead of the settings file
-  std::string source;                     // as given (UTF-8)
-  std::string destination;
+  bool check = false;                     // --check: what a run would do, nothing written
+  bool json = false;                      // --json: the report as one JSON document
+  std::vector<std::string> sources;       // as given (UTF-8); one for a check or a single run
+  std::string destination;                // empty for a check
 };
 
 struct HelpWanted {};

@@ -1,11 +1,14 @@
-// koris2nv-cli: one conversion run without the window.
+// koris2nv-cli: conversion runs without the window, a check, or several files in one call.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/cli_paths.h"
+#include "cli/report_output.h"
 #include "cli/terminal_host.h"
+#include "conversion/batch_run.h"
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
 #include "platform/codec.h"
@@ -19,8 +22,69 @@ constexpr int kExitCompleted = 0;
 constexpr int kExitNotCompleted = 1;
 constexpr int kExitUsage = 2;
 
-int Convert(const koris::cli::Options& options) {
-  using namespace koris;
+using namespace koris;
+
+void PrintReport(const cli::Options& options, TextView status, const RunReport& report) {
+  if (options.json) {
+    cli::PrintReportJson(std::cout, status, report);
+  } else {
+    cli::PrintReportLines(std::cout, status, report);
+  }
+}
+
+int Check(const cli::Options& options, Session& session, const DriveTable& drives) {
+  const RunReport report = CheckRun(session, cli::PathForRun(drives, options.sources[0]));
+  PrintReport(options, u"", report);
+  return report.outcome == RunOutcome::Completed ? kExitCompleted : kExitNotCompleted;
+}
+
+int ConvertOne(const cli::Options& options, Session& session, const DriveTable& drives) {
+  cli::TerminalHost host(cli::PathForRun(drives, options.sources[0]),
+                         cli::PathForRun(drives, options.destination), options.createFolder,
+                         std::cin, std::cerr, InputIsTerminal());
+  const RunReport report = ReportedConversionRun(session, host);
+  // As before the report: a run that ended early prints nothing but its message on stderr.
+  if (options.json || report.outcome != RunOutcome::EndedEarly) {
+    PrintReport(options, host.Status(), report);
+  }
+  return report.outcome == RunOutcome::Completed ? kExitCompleted : kExitNotCompleted;
+}
+
+int ConvertBatch(const cli::Options& options, Session& session, const DriveTable& drives) {
+  const Text destination = cli::PathForRun(drives, options.destination);
+  if (DestinationIsFile(session.files, destination)) {
+    std::cerr << EncodeUtf8(messages::DestinationIsFile(destination)) << '\n';
+    return kExitUsage;
+  }
+  std::vector<Text> sources;
+  for (const std::string& source : options.sources) {
+    sources.push_back(cli::PathForRun(drives, source));
+  }
+  cli::TerminalHost host({}, {}, options.createFolder, std::cin, std::cerr, InputIsTerminal());
+  std::optional<cli::BatchJson> json;
+  if (options.json) json.emplace(std::cout);
+  const std::vector<BatchRow> rows = RunBatch(
+      session, PlanBatch(session.files, sources, destination), host,
+      [&](const BatchItem& item, const RunReport& report) {
+        if (json) {
+          json->Add(host.Status(), report);
+          return;
+        }
+        cli::PrintBatchHeading(std::cout, item);
+        cli::PrintReportLines(std::cout, host.Status(), report);
+      });
+  if (json) {
+    json->Finish(rows);
+  } else {
+    cli::PrintBatchSummary(std::cout, rows);
+  }
+  const bool allCompleted = std::all_of(rows.begin(), rows.end(), [](const BatchRow& row) {
+    return row.outcome == RunOutcome::Completed;
+  });
+  return allCompleted ? kExitCompleted : kExitNotCompleted;
+}
+
+int Convert(const cli::Options& options) {
   DriveTable drives = DriveTable::OfThisSystem();
   FileSystem files(drives);
   const std::optional<Text> dataFolder =
@@ -31,13 +95,9 @@ int Convert(const koris::cli::Options& options) {
     return kExitUsage;
   }
   Session session(files, MarkerFolder(), *dataFolder);
-  cli::TerminalHost host(cli::PathForRun(drives, options.source),
-                         cli::PathForRun(drives, options.destination), options.createFolder,
-                         std::cin, std::cerr, InputIsTerminal());
-  const RunOutcome outcome = ConversionRun(session, host);
-  if (outcome == RunOutcome::EndedEarly) return kExitNotCompleted;
-  std::cout << EncodeUtf8(host.Status()) << '\n';
-  return outcome == RunOutcome::Completed ? kExitCompleted : kExitNotCompleted;
+  if (options.check) return Check(options, session, drives);
+  if (options.sources.size() == 1) return ConvertOne(options, session, drives);
+  return ConvertBatch(options, session, drives);
 }
 
 }  // namespace

@@ -59,87 +59,147 @@ bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& desti
 
 void RunStages(RunContext& ctx) {
   ctx.tables = LoadLookupTables(ctx.Files(), ctx.DataFolder());
-  if (!RunHeaderStage(ctx)) throw RunFault(messages::NoHeader(ctx.sourcePath));
+  if (!RunHeaderStage(ctx)) throw RunFault(messages::NoHeader(ctx.sourcePath), ctx.sourcePath);
   RunLayerStage(ctx);
   RunObservationStages(ctx);
 }
 
-Text ProblemList(const std::vector<Text>& problems) {
+// Runs steps of the run; a fault comes back as the problem that ends it.
+template <typename Steps>
+std::optional<RunProblem> FaultOf(const Text& source, Steps&& steps) {
+  try {
+    steps();
+  } catch (const RunFault& runFault) {
+    return runFault.Problem();
+  } catch (const FileError& error) {
+    return FileProblem(error);
+  } catch (const std::exception&) {
+    // Out of memory on a huge line and the like: still one message and an orderly end.
+    return RunProblem{messages::Unexpected(source), source};
+  }
+  return std::nullopt;
+}
+
+Text ProblemList(const std::vector<RunProblem>& problems) {
   Text list;
-  for (const Text& problem : problems) {
+  for (const RunProblem& problem : problems) {
     if (!list.empty()) list += u"\n\n";
-    list += problem;
+    list += problem.message;
   }
   return list;
 }
 
+RunReport EndedEarly(RunReport report, RunProblem problem) {
+  report.problems.push_back(std::move(problem));
+  report.outcome = RunOutcome::EndedEarly;
+  return report;
+}
+
+RunOutcome OutcomeOf(const RunReport& report) {
+  return report.problems.empty() ? RunOutcome::Completed : RunOutcome::CompletedWithProblems;
+}
+
 }  // namespace
 
-RunOutcome ConversionRun(Session& session, RunHost& host) {
+RunReport ReportedConversionRun(Session& session, RunHost& host) {
   host.SetStatus(messages::kBusy);
   host.ProcessPendingEvents();
 
   Text destination = host.DestinationText();
+  RunReport report = RunReport::Begun(host.SourceText(), destination, false);
   if (!ValidatePath(destination, session.files.Drives(), host)) {
     host.ShowMessage(messages::kBadPath, kOkExclamation, host.DestinationText());
     host.FocusDestination();
     host.SetStatus(u"");
-    return RunOutcome::EndedEarly;
+    return EndedEarly(std::move(report), {messages::kBadPath, host.DestinationText()});
   }
 
   const Text source = host.SourceText();
   bool sourceFound = false;
-  try {
-    sourceFound = SourceFileExists(session.files, source);
-  } catch (const FileError& error) {
-    host.ShowMessage(messages::FileFailure(error), kOkExclamation, std::nullopt);
+  if (auto fault = FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
+    host.ShowMessage(fault->message, kOkExclamation, std::nullopt);
     host.SetStatus(u"");
-    return RunOutcome::EndedEarly;
+    return EndedEarly(std::move(report), std::move(*fault));
   }
   if (!sourceFound) {
     host.ShowMessage(messages::kNoSource, kOk, std::nullopt);
     host.SetStatus(u"");
-    return RunOutcome::EndedEarly;
+    return EndedEarly(std::move(report), {messages::kNoSource, source});
   }
 
   // The output goes into the folder that was checked and made: the validated text, which
   // already ends with "\".
-  RunContext ctx{session, source, destination, destination, {}, {}, {}, {}};
+  RunContext ctx{.session = session,
+                 .sourcePath = source,
+                 .validatedDestination = destination,
+                 .outputPrefix = destination,
+                 .tables = {},
+                 .titles = {},
+                 .report = std::move(report),
+                 .sourceText = {},
+                 .mode = RunMode::Write};
+  ctx.report.destination = destination;
+  bool declined = false;
   bool busy = false;
-  Text fault;
-  try {
+  const std::optional<RunProblem> fault = FaultOf(source, [&] {
     if (!EnsureDestinationFolder(session.files, host, destination)) {
-      host.SetStatus(u"");
-      return RunOutcome::EndedEarly;
+      declined = true;
+      return;
     }
     host.SetBusyPointer(true);
     busy = true;
     RunStages(ctx);
-  } catch (const RunFault& runFault) {
-    fault = runFault.message;
-  } catch (const FileError& error) {
-    fault = messages::FileFailure(error);
-  } catch (const std::exception&) {
-    // Out of memory on a huge line and the like: still one message and an orderly end.
-    fault = messages::Unexpected(source);
+  });
+  if (declined) {
+    host.SetStatus(u"");
+    return EndedEarly(std::move(ctx.report), {messages::kFolderNotMade, destination});
   }
-  if (!fault.empty()) {
-    host.ShowMessage(fault, kOkExclamation, std::nullopt);
+  if (fault) {
+    host.ShowMessage(fault->message, kOkExclamation, std::nullopt);
     host.SetStatus(u"");
     if (busy) host.SetBusyPointer(false);
-    return RunOutcome::EndedEarly;
+    return EndedEarly(std::move(ctx.report), *fault);
   }
 
-  if (!ctx.problems.empty()) {
-    host.ShowMessage(ProblemList(ctx.problems), kOkExclamation, std::nullopt);
+  ctx.report.outcome = OutcomeOf(ctx.report);
+  if (ctx.report.outcome == RunOutcome::CompletedWithProblems) {
+    host.ShowMessage(ProblemList(ctx.report.problems), kOkExclamation, std::nullopt);
     host.SetStatus(messages::kDoneWithProblems);
     host.SetBusyPointer(false);
-    return RunOutcome::CompletedWithProblems;
+    return std::move(ctx.report);
   }
   session.completionShown = 1;
   host.SetStatus(messages::kDone);
   host.SetBusyPointer(false);
-  return RunOutcome::Completed;
+  return std::move(ctx.report);
+}
+
+RunOutcome ConversionRun(Session& session, RunHost& host) {
+  return ReportedConversionRun(session, host).outcome;
+}
+
+RunReport CheckRun(Session& session, const Text& source) {
+  RunReport report = RunReport::Begun(source, {}, true);
+  bool sourceFound = false;
+  if (auto fault = FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
+    return EndedEarly(std::move(report), std::move(*fault));
+  }
+  if (!sourceFound) return EndedEarly(std::move(report), {messages::kNoSource, source});
+
+  RunContext ctx{.session = session,
+                 .sourcePath = source,
+                 .validatedDestination = {},
+                 .outputPrefix = {},
+                 .tables = {},
+                 .titles = {},
+                 .report = std::move(report),
+                 .sourceText = {},
+                 .mode = RunMode::Check};
+  if (auto fault = FaultOf(source, [&] { RunStages(ctx); })) {
+    return EndedEarly(std::move(ctx.report), std::move(*fault));
+  }
+  ctx.report.outcome = OutcomeOf(ctx.report);
+  return std::move(ctx.report);
 }
 
 }  // namespace koris

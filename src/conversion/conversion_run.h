@@ -1,12 +1,18 @@
 #pragma once
-// The operation behind the run button.
+// The operation behind the run button, and the check that goes the same road writing nothing.
 #include "run/run_host.h"
+#include "run/run_report.h"
 #include "run/session.h"
 
 namespace koris {
 
-enum class RunOutcome { Completed, CompletedWithProblems, EndedEarly };
-
+// The run with what it did: each output file, each name registered, each problem shown.
+RunReport ReportedConversionRun(Session& session, RunHost& host);
 RunOutcome ConversionRun(Session& session, RunHost& host);
+
+// What a run of the data file would do, through the same stages: reads the data file, the tables
+// and both dictionaries (under the dictionary lock, released at the end) and writes nothing.
+// The outputs are those of any destination; only "CNT.TXT" carries it.
+RunReport CheckRun(Session& session, const Text& source);
 
 }  // namespace koris

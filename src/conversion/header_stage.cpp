@@ -111,19 +111,21 @@ bool RunHeaderStage(RunContext& ctx) {
   {
     DataFile data = ctx.OpenDataFile();
     const SectionCount count = data.FindSection(u'Z');
-    if (count.skipped) return false;
+    if (ctx.SkipsOutputs(count, {u"CNT.TXT", u"Titl01.txt", u"Titl02.txt"})) return false;
     for (long long i = 0; i < count.records; ++i) headerLines.emplace_back(data.ReadLine());
   }
   FillTitleValues(headerLines, ctx);
-  LoadSoilDictionary(ctx.Files(), ctx.DataFolder());
+  if (ctx.Checking()) {
+    CheckSoilDictionary(ctx.Files(), ctx.DataFolder());
+  } else {
+    LoadSoilDictionary(ctx.Files(), ctx.DataFolder());
+  }
 
   OutputFile control(ctx.OutputPath(u"CNT.TXT"));
   for (const Text& line : ControlFileLines(ctx.validatedDestination)) control.WriteLine(line);
-  control.Commit(ctx.Files());
+  ctx.Commit(control, u"CNT.TXT");
 
-  if (auto failure = WriteTitleFiles(ctx.Files(), ctx.titles, ctx.outputPrefix)) {
-    ctx.problems.push_back(std::move(*failure));
-  }
+  if (auto failure = WriteTitleFiles(ctx)) ctx.report.problems.push_back(std::move(*failure));
   return true;
 }
 

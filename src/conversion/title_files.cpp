@@ -1,32 +1,32 @@
 #include "conversion/title_files.h"
 
-#include "run/messages.h"
 #include "run/output_file.h"
+#include "run/run_fault.h"
 #include "text/fields.h"
 
 namespace koris {
 namespace {
 
 // One trimmed line per slot 1..count, each file written whole.
-void WriteTitleFile(FileSystem& files, const Text& path, const std::vector<Text>& slots,
-                    std::size_t count) {
-  OutputFile out(path);
+void WriteTitleFile(RunContext& ctx, const Text& folder, TextView name,
+                    const std::vector<Text>& slots, std::size_t count) {
+  OutputFile out(folder + Text(name));
   for (std::size_t slot = 1; slot <= count; ++slot) {
     out.WriteLine(slot < slots.size() ? TrimSpaces(slots[slot]) : Text());
   }
-  out.Commit(files);
+  ctx.Commit(out, name);
 }
 
 }  // namespace
 
-std::optional<Text> WriteTitleFiles(FileSystem& files, const TitleValues& titles, TextView folder) {
+std::optional<RunProblem> WriteTitleFiles(RunContext& ctx) {
   try {
-    Text base(folder);
-    if (!base.ends_with(u'\\')) base += u'\\';
-    WriteTitleFile(files, base + u"Titl01.txt", titles.titl01, 23);
-    WriteTitleFile(files, base + u"Titl02.txt", titles.titl02, 41);
+    Text folder = ctx.outputPrefix;
+    if (!folder.ends_with(u'\\')) folder += u'\\';
+    WriteTitleFile(ctx, folder, u"Titl01.txt", ctx.titles.titl01, 23);
+    WriteTitleFile(ctx, folder, u"Titl02.txt", ctx.titles.titl02, 41);
   } catch (const FileError& error) {
-    return messages::FileFailure(error);
+    return FileProblem(error);
   }
   return std::nullopt;
 }

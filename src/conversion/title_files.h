@@ -6,8 +6,8 @@
 
 namespace koris {
 
-// Guards its own work: a failure ends the routine and comes back as the message for the user,
-// and the run goes on.
-std::optional<Text> WriteTitleFiles(FileSystem& files, const TitleValues& titles, TextView folder);
+// Into the run's output folder ("\" added when its prefix lacks one). Guards its own work: a
+// failure ends the routine and comes back as the problem for the user, and the run goes on.
+std::optional<RunProblem> WriteTitleFiles(RunContext& ctx);
 
 }  // namespace koris

@@ -113,7 +113,7 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
 void RunLayerStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'A');
-  if (count.skipped) return;
+  if (ctx.SkipsOutputs(count, {u"X1.TXT", u"X3.TXT"})) return;
   const LayerSection section = ReadLayerSection(data, count);
 
   // The dictionary files are brought up to date before any line that carries their codes.
@@ -123,7 +123,7 @@ void RunLayerStage(RunContext& ctx) {
     const NameEntry& entry = section.names[i];
     x1.WriteLine(FormatX1Line(x1.NextRecordNumber(), entry.depth, codes[i], entry.name));
   }
-  x1.Commit(ctx.Files());
+  ctx.Commit(x1, u"X1.TXT");
 
   OutputFile x3(ctx.OutputPath(u"X3.TXT"));
   for (const RangeEntry& entry : section.ranges.Entries()) {
@@ -131,7 +131,7 @@ void RunLayerStage(RunContext& ctx) {
         FormatX3Line(x3.NextRecordNumber(), entry.depth, entry.text, ctx.tables.l4);
     if (line) x3.WriteLine(*line);
   }
-  x3.Commit(ctx.Files());
+  ctx.Commit(x3, u"X3.TXT");
 }
 
 }  // namespace koris

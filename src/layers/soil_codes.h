@@ -14,7 +14,10 @@ namespace koris {
 // folder never lose one another's registrations. A name that cannot be written ends the run
 // after the registrations of the names before it are written; a new name for which no code below
 // 4000 is free ends it with nothing written. Throws RunFault naming the lock
-// file when another run holds it longer than the wait.
+// file when another run holds it longer than the wait. The names the main dictionary gains go
+// into the run's report; a check reports them and writes nothing. A session that keeps its
+// dictionary between runs (a batch) reuses it, read again where another program changed a file;
+// a log whose names the unchanged main dictionary all holds needs neither the lock nor a write.
 std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>& names,
                                    const LockTiming& timing = {});
 

@@ -1,6 +1,7 @@
 #include "layers/soil_dictionary.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "platform/codec.h"
@@ -69,6 +70,14 @@ void LoadSoilDictionary(FileSystem& files, TextView dataFolder) {
   files.EnsureFile(Text(dataFolder) + kMainName);
 }
 
+void CheckSoilDictionary(const FileSystem& files, TextView dataFolder) {
+  const Text path = Text(dataFolder) + kMainName;
+  // Something under the name that is no file: making sure of it would fail.
+  if (files.FileSize(path) < 0 && !files.FindEntry(path, true).empty()) {
+    throw FileError(FileOp::Create, path, EISDIR);
+  }
+}
+
 std::optional<Text> FormatSoilRecord(const SoilRecord& record) {
   Text line;
   for (std::size_t i = 0; i < record.size(); ++i) {
@@ -86,7 +95,8 @@ std::optional<Text> FormatSoilRecord(const SoilRecord& record) {
 }
 
 SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
-                               std::filesystem::path markerFolder, std::vector<TextView> names)
+                               std::filesystem::path markerFolder,
+                               std::optional<std::vector<TextView>> names)
     : files_(files),
       dataFolder_(std::move(dataFolder)),
       mainPath_(dataFolder_ + kMainName),
@@ -96,13 +106,39 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
 
 void SoilDictionary::LoadMain() {
   if (main_.index) return;
-  auto lines = std::make_shared<const TextLines>(TextLines::FromText(files_.ReadText(mainPath_)));
+  // A missing file reads as the empty file a run makes of it before its first lookup, so a
+  // check, which makes nothing, finds what the run would.
+  const bool missing =
+      files_.FileSize(mainPath_) < 0 && files_.FindEntry(mainPath_, true).empty();
+  if (Kept()) main_.stamp = files_.Stamp(mainPath_);
+  auto lines = std::make_shared<const TextLines>(
+      missing ? TextLines() : TextLines::FromText(files_.ReadText(mainPath_)));
   main_.index.emplace(std::move(lines), SoilRecordIndex::kEveryLine, names_);
+}
+
+bool SoilDictionary::MainAsLastSeen() const {
+  return main_.index && files_.Stamp(mainPath_) == main_.stamp;
+}
+
+std::optional<Text> SoilDictionary::MainCode(TextView name) const {
+  const auto record = main_.index->FindExact(name);
+  if (!record) return std::nullopt;
+  return Text((*record)[0]);
+}
+
+void SoilDictionary::Refresh() {
+  if (main_.index && files_.Stamp(mainPath_) != main_.stamp) main_ = MainFile();
+  if (extension_.index && files_.Stamp(extensionPath_) != extension_.stamp) {
+    extension_ = ExtensionFile();
+  }
+  registered_.clear();
+  problems_.clear();
 }
 
 void SoilDictionary::LoadExtension() {
   if (extension_.index) return;
   ExtensionFile& file = extension_;
+  if (Kept()) file.stamp = files_.Stamp(extensionPath_);
   file.bytes = files_.ReadBytes(extensionPath_);
   file.lines = ByteLines(file.bytes);
   // The decoded lines are the byte lines: no line end is part of a double-byte character.
@@ -125,7 +161,7 @@ void SoilDictionary::LoadExtension() {
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
   std::optional<Text> line = FormatSoilRecord(record);
   if (!line) {
-    throw RunFault(messages::UnwritableSoilName(record[1], file));
+    throw RunFault(messages::UnwritableSoilName(record[1], file), file);
   }
   return *line;
 }
@@ -137,12 +173,15 @@ Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
 
   LoadExtension();
   SoilRecord record;
+  NameSource source = NameSource::NewCode;
   if (const auto inExtension = extension_.index->FindExact(name)) {
     std::copy(inExtension->begin(), inExtension->end(), record.begin());
+    source = NameSource::CopiedFromExtension;
   } else {
     record = RegisterSoilName(name, tag);
   }
   AppendToMain(record);
+  registered_.push_back({Text(name), record[0], source});
   return record[0];
 }
 
@@ -152,7 +191,8 @@ SoilRecord SoilDictionary::RegisterSoilName(TextView name, TextView tag) {
   // A code of 4000 or more would be found by no band: the name would be registered again at every
   // later layer, and different names would share the code.
   if (static_cast<double>(code) >= kRegistrationLimit) {
-    throw SoilCodesExhausted(messages::NoFreeSoilCode(name, file.last, extensionPath_));
+    throw SoilCodesExhausted(messages::NoFreeSoilCode(name, file.last, extensionPath_),
+                             extensionPath_);
   }
   SoilRecord record = NewRecord(code, name, tag);
   std::string line = EncodeCp932(WritableLine(record, extensionPath_));
@@ -207,6 +247,7 @@ void SoilDictionary::SaveExtension() {
     RemoveQuietly(temporary);
     throw;
   }
+  if (Kept()) file.stamp = files_.Stamp(extensionPath_);
   file.bytes = std::move(bytes);
   file.lines = ByteLines(file.bytes);
   file.point = newPoint;
@@ -239,9 +280,11 @@ void SoilDictionary::SaveMain() {
   });
   // A last line without its line end is ended first, so the first new record stands on its own
   // line.
-  if (last != '\n' && last != '\r') writer.Write("\r\n");
+  if (last != '\n' && last != '\r') added.insert(0, "\r\n");
   writer.Write(added);
   writer.Commit();
+  // A kept dictionary tells its own writing from another program's by the stamp.
+  if (Kept()) main_.stamp = files_.Stamp(mainPath_);
   main_.appended.clear();
   EnsureMarker();
 }
@@ -254,10 +297,9 @@ void SoilDictionary::EnsureMarker() {
     files_.EnsureFile(*path);
   } catch (const FileError& error) {
     // The dictionaries are already written; only the note for other programs is missing.
-    Text problem = messages::FileFailure(error);
-    if (std::find(problems_.begin(), problems_.end(), problem) == problems_.end()) {
-      problems_.push_back(std::move(problem));
-    }
+    const bool noted = std::any_of(problems_.begin(), problems_.end(),
+                                   [&](const RunProblem& problem) { return problem.file == error.path; });
+    if (!noted) problems_.push_back(FileProblem(error));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "layers/soil_record_index.h"
 #include "platform/file_system.h"
 #include "run/run_fault.h"
+#include "run/run_report.h"
 #include "text/text.h"
 
 namespace koris {
@@ -22,6 +23,8 @@ struct SoilCodesExhausted : RunFault {
 
 // Makes sure the main dictionary exists: a missing file is created empty.
 void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
+// Fails as LoadSoilDictionary would, without making the file.
+void CheckSoilDictionary(const FileSystem& files, TextView dataFolder);
 
 // Both files held in memory, indexed by band and name and kept in step with every registration,
 // so each lookup costs the same whatever their size and finds exactly what reading the files
@@ -31,9 +34,10 @@ void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
 class SoilDictionary {
  public:
   // Only the records under the names that will be looked up are indexed, which spares the memory
-  // of all the others; the names must outlive the dictionary.
+  // of all the others; the names must outlive the dictionary. Without names every record is
+  // indexed, so the dictionary can be kept for the runs that follow (see Refresh).
   SoilDictionary(FileSystem& files, Text dataFolder, std::filesystem::path markerFolder,
-                 std::vector<TextView> names);
+                 std::optional<std::vector<TextView>> names);
 
   // The code for one of the names given; registers and copies as the files require, so a name
   // registered for one layer is found for the next. Throws RunFault for a name or tag that
@@ -49,10 +53,23 @@ class SoilDictionary {
   void Save();
 
   // Problems that did not stop the run (the "PATADD.txt" marker that could not be made).
-  const std::vector<Text>& Problems() const { return problems_; }
+  const std::vector<RunProblem>& Problems() const { return problems_; }
+  // The names the main dictionary gained, in order, with their codes.
+  const std::vector<RegisteredName>& Registered() const { return registered_; }
+
+  // For a dictionary kept between runs, called under the lock before its next run: a file whose
+  // stamp (size, times, identity) is no longer that of what was read or written (another program
+  // registered names in between) is read again at the next lookup. The registrations and
+  // problems start afresh.
+  void Refresh();
+  // True when the main file is loaded and still as this dictionary last read or wrote it.
+  bool MainAsLastSeen() const;
+  // The code the loaded main dictionary gives a name; nothing when it lacks the name.
+  std::optional<Text> MainCode(TextView name) const;
 
  private:
   struct MainFile {
+    std::optional<FileStamp> stamp;  // as read or last written
     std::optional<SoilRecordIndex> index;
     std::vector<Text> appended;
   };
@@ -66,6 +83,7 @@ class SoilDictionary {
     std::size_t point = 0;                // the first line at or above 4000
     double last = 0;                      // the last code below 4000 before the point, rounded
     std::optional<SoilRecordIndex> index;
+    std::optional<FileStamp> stamp;        // as read or last written
     std::vector<std::string> addedBefore;  // in file order
     std::vector<std::string> addedAfter;   // last line first
   };
@@ -79,16 +97,18 @@ class SoilDictionary {
   void RemoveQuietly(const Text& path);
   void EnsureMarker();
   Text WritableLine(const SoilRecord& record, const Text& file) const;
+  bool Kept() const { return !names_; }
 
   FileSystem& files_;
   Text dataFolder_;
   Text mainPath_;
   Text extensionPath_;
   std::filesystem::path markerFolder_;
-  std::vector<TextView> names_;
+  std::optional<std::vector<TextView>> names_;
   MainFile main_;
   ExtensionFile extension_;
-  std::vector<Text> problems_;
+  std::vector<RunProblem> problems_;
+  std::vector<RegisteredName> registered_;
 };
 
 // The record as written: six fields joined by ","; a field holding "," is quoted. Nothing when a

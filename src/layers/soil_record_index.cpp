@@ -49,8 +49,8 @@ SoilRecordIndex::Position SoilRecordIndex::After(std::size_t index) {
 }
 
 SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point,
-                                 const std::vector<TextView>& names)
-    : lines_(std::move(lines)) {
+                                 const std::optional<std::vector<TextView>>& names)
+    : lines_(std::move(lines)), everyName_(!names) {
   // Positions in the text are kept in 32 bits.
   if (!lines_->IsEnd(kMade - 1)) throw std::length_error("soil-name dictionary too large");
   // Six fields make a record whatever the line ends between them; the last record of the file
@@ -58,7 +58,9 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
   fieldsBefore_ = std::numeric_limits<std::size_t>::max();
   // Records after the point count from the bottom: they are indexed once all are known.
   std::vector<RecordStart> afterInOrder;
-  for (const TextView name : names) chains_.try_emplace(name);
+  if (names) {
+    for (const TextView name : *names) chains_.try_emplace(name);
+  }
   Fields record;
   RecordStart start{};
   std::size_t filled = 0;
@@ -101,6 +103,7 @@ SoilRecordIndex::SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::si
 std::optional<SoilRecordView> SoilRecordIndex::FindExact(TextView name) const {
   const auto chains = chains_.find(name);
   if (chains == chains_.end()) {
+    if (everyName_) return std::nullopt;
     throw std::logic_error("soil-name index asked for a name it was not built for");
   }
   for (const std::vector<Position>& band : chains->second) {
@@ -150,10 +153,12 @@ void SoilRecordIndex::Add(const Fields& record, Position at) {
   // The code is read only for a record under a name the index keeps.
   std::optional<std::optional<std::size_t>> band;
   for (const TextView name : NamesOf(record[1])) {
-    const auto chains = chains_.find(name);
-    if (name.empty() || chains == chains_.end()) continue;
+    if (name.empty()) continue;
+    auto chains = chains_.find(name);
+    if (chains == chains_.end() && !everyName_) continue;
     if (!band) band = BandOf(record[0]);
     if (!*band) return;
+    if (chains == chains_.end()) chains = chains_.try_emplace(name).first;
     std::vector<Position>& positions = chains->second[**band];
     // Reading the file adds at the end; only a registration in front of later records inserts.
     positions.insert(std::upper_bound(positions.begin(), positions.end(), at), at);

@@ -23,16 +23,17 @@ std::vector<Text> LineFields(TextView line);
 class SoilRecordIndex {
  public:
   // The records of the lines; the first `point` lines stand before the insertion point. Only the
-  // records under the names that will be looked up (which must outlive the index) are indexed.
+  // records under the names that will be looked up (which must outlive the index) are indexed;
+  // without names, every record is, for lookups of names not known yet.
   SoilRecordIndex(std::shared_ptr<const TextLines> lines, std::size_t point,
-                  const std::vector<TextView>& names);
+                  const std::optional<std::vector<TextView>>& names);
   // The point after the last line.
   static constexpr std::size_t kEveryLine = static_cast<std::size_t>(-1);
 
   // Bands 5000-5499, 1000-3999, 1-999 in that order: the first record in file order within the
   // first band that has one whose name, cut at "（" or whole, is the name. Field 2 of the result
   // is the name; the fields stay valid while the index and the name live. Throws
-  // std::logic_error for a name the index was not built for.
+  // std::logic_error for a name an index of some names was not built for.
   std::optional<SoilRecordView> FindExact(TextView name) const;
 
   // Takes in one inserted line of six fields: as the last line before the insertion point, or
@@ -76,6 +77,7 @@ class SoilRecordIndex {
   std::deque<RecordStart> after_;   // last record first
   std::size_t fieldsBefore_ = 0;    // fields of the lines before the insertion point
   std::unordered_map<TextView, Chains> chains_;
+  bool everyName_ = false;
 };
 
 }  // namespace koris

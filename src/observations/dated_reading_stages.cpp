@@ -30,7 +30,7 @@ void RunDatedReadingStage(RunContext& ctx, char16_t marker) {
   const ReadingShape shape = ShapeOf(marker);
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(shape.marker);
-  if (count.skipped) return;
+  if (ctx.SkipsOutputs(count, {shape.fileName})) return;
   OutputFile out(ctx.OutputPath(shape.fileName));
   const Text& year = ctx.titles.titl01[4];
   std::vector<TextView> fields(shape.fields);
@@ -41,7 +41,7 @@ void RunDatedReadingStage(RunContext& ctx, char16_t marker) {
     out.WriteLine(
         DatedReadingLine(out.NextRecordNumber(), fields[shape.value], fields[shape.date], year));
   }
-  out.Commit(ctx.Files());
+  ctx.Commit(out, shape.fileName);
 }
 
 }  // namespace koris

@@ -9,7 +9,7 @@ namespace koris {
 void RunKeywordTextStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'G');
-  if (count.skipped) return;
+  if (ctx.SkipsOutputs(count, {u"X7.TXT"})) return;
   std::vector<DepthEntry> entries;
   const KeywordCodes codes(ctx.tables.l8);
   for (long long i = 0; i < count.records; ++i) {
@@ -17,11 +17,14 @@ void RunKeywordTextStage(RunContext& ctx) {
     const TextView text = data.ReadLine();
     AddDepthRecord(entries, depth, text, codes.CodeOf(text));
   }
-  if (entries.empty()) return;
+  if (entries.empty()) {
+    ctx.NoEntriesFor(u"X7.TXT");
+    return;
+  }
   OutputFile out(ctx.OutputPath(u"X7.TXT"));
   for (const DepthEntry& entry : entries)
     out.WriteLine(DepthEntryLine(out.NextRecordNumber(), entry));
-  out.Commit(ctx.Files());
+  ctx.Commit(out, u"X7.TXT");
 }
 
 }  // namespace koris

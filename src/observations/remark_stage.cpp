@@ -49,7 +49,7 @@ long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
 void RunRemarkStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'K');
-  if (count.skipped) return;
+  if (ctx.SkipsOutputs(count, {u"X12.TXT"})) return;
   OutputFile out(ctx.OutputPath(u"X12.TXT"));
   RemarkSlots slots;
   // The count is of text lines over all records; a record once begun is read to its terminator,
@@ -60,7 +60,7 @@ void RunRemarkStage(RunContext& ctx) {
     out.WriteLine(JoinedText({RecordNumberField(out.NextRecordNumber()), u",",
                               DepthField(slots.startDepth), u",\"", slots.text, u"\""}));
   }
-  out.Commit(ctx.Files());
+  ctx.Commit(out, u"X12.TXT");
 }
 
 }  // namespace koris

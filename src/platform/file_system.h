@@ -3,11 +3,13 @@
 // FileError naming the path as given. Every write lands whole or not at all.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/drives.h"
 #include "platform/fault_injector.h"
+#include "platform/native_file.h"
 #include "text/text.h"
 
 namespace koris {
@@ -44,6 +46,8 @@ class FileSystem {
   Text ReadText(TextView path) const;
   // Size in bytes, -1 when there is no such file (a folder is none).
   long long FileSize(TextView path) const;
+  // The file's stamp, nothing when there is no such entry.
+  std::optional<FileStamp> Stamp(TextView path) const;
 
   // Writes bytes to a temporary file in the same folder (".<name>.koris-tmp-<pid>", removed on
   // any failure), syncs it, renames it over path and syncs the folder. A replaced file keeps

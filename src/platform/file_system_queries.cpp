@@ -111,6 +111,15 @@ Text FileSystem::ReadText(TextView path) const {
   return text;
 }
 
+std::optional<FileStamp> FileSystem::Stamp(TextView path) const {
+  if (!drives_.ToNative(path)) return std::nullopt;
+  const fs::path native = Native(path);
+  CheckFault(FileOp::Open, native, path);
+  FileStamp stamp;
+  if (StampAt(native, stamp) != 0) return std::nullopt;
+  return stamp;
+}
+
 long long FileSystem::FileSize(TextView path) const {
   if (!drives_.ToNative(path)) return -1;
   const fs::path native = Native(path);

@@ -36,6 +36,18 @@ class NativeFile {
   std::intptr_t handle_ = -1;
 };
 
+// What tells one version of a file from another without reading it: its size, its times and its
+// identity on its volume. A file replaced by a rename, written or touched gets another stamp.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+  std::int64_t changed = 0;  // POSIX: the inode's change time; Windows: the creation time
+  std::uint64_t volume = 0;
+  std::uint64_t id = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+int StampAt(const std::filesystem::path& path, FileStamp& stamp);
+
 // Creates an empty file when nothing has the name; an existing file is left as it is.
 int EnsureFileAt(const std::filesystem::path& path);
 // Makes one folder; one that exists already is no error.

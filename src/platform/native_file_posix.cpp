@@ -18,6 +18,18 @@ int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
 NativeFile::~NativeFile() { Close(); }
 
+int StampAt(const std::filesystem::path& path, FileStamp& stamp) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return errno;
+  const auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+  };
+  stamp = {static_cast<std::uint64_t>(info.st_size), nanoseconds(info.st_mtim),
+           nanoseconds(info.st_ctim), static_cast<std::uint64_t>(info.st_dev),
+           static_cast<std::uint64_t>(info.st_ino)};
+  return 0;
+}
+
 int NativeFile::OpenForReading(const std::filesystem::path& path, std::uint64_t& size) {
   // Opened without waiting, and read only when it is a regular file: a named pipe or a device
   // under a file's name would otherwise stall the run or never end.

@@ -81,6 +81,27 @@ void NativeFile::TakePermissionsOf(const std::filesystem::path& path) {
   SetFileInformationByHandle(Handle(handle_), FileBasicInfo, &info, sizeof info);
 }
 
+int StampAt(const std::filesystem::path& path, FileStamp& stamp) {
+  const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LastErrno();
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool got = GetFileInformationByHandle(file, &info);
+  const int error = got ? 0 : LastErrno();
+  CloseHandle(file);
+  if (!got) return error;
+  const auto join = [](DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+  };
+  stamp = {join(info.nFileSizeHigh, info.nFileSizeLow),
+           static_cast<std::int64_t>(
+               join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)),
+           static_cast<std::int64_t>(
+               join(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime)),
+           info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow)};
+  return 0;
+}
+
 int EnsureFileAt(const std::filesystem::path& path) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);

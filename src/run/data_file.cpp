@@ -36,9 +36,11 @@ SectionCount DataFile::FindSection(char16_t letter) {
   } else {
     reader_.StandAt(TextView::npos, text_->LineCount());
   }
-  const SectionCount count = ReadSectionCount(mark ? mark->line : TextView(), letter);
+  SectionCount count = ReadSectionCount(mark ? mark->line : TextView(), letter);
+  count.marked = mark != nullptr;
   if (!CountFitsSixteenBits(count)) {
-    throw RunFault(messages::CountTooLarge(path_, letter, reader_.LineNumber()));
+    const int line = reader_.LineNumber();
+    throw RunFault(messages::CountTooLarge(path_, letter, line), path_, letter, line);
   }
   return count;
 }
@@ -57,7 +59,8 @@ TextView DataFile::ReadField() {
 
 void DataFile::ThrowShortSection() const {
   // The reader stands at the end: the line that was needed is the one after the last.
-  throw RunFault(messages::ShortSection(path_, section_, reader_.LineNumber() + 1));
+  const int line = reader_.LineNumber() + 1;
+  throw RunFault(messages::ShortSection(path_, section_, line), path_, section_, line);
 }
 
 }  // namespace koris

@@ -5,7 +5,7 @@
 namespace koris::messages {
 namespace {
 
-Text Number(int value) {
+Text Number(long long value) {
   const std::string digits = std::to_string(value);
   return Text(digits.begin(), digits.end());
 }
@@ -72,6 +72,79 @@ Text UnwritableSoilName(TextView name, TextView dictionaryFile) {
 
 Text Unexpected(TextView file) {
   return Text(u"変換中に予期しないエラーが発生しました。\n") + Text(file);
+}
+
+Text NoDataFiles(TextView folder) {
+  return u"フォルダにデータファイル（*.jdf）がありません。\n" + Text(folder);
+}
+
+Text DestinationIsFile(TextView destination) {
+  return u"変換先はフォルダではなくファイルです。\n" + Text(destination);
+}
+
+TextView OutcomeText(RunOutcome outcome) {
+  switch (outcome) {
+    case RunOutcome::Completed:
+      return u"正常に終了";
+    case RunOutcome::CompletedWithProblems:
+      return u"問題あり";
+    case RunOutcome::EndedEarly:
+      break;
+  }
+  return u"途中で終了";
+}
+
+Text OutputLine(const OutputReport& output, bool checkOnly) {
+  const Text section = Section(output.section);
+  Text line = output.file + u": ";
+  if (output.state == OutputState::Written) {
+    line += checkOnly ? u"書き込みます（" : u"書き込みました（";
+    line += Number(output.lines) + u" 行";
+    if (output.negativeCount) line += u"、" + section + u" セクションの件数が負です";
+    return line + u"）";
+  }
+  line += checkOnly ? u"書き込みません（" : u"書き込みませんでした（";
+  switch (output.state) {
+    case OutputState::SectionMissing:
+      line += section + u" セクションがありません";
+      break;
+    case OutputState::CountZero:
+      line += section + u" セクションの件数が 0 です";
+      break;
+    case OutputState::NoEntries:
+      line += section + u" セクションに書き込む項目がありません";
+      break;
+    case OutputState::NotReached:
+    case OutputState::Written:
+      line += checkOnly ? u"変換がその前に終わります" : u"変換がその前に終わりました";
+      break;
+  }
+  return line + u"）";
+}
+
+Text RegisteredLine(const RegisteredName& registered, bool checkOnly) {
+  return Text(checkOnly ? u"土質名を登録します: " : u"土質名を登録しました: ") +
+         registered.name + u" " + registered.code +
+         (registered.source == NameSource::NewCode ? u"（新しいコード）"
+                                                   : u"（XKISHITU.TXT から写しました）");
+}
+
+Text ProblemLine(const RunProblem& problem) {
+  Text line = u"問題: ";
+  for (const char16_t c : problem.message) line += c == u'\n' ? u' ' : c;
+  return line;
+}
+
+std::vector<Text> ReportLines(const RunReport& report) {
+  std::vector<Text> lines;
+  for (const OutputReport& output : report.outputs) {
+    lines.push_back(OutputLine(output, report.checkOnly));
+  }
+  for (const RegisteredName& registered : report.registered) {
+    lines.push_back(RegisteredLine(registered, report.checkOnly));
+  }
+  for (const RunProblem& problem : report.problems) lines.push_back(ProblemLine(problem));
+  return lines;
 }
 
 }  // namespace koris::messages

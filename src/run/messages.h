@@ -1,6 +1,7 @@
 #pragma once
 // Every text the user sees, in one place.
 #include "platform/file_error.h"
+#include "run/run_report.h"
 #include "text/text.h"
 
 namespace koris::messages {
@@ -9,6 +10,7 @@ inline constexpr char16_t kNoSetting[] = u" ZOVRIN の設定がありません."
 inline constexpr char16_t kBadPath[] = u"指定されたパスは正しくありません。";
 inline constexpr char16_t kNoSource[] = u"変換元ファイルが選択されていません。";
 inline constexpr char16_t kCreateFolder[] = u"フォルダがありません。新規作成しますか？";
+inline constexpr char16_t kFolderNotMade[] = u"フォルダを作成しなかったため、変換しませんでした。";
 inline constexpr char16_t kBusy[] = u"只今変換中！　しばらくお待ちください。";
 inline constexpr char16_t kDone[] = u"変換が正常に終了しました。";
 inline constexpr char16_t kDoneWithProblems[] = u"変換は終了しましたが、問題がありました。";
@@ -33,5 +35,20 @@ Text DictionaryBusy(TextView lockFile);
 Text NoFreeSoilCode(TextView name, double lastCode, TextView extensionFile);
 // A layer name or tag that the dictionary's comma fields cannot carry.
 Text UnwritableSoilName(TextView name, TextView dictionaryFile);
+
+// A folder given to a batch that holds no data file.
+Text NoDataFiles(TextView folder);
+// A batch's destination that is a file.
+Text DestinationIsFile(TextView destination);
+// How a run ended, as the batch's summary says it.
+TextView OutcomeText(RunOutcome outcome);
+
+// One line per item of a run's report (a check's in the future tense): an output file written
+// with its lines or why not, a soil name registered with its code and where it came from, a
+// problem on one line.
+Text OutputLine(const OutputReport& output, bool checkOnly);
+Text RegisteredLine(const RegisteredName& registered, bool checkOnly);
+Text ProblemLine(const RunProblem& problem);
+std::vector<Text> ReportLines(const RunReport& report);
 
 }  // namespace koris::messages

@@ -12,6 +12,7 @@ struct SectionCount {
   // True when the stage writes nothing: the test for 0 uses value for "$Z", "$A" and "$C" and the
   // rounded count for the others.
   bool skipped = true;
+  bool marked = false;  // the section's marker line is there
 };
 
 // The count of a marker line by its marker's own rule; the empty line (no marker) gives 0. A

@@ -1,11 +1,17 @@
 #pragma once
 // The program-wide values: set at start-up, shared by the window and the runs.
 #include <filesystem>
+#include <memory>
 
 #include "platform/file_system.h"
 #include "text/text.h"
 
 namespace koris {
+
+// What one run leaves for the next runs of its session to reuse.
+struct KeptState {
+  virtual ~KeptState() = default;
+};
 
 struct Session {
   Session(FileSystem& fileSystem, std::filesystem::path markerPath, Text dataFolderSetting)
@@ -17,6 +23,11 @@ struct Session {
   std::filesystem::path markerFolder;  // where "PATADD.txt" is made sure of
   Text dataFolder;                      // drive form, ends with "\"
   int completionShown = 0;
+  // Runs one after another keep the soil-name dictionary and "L23.txt" in memory and read their
+  // files again only when another program changed them.
+  bool keepBetweenRuns = false;
+  std::unique_ptr<KeptState> keptDictionary;
+  std::unique_ptr<KeptState> keptL23;
 };
 
 }  // namespace koris

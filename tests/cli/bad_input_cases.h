@@ -105,7 +105,7 @@ inline void ExpectHandled(const BadInput& c) {
   if (run.exitCode != c.exitCode) return;
   if (c.exitCode == 0) {
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, Utf8(messages::kDone) + "\n");
+    EXPECT_TRUE(run.out.starts_with(Utf8(messages::kDone) + "\nCNT.TXT: ")) << run.out;
     for (const auto& [name, bytes] : c.outputs) {
       const fs::path output = machine.At("OUT") / name;
       EXPECT_TRUE(fs::is_regular_file(output)) << name;

@@ -53,7 +53,7 @@ TEST_F(CliTest, HelpAndUsageErrors) {
         {"C:\\LOGS\\A.jdf"},
         {"--yes", "--no", "a", "b"},
         {"--bogus", "a", "b"},
-        {"a", "b", "c"},
+        {"--check", "a", "b"},
         {"a", "b", "--data-folder"},
         {"--data-folder=", "a", "b"},
         {"--data-folder", "C:\\DATA", "--data-folder", "C:\\DATA", "a", "b"}}) {
@@ -119,7 +119,7 @@ TEST_F(CliTest, ACompletedRunPrintsTheCompletionText) {
   fs::create_directories(At("OUT"));
   const CliResult result = Run({"LOGS/A.jdf", "OUT"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "変換が正常に終了しました。\n");
+  EXPECT_TRUE(result.out.starts_with("変換が正常に終了しました。\nCNT.TXT: ")) << result.out;
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(fs::exists(At("OUT/CNT.TXT")));
 }

@@ -113,7 +113,7 @@ TEST_F(HeaderStageRunTest, WritesControlAndTitleFilesFromTheHeader) {
                      {21, u"カナ"}}) +
          u"$C 0\n");
   EXPECT_TRUE(RunHeaderStage(ctx_));
-  EXPECT_TRUE(ctx_.problems.empty());
+  EXPECT_TRUE(ctx_.report.problems.empty());
   EXPECT_EQ(Output("CNT.TXT"), FileBytes(u"PROJ\nSITE\nBORE\n4   \n1\n\n\n\n\n\n"));
   EXPECT_EQ(
       Output("Titl01.txt"),
@@ -169,8 +169,9 @@ TEST_F(HeaderStageRunTest, TitleFileFailureIsAProblemAndTheStageGoesOn) {
   Source(u"$Z 33\n" + Header(33, {}));
   std::filesystem::create_directory(m_.OnC("A/PROJ/SITE/BORE/Titl01.txt"));  // cannot be replaced
   EXPECT_TRUE(RunHeaderStage(ctx_));
-  ASSERT_EQ(ctx_.problems.size(), 1u);
-  EXPECT_NE(ctx_.problems[0].find(u"Titl01.txt"), Text::npos) << Utf8(ctx_.problems[0]);
+  ASSERT_EQ(ctx_.report.problems.size(), 1u);
+  EXPECT_EQ(ctx_.report.problems[0].file, u"C:\\A\\PROJ\\SITE\\BORE\\Titl01.txt")
+      << Utf8(ctx_.report.problems[0].message);
   EXPECT_TRUE(OutputExists("CNT.TXT"));
   EXPECT_FALSE(OutputExists("Titl02.txt"));
 }

@@ -24,6 +24,19 @@ class FailCreationOf : public FaultInjector {
   std::string name_;
 };
 
+// A run's context writing into C:\OUT\ through the files of a session of its own.
+RunContext IntoOut(Session& session) {
+  return RunContext{.session = session,
+                    .sourcePath = {},
+                    .validatedDestination = u"C:\\OUT\\",
+                    .outputPrefix = u"C:\\OUT\\",
+                    .tables = {},
+                    .titles = {},
+                    .report = RunReport::Begun({}, {}, false),
+                    .sourceText = {},
+                    .mode = RunMode::Write};
+}
+
 Text EmptyLines(int count) { return Text(static_cast<std::size_t>(count), u'\n'); }
 
 TEST(TitleFilesTest, WritesOneTrimmedLinePerSlot) {
@@ -38,37 +51,45 @@ TEST(TitleFilesTest, WritesOneTrimmedLinePerSlot) {
   // An earlier run's longer file is replaced completely.
   test::WriteCp932(m.OnC("OUT/Titl01.txt"), EmptyLines(30) + u"old\n");
 
-  EXPECT_FALSE(WriteTitleFiles(*m.files, titles, u"C:\\OUT"));  // "\" added
+  RunContext ctx = m.Context({}, u"C:\\OUT");  // "\" added
+  ctx.titles = titles;
+  EXPECT_FALSE(WriteTitleFiles(ctx));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl01.txt")),
             FileBytes(u"1998\n\n" + EmptyLines(20) + u"　全角\n"));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl02.txt")),
             FileBytes(u"\tタブ\n" + EmptyLines(39) + u"末尾\n"));
 
-  EXPECT_FALSE(WriteTitleFiles(*m.files, TitleValues{}, u"C:\\OUT\\"));
+  RunContext again = m.Context({}, u"C:\\OUT\\");
+  EXPECT_FALSE(WriteTitleFiles(again));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl01.txt")), FileBytes(EmptyLines(23)));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl02.txt")), FileBytes(EmptyLines(41)));
 }
 
 TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
   TestMachine m;
-  const std::optional<Text> missingFolder = WriteTitleFiles(*m.files, TitleValues{}, u"C:\\NONE\\");
+  RunContext none = m.Context({}, u"C:\\NONE\\");
+  const std::optional<RunProblem> missingFolder = WriteTitleFiles(none);
   ASSERT_TRUE(missingFolder);
-  EXPECT_NE(missingFolder->find(u"Titl01.txt"), Text::npos) << Utf8(*missingFolder);
+  EXPECT_EQ(missingFolder->file, u"C:\\NONE\\Titl01.txt") << Utf8(missingFolder->message);
 
   // "Titl02.txt" is not attempted after "Titl01.txt" failed.
   std::filesystem::create_directories(m.OnC("OUT"));
   FailCreationOf faults("Titl01");
   FileSystem files(*m.drives, &faults);
-  const std::optional<Text> failed = WriteTitleFiles(files, TitleValues{}, u"C:\\OUT\\");
+  Session session(files, m.programFolder, m.session->dataFolder);
+  RunContext failing = IntoOut(session);
+  const std::optional<RunProblem> failed = WriteTitleFiles(failing);
   ASSERT_TRUE(failed);
-  EXPECT_NE(failed->find(u"Titl01.txt"), Text::npos) << Utf8(*failed);
+  EXPECT_NE(failed->message.find(u"Titl01.txt"), Text::npos) << Utf8(failed->message);
   EXPECT_FALSE(std::filesystem::exists(m.OnC("OUT/Titl02.txt")));
 
   FailCreationOf secondFaults("Titl02");
   FileSystem secondFiles(*m.drives, &secondFaults);
-  const std::optional<Text> second = WriteTitleFiles(secondFiles, TitleValues{}, u"C:\\OUT\\");
+  Session secondSession(secondFiles, m.programFolder, m.session->dataFolder);
+  RunContext secondFailing = IntoOut(secondSession);
+  const std::optional<RunProblem> second = WriteTitleFiles(secondFailing);
   ASSERT_TRUE(second);
-  EXPECT_NE(second->find(u"Titl02.txt"), Text::npos) << Utf8(*second);
+  EXPECT_NE(second->message.find(u"Titl02.txt"), Text::npos) << Utf8(second->message);
   EXPECT_TRUE(std::filesystem::exists(m.OnC("OUT/Titl01.txt")));
 }
 

@@ -27,19 +27,26 @@ class CliMachine {
   std::filesystem::path Root() const { return scratch_.Root(); }
   std::filesystem::path Data(const std::string& name) const { return scratch_.Data(name); }
 
-  // LOGS/<name>.JDF with the x1_x3 header and one layer per name (tag "@" + "T").
-  void WriteLog(const std::string& name, const std::vector<Text>& layerNames) const {
+  // LOGS/<name>.JDF with the x1_x3 header and one layer per name (tag "@" + "T"), and what
+  // follows the layer section.
+  void WriteLog(const std::string& name, const std::vector<Text>& layerNames,
+                TextView after = {}) const {
     std::string count = std::to_string(layerNames.size());
     Text text = header_ + u"$A " + Text(count.begin(), count.end()) + u"\n";
     for (const Text& layerName : layerNames) {
       text += u"1.00\n" + layerName + u"\n@T\n\n\n\n";
     }
-    WriteCp932(scratch_ / "LOGS" / (name + ".JDF"), text);
+    WriteCp932(scratch_ / "LOGS" / (name + ".JDF"), text + Text(after));
   }
 
   // A run of the log into OUT/<name>, to its end or in the background.
   CliResult Run(const std::string& name) const { return scratch_.Run(Args(name)); }
   CliRun Start(const std::string& name) const { return scratch_.Start(Args(name)); }
+  // A run with other arguments, the data folder named first.
+  CliResult RunWith(const std::vector<std::string>& args) const { return scratch_.Run(args); }
+  CliRun StartWith(const std::vector<std::string>& args) const { return scratch_.Start(args); }
+  // The folder that holds the program, where its marker goes.
+  std::filesystem::path ProgramFolder() const { return scratch_.Program().Folder(); }
 
  private:
   static std::vector<std::string> Args(const std::string& name) {

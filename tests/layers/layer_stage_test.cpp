@@ -193,7 +193,7 @@ TEST_F(LayerStageRunTest, WritesNamedLayersThenTheJoinedRanges) {
                                         u"2003,粘土,    ,    ,    ,0000\r\n"
                                         u"5001,岩,R,R,    ,0000\r\n"));
   EXPECT_TRUE(std::filesystem::exists(m_.programFolder / "PATADD.txt"));
-  EXPECT_TRUE(ctx_.problems.empty());
+  EXPECT_TRUE(ctx_.report.problems.empty());
 }
 
 TEST_F(LayerStageRunTest, RangePendingAtTheSectionEndIsWrittenWithoutItsMark) {
@@ -300,8 +300,9 @@ TEST_F(LayerStageRunTest, MissingMarkerFolderIsAProblemAndTheFilesAreStillWritte
   RunLayerStage(ctx_);
   EXPECT_EQ(Output("X1.TXT"), Cp932(u"  1,   1.00,2002,新土\r\n"));
   EXPECT_EQ(Output("X3.TXT"), "");
-  ASSERT_EQ(ctx_.problems.size(), 1u);
-  EXPECT_NE(ctx_.problems[0].find(u"PATADD.txt"), Text::npos) << Utf8(ctx_.problems[0]);
+  ASSERT_EQ(ctx_.report.problems.size(), 1u);
+  EXPECT_NE(ctx_.report.problems[0].file.find(u"PATADD.txt"), Text::npos)
+      << Utf8(ctx_.report.problems[0].message);
 }
 
 }  // namespace

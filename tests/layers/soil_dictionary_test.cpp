@@ -301,8 +301,8 @@ TEST_F(SoilDictionaryTest, MarkerThatCannotBeMadeIsAProblemAndLosesNothing) {
   EXPECT_EQ(Main(), FileBytes(u"2000,新土,T,T,    ,0000\n2001,別土,T,T,    ,0000\n"));
   EXPECT_EQ(Extension(), Main());
   ASSERT_EQ(dictionary.Problems().size(), 1u);
-  EXPECT_NE(dictionary.Problems()[0].find(u"PATADD.txt"), Text::npos)
-      << Utf8(dictionary.Problems()[0]);
+  EXPECT_NE(dictionary.Problems()[0].file.find(u"PATADD.txt"), Text::npos)
+      << Utf8(dictionary.Problems()[0].message);
 }
 
 TEST_F(SoilDictionaryTest, RegistrationCutOffAtAnyFileOperationLeavesBothFilesWhole) {

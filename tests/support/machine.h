@@ -52,7 +52,7 @@ class TestMachine {
   ScriptedHost host;
 
   // A run's context over this machine's session: the data file and the validated destination
-  // (which is the output prefix too); tables, titles and problems empty.
+  // (which is the output prefix too); tables, titles and report empty.
   RunContext Context(Text source = {}, Text destination = {}) const {
     return RunContext{.session = *session,
                       .sourcePath = std::move(source),
@@ -60,8 +60,9 @@ class TestMachine {
                       .outputPrefix = destination,
                       .tables = {},
                       .titles = {},
-                      .problems = {},
-                      .sourceText = {}};
+                      .report = RunReport::Begun({}, {}, false),
+                      .sourceText = {},
+                      .mode = RunMode::Write};
   }
 
   // Native path under drive C: ("OUT/X1.TXT").

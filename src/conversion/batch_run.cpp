@@ -1,0 +1,142 @@
+#include "conversion/batch_run.h"
+
+#include <algorithm>
+#include <string>
+
+#include "conversion/conversion_run.h"
+#include "platform/ascii.h"
+#include "run/messages.h"
+#include "run/run_fault.h"
+
+namespace koris {
+namespace {
+
+constexpr char16_t kDataFilePattern[] = u"*.jdf";
+
+// Windows takes "/" for "\" too, so a path typed either way names the same file.
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+TextView WithoutTrailingSeparators(TextView path) {
+  while (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
+  return path;
+}
+
+// The path with one "\" at its end.
+Text AsFolder(TextView path) {
+  Text folder(WithoutTrailingSeparators(path));
+  folder.push_back(u'\\');
+  return folder;
+}
+
+// The last name of a path without its extension.
+Text FolderNameOf(TextView source) {
+  TextView name = WithoutTrailingSeparators(source);
+  name = name.substr(name.find_last_of(u"\\/:") + 1);
+  return Text(name.substr(0, name.rfind(u'.')));
+}
+
+Text CaseFolded(TextView name) {
+  Text folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](char16_t c) { return AsciiUpper(c); });
+  return folded;
+}
+
+// Names a folder under the destination that no earlier item of the batch took.
+class FolderNames {
+ public:
+  explicit FolderNames(TextView destination) : base_(AsFolder(destination)) {}
+
+  Text FolderFor(TextView source) {
+    const Text name = FolderNameOf(source);
+    Text taken = name;
+    for (int n = 2; std::find(used_.begin(), used_.end(), CaseFolded(taken)) != used_.end(); ++n) {
+      const std::string number = std::to_string(n);
+      taken = name;
+      taken.push_back(u'~');
+      taken.append(number.begin(), number.end());
+    }
+    used_.push_back(CaseFolded(taken));
+    return base_ + taken;
+  }
+
+ private:
+  Text base_;
+  std::vector<Text> used_;
+};
+
+// The outer host with the item's paths in the boxes.
+class ItemHost : public RunHost {
+ public:
+  ItemHost(RunHost& outer, const BatchItem& item) : outer_(outer), item_(item) {}
+  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override {
+    return outer_.ShowMessage(text, code, title);
+  }
+  Text SourceText() override { return item_.source; }
+  Text DestinationText() override { return item_.destination; }
+  void SetStatus(TextView text) override { outer_.SetStatus(text); }
+  void SetBusyPointer(bool busy) override { outer_.SetBusyPointer(busy); }
+  void ProcessPendingEvents() override { outer_.ProcessPendingEvents(); }
+  void FocusDestination() override { outer_.FocusDestination(); }
+
+ private:
+  RunHost& outer_;
+  const BatchItem& item_;
+};
+
+}  // namespace
+
+std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
+                                 TextView destination) {
+  FolderNames names(destination);
+  std::vector<BatchItem> items;
+  for (const Text& source : sources) {
+    if (!files.IsFolder(source)) {
+      items.push_back({source, names.FolderFor(source), std::nullopt});
+      continue;
+    }
+    const Text folder = AsFolder(source);
+    std::vector<Text> found;
+    try {
+      found = files.ListFiles(folder, kDataFilePattern);
+      if (found.empty()) {
+        items.push_back({source, {}, RunProblem{messages::NoDataFiles(source), source}});
+      }
+    } catch (const FileError& error) {
+      items.push_back({source, {}, FileProblem(error)});
+    }
+    for (const Text& name : found) items.push_back({folder + name, names.FolderFor(name), {}});
+  }
+  return items;
+}
+
+bool DestinationIsFile(const FileSystem& files, TextView destination) {
+  return !files.FindEntry(WithoutTrailingSeparators(destination), false).empty();
+}
+
+std::vector<BatchRow> RunBatch(
+    Session& session, const std::vector<BatchItem>& items, RunHost& host,
+    const std::function<void(const BatchItem&, const RunReport&)>& finished) {
+  session.keepBetweenRuns = true;
+  std::vector<BatchRow> rows;
+  for (const BatchItem& item : items) {
+    RunReport report;
+    if (item.refused) {
+      report = RunReport::Begun(item.source, {}, false);
+      report.problems.push_back(*item.refused);
+      host.SetStatus(u"");
+      host.ShowMessage(item.refused->message, kOkExclamation, std::nullopt);
+    } else {
+      ItemHost itemHost(host, item);
+      report = ReportedConversionRun(session, itemHost);
+    }
+    rows.push_back({item.source, item.destination, report.outcome, report.registered.size()});
+    finished(item, report);
+  }
+  session.keepBetweenRuns = false;
+  session.keptDictionary.reset();
+  session.keptL23.reset();
+  return rows;
+}
+
+}  // namespace koris

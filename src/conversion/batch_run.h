@@ -1,0 +1,47 @@
+#pragma once
+// Several data files converted in one call, each as a run of its own would convert it into a
+// folder of its own under one destination.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "run/run_host.h"
+#include "run/run_report.h"
+#include "run/session.h"
+
+namespace koris {
+
+struct BatchItem {
+  Text source;       // drive form
+  Text destination;  // DESTINATION\<name>, or empty when there is nothing to convert
+  // Why nothing is converted for this source: a folder without data files, or one that cannot
+  // be listed.
+  std::optional<RunProblem> refused;
+};
+
+// The data files of the sources, in the order given: a folder gives every "*.jdf" file in it
+// (letter case ignored, in name order), anything else is taken as a data file and the run says
+// what it is not. Each goes into DESTINATION\<its name without extension>; a name that an
+// earlier file of the batch took already (letter case ignored) gets "~2", "~3", ... appended.
+std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
+                                 TextView destination);
+
+// True when the destination names a file, into which no folder can go.
+bool DestinationIsFile(const FileSystem& files, TextView destination);
+
+struct BatchRow {
+  Text source;
+  Text destination;
+  RunOutcome outcome = RunOutcome::EndedEarly;
+  std::size_t registered = 0;
+};
+
+// Runs every item one after another, the soil-name dictionary kept in memory between them and
+// read again only when another program changed it; a fault ends that item's run only. The host
+// answers for every run (its source and destination texts are the item's); `finished` gets each
+// report as its run ends, so no report outlives its run.
+std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items,
+                               RunHost& host,
+                               const std::function<void(const BatchItem&, const RunReport&)>& finished);
+
+}  // namespace koris

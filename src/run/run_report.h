@@ -1,0 +1,61 @@
+#pragma once
+// What one run did, or what a check found it would do: each output file, each soil name the
+// dictionary gained, each problem. Front ends show it; nothing in it is written to disk.
+#include <vector>
+
+#include "text/text.h"
+
+namespace koris {
+
+enum class RunOutcome { Completed, CompletedWithProblems, EndedEarly };
+
+enum class OutputState {
+  Written,         // with its lines (a negative count writes the file empty)
+  SectionMissing,  // no marker line for its section
+  CountZero,       // the marker's count is 0
+  NoEntries,       // the section holds no entry the file would carry
+  NotReached,      // the run ended before the file's turn, or its writing failed
+};
+
+struct OutputReport {
+  Text file;  // "X1.TXT"
+  char16_t section = 0;
+  OutputState state = OutputState::NotReached;
+  long long lines = 0;
+  bool negativeCount = false;
+};
+
+enum class NameSource { CopiedFromExtension, NewCode };
+
+struct RegisteredName {
+  Text name;
+  Text code;
+  NameSource source = NameSource::NewCode;
+};
+
+// A problem as the run showed it, with what it names: the file, and for a fault in the data file
+// the section and the line.
+struct RunProblem {
+  Text message;
+  Text file;
+  char16_t section = 0;  // 0 when no section
+  long long line = 0;    // 0 when no line
+};
+
+struct RunReport {
+  RunOutcome outcome = RunOutcome::EndedEarly;
+  bool checkOnly = false;  // what a run would do; nothing was written
+  Text source;
+  Text destination;
+  std::vector<OutputReport> outputs;  // every output file, in the order the run writes them
+  std::vector<RegisteredName> registered;
+  std::vector<RunProblem> problems;
+
+  // A report with every output file not reached yet.
+  static RunReport Begun(Text source, Text destination, bool checkOnly);
+  // The entry of one output file.
+  OutputReport& Output(TextView file);
+  const OutputReport& Output(TextView file) const;
+};
+
+}  // namespace koris

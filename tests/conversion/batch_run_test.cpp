@@ -1,0 +1,105 @@
+#include "conversion/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include "support/machine.h"
+
+namespace koris {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Utf8;
+
+Text Header() {
+  Text header = u"$Z 33\n";
+  for (int i = 1; i <= 33; ++i) header += u"h\n";
+  return header;
+}
+
+Text Log(const std::vector<Text>& names) {
+  const std::string count = std::to_string(names.size());
+  Text text = Header() + u"$A " + Text(count.begin(), count.end()) + u"\n";
+  for (const Text& name : names) text += u"1.00\n" + name + u"\n@T\n\n\n\n";
+  return text;
+}
+
+TEST(BatchRunTest, EachDataFileGetsAFolderOfItsOwn) {
+  test::TestMachine m;
+  for (const char* name : {"A/b.JDF", "A/a.jdf", "A/c.Jdf", "A/notes.txt", "A/d.jdf.bak",
+                           "B/A.jdf", "B/b.jdf"}) {
+    test::WriteBytes(m.OnC(name), "");
+  }
+  fs::create_directories(m.OnC("EMPTY"));
+  const std::vector<BatchItem> items =
+      PlanBatch(*m.files,
+                {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf", u"C:\\A/a.jdf"},
+                u"C:\\OUT\\");
+  struct Expected {
+    const char16_t* source;
+    const char16_t* destination;
+  };
+  const std::vector<Expected> expected = {
+      {u"C:\\A\\a.jdf", u"C:\\OUT\\a"},     {u"C:\\A\\b.JDF", u"C:\\OUT\\b"},
+      {u"C:\\A\\c.Jdf", u"C:\\OUT\\c"},     {u"C:\\B\\A.jdf", u"C:\\OUT\\A~2"},
+      {u"C:\\B\\b.jdf", u"C:\\OUT\\b~2"},   {u"C:\\EMPTY", u""},
+      {u"C:\\NONE.jdf", u"C:\\OUT\\NONE"},  {u"C:\\A/a.jdf", u"C:\\OUT\\a~3"},
+  };
+  ASSERT_EQ(items.size(), expected.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].source, expected[i].source) << i;
+    EXPECT_EQ(items[i].destination, expected[i].destination) << Utf8(items[i].source);
+    EXPECT_EQ(items[i].refused.has_value(), items[i].destination.empty()) << i;
+  }
+  EXPECT_TRUE(DestinationIsFile(*m.files, u"C:\\A\\a.jdf"));
+  EXPECT_FALSE(DestinationIsFile(*m.files, u"C:\\A\\"));
+  EXPECT_FALSE(DestinationIsFile(*m.files, u"C:\\NEW"));
+}
+
+// Another program registers a name between two files of a batch: the batch reads the changed
+// dictionary again, finds that name and allots its next code after it.
+TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegisteredAgain) {
+  test::TestMachine m;
+  for (const char* table : {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT"}) {
+    m.WriteData(table, u"");
+  }
+  m.WriteData("L23.txt", u"");
+  m.WriteData("KISHITU.TXT", u"5010,砂,S,S,    ,0000\n");
+  m.WriteData("XKISHITU.TXT", u"2001,粘土,C,C,    ,0000\n5001,岩,R,R,    ,0000\n");
+  test::WriteCp932(m.OnC("LOGS/ONE.jdf"), Log({u"砂", u"一土"}));
+  test::WriteCp932(m.OnC("LOGS/TWO.jdf"), Log({u"他土", u"二土", u"一土"}));
+  m.host.boxes.answers = {kAnswerYes, kAnswerYes};
+
+  std::vector<RunReport> reports;
+  const std::vector<BatchRow> rows = RunBatch(
+      *m.session, PlanBatch(*m.files, {u"C:\\LOGS"}, u"C:\\OUT"), m.host,
+      [&](const BatchItem&, const RunReport& report) {
+        reports.push_back(report);
+        if (reports.size() > 1) return;
+        // The other program, between the files: its own registration of 他土, code 2003.
+        test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
+                         u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
+                         u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
+        test::WriteCp932(m.dataFolder / "KISHITU.TXT",
+                         u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
+                         u"2003,他土,X,X,    ,0000\n");
+      });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].outcome, RunOutcome::Completed);
+  EXPECT_EQ(rows[1].outcome, RunOutcome::Completed);
+  ASSERT_EQ(reports[1].registered.size(), 1u);
+  EXPECT_EQ(reports[1].registered[0].name, u"二土");
+  EXPECT_EQ(reports[1].registered[0].code, u"2004");
+  EXPECT_EQ(test::ReadBytes(m.dataFolder / "KISHITU.TXT"),
+            test::FileBytes(u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
+                            u"2003,他土,X,X,    ,0000\n2004,二土,T,T,    ,0000\n"));
+  EXPECT_EQ(test::ReadBytes(m.OnC("OUT/TWO/X1.TXT")),
+            test::FileBytes(u"  1,   1.00,2003,他土\n  2,   1.00,2004,二土\n"
+                            u"  3,   1.00,2002,一土\n"));
+  // The session keeps nothing after the batch.
+  EXPECT_FALSE(m.session->keepBetweenRuns);
+  EXPECT_EQ(m.session->keptDictionary, nullptr);
+  EXPECT_EQ(m.session->keptL23, nullptr);
+}
+
+}  // namespace
+}  // namespace koris
