@@ -69,7 +69,6 @@ void Form1Presenter::Command1Click() {
     bool& running;
     ~Done() { running = false; }
   } done{running_};
-  registered_.clear();
   view_.SetRegisteredLine(u"");
   registered_ = ReportedConversionRun(session_, *this).registered;
   if (!registered_.empty()) view_.SetRegisteredLine(messages::RegisteredCount(registered_.size()));
