@@ -147,4 +147,10 @@ std::vector<Text> ReportLines(const RunReport& report) {
   return lines;
 }
 
+Text RegisteredCount(std::size_t count) {
+  return u"土質名を " + Number(static_cast<long long>(count)) + u" 件登録しました…";
+}
+
+Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source); }
+
 }  // namespace koris::messages

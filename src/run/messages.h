@@ -51,4 +51,12 @@ Text RegisteredLine(const RegisteredName& registered, bool checkOnly);
 Text ProblemLine(const RunProblem& problem);
 std::vector<Text> ReportLines(const RunReport& report);
 
+// The window's line in the message frame after a run that registered soil names; it opens their
+// list, titled kRegisteredTitle.
+Text RegisteredCount(std::size_t count);
+inline constexpr char16_t kRegisteredTitle[] = u"登録した土質名";
+// The check from File1's context menu, and its report's title.
+inline constexpr char16_t kCheckEntry[] = u"変換前の確認…";
+Text CheckTitle(TextView source);
+
 }  // namespace koris::messages

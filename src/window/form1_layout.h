@@ -31,6 +31,9 @@ inline constexpr Place Dir2{"Dir2", u"", &Frame2, 180, 420, 2595, 1530};
 inline constexpr Place Drive2{"Drive2", u"", &Frame2, 180, 2220, 2595, 390};
 inline constexpr Place Frame3{"Frame3", u"メッセージ", &Picture1, 240, 4740, 8475, 675};
 inline constexpr Place Label3{"Label3", u"", &Frame3, 180, 240, 8175, 315};
+// Not one of the designed controls: shown only after a run that registered soil names, on the
+// free right-hand part of Label3's row.
+inline constexpr Place Registered{"Registered", u"", &Frame3, 4680, 210, 3675, 375};
 inline constexpr Place Command1{"Command1", u"実  行", &Picture1, 2520, 5580, 1935, 555};
 inline constexpr Place Command2{"Command2", u"終  了", &Picture1, 5160, 5580, 2055, 555};
 

@@ -6,6 +6,7 @@
 #include "conversion/conversion_run.h"
 #include "platform/ascii.h"
 #include "platform/file_error.h"
+#include "run/messages.h"
 #include "window/folder_rows.h"
 
 namespace koris {
@@ -68,7 +69,9 @@ void Form1Presenter::Command1Click() {
     bool& running;
     ~Done() { running = false; }
   } done{running_};
-  ConversionRun(session_, *this);
+  view_.SetRegisteredLine(u"");
+  registered_ = ReportedConversionRun(session_, *this).registered;
+  if (!registered_.empty()) view_.SetRegisteredLine(messages::RegisteredCount(registered_.size()));
 }
 
 void Form1Presenter::Command2Click() { view_.Close(); }
@@ -77,6 +80,31 @@ void Form1Presenter::Picture1MouseMove() {
   if (session_.completionShown != 1) return;
   view_.SetStatus(u"");
   session_.completionShown = 0;
+}
+
+void Form1Presenter::RegisteredClick() {
+  if (registered_.empty()) return;
+  std::vector<Text> lines;
+  for (const RegisteredName& name : registered_) {
+    lines.push_back(messages::RegisteredLine(name, false));
+  }
+  view_.ShowReport(messages::kRegisteredTitle, lines);
+}
+
+void Form1Presenter::File1CheckClick(std::size_t row) {
+  if (running_ || row >= files_.size()) return;
+  const Text source = JoinFolder(PickerOf(Side::Source).folder, files_[row]);
+  view_.SetBusyPointer(true);
+  const RunReport report = CheckRun(session_, source);
+  view_.SetBusyPointer(false);
+  if (report.outcome == RunOutcome::EndedEarly && !report.problems.empty()) {
+    // Where the run would stop, the check says so as the run would: its message box.
+    const RunProblem& refusal = report.problems.back();
+    view_.ShowMessage(refusal.message,
+                      refusal.message == messages::kNoSource ? kOk : kOkExclamation, std::nullopt);
+    return;
+  }
+  view_.ShowReport(messages::CheckTitle(source), messages::ReportLines(report));
 }
 
 void Form1Presenter::DriveChange(Side side, char16_t drive) {

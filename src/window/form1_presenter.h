@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run/run_host.h"
+#include "run/run_report.h"
 #include "run/session.h"
 #include "window/form1_view.h"
 
@@ -28,8 +29,14 @@ class Form1Presenter : private RunHost {
   void File1Click(std::size_t row);
   void Command1Click();
   void Command2Click();
-  // The pointer moved over the bare background, not over a control.
+  // The pointer moved over the bare background, not over a control. It clears the completion
+  // text but not the registered line, which the pointer crosses the background to reach.
   void Picture1MouseMove();
+  // The registered line was clicked: the list of the names the last run registered.
+  void RegisteredClick();
+  // "変換前の確認…" from File1's context menu on row: what a run of that file would do, in a
+  // report; nothing is written.
+  void File1CheckClick(std::size_t row);
 
  private:
   struct Picker {
@@ -66,6 +73,7 @@ class Form1Presenter : private RunHost {
   std::map<char16_t, Text> currentFolders_;
   std::array<Picker, 2> pickers_;
   std::vector<Text> files_;
+  std::vector<RegisteredName> registered_;  // by the last run
   bool running_ = false;
 };
 

@@ -38,6 +38,11 @@ class Form1View : public MessageBoxes {
 
   // Label3, the status line in the message frame.
   virtual void SetStatus(TextView text) = 0;
+  // The line in the message frame beside Label3 that says how many soil names the last run
+  // registered; the user opens their list from it. Empty text hides it.
+  virtual void SetRegisteredLine(TextView text) = 0;
+  // A modal dialog titled title that shows lines read-only; returns when the user closes it.
+  virtual void ShowReport(TextView title, const std::vector<Text>& lines) = 0;
   // The hourglass while a run converts, the default pointer otherwise.
   virtual void SetBusyPointer(bool busy) = 0;
   // Paints what changed (the status line) before a run keeps the only thread; the user's input

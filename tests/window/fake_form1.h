@@ -22,6 +22,12 @@ class FakeForm1 : public Form1View {
   std::vector<Text> files;
   std::array<Text, 2> paths;
   Text status;
+  Text registeredLine;
+  struct Report {
+    Text title;
+    std::vector<Text> lines;
+  };
+  std::vector<Report> reports;
   std::vector<bool> pointers;
   bool shown = false;
   bool closed = false;
@@ -68,6 +74,14 @@ class FakeForm1 : public Form1View {
   void SetStatus(TextView text) override {
     calls.push_back("SetStatus");
     status = Text(text);
+  }
+  void SetRegisteredLine(TextView text) override {
+    calls.push_back("SetRegisteredLine");
+    registeredLine = Text(text);
+  }
+  void ShowReport(TextView title, const std::vector<Text>& lines) override {
+    calls.push_back("ShowReport");
+    reports.push_back({Text(title), lines});
   }
   void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
   void ProcessPendingEvents() override {

@@ -1,8 +1,10 @@
 // The window's behaviour against a window that only records: start-up, the pickers, the run
-// button and the status line.
+// button, the status line, the names a run registered and the check.
 #include "window/form1_presenter.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "fake_form1.h"
 #include "run/messages.h"
@@ -15,6 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const Text kWork = u"C:\\WORK";
+
+// Every file under a folder with its bytes, and every folder, by relative path.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(entry.path(), root).generic_string();
+    entries[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
+  }
+  return entries;
+}
 
 // Fails every operation on one folder, as an unreadable folder does.
 class UnreadableFolder : public FaultInjector {
@@ -266,6 +278,100 @@ TEST_F(Form1PresenterTest, APressDuringARunStartsNoSecondRun) {
   presenter.Command1Click();
   EXPECT_EQ(busyTexts(), 4);
   EXPECT_EQ(view.status, messages::kDone);
+}
+
+TEST_F(Form1PresenterTest, ARunThatRegisteredNamesSaysHowManyUntilTheNextRun) {
+  machine.CopySample();
+  fs::create_directories(machine.driveC / "OUT");
+  Form1Presenter& presenter = Start();
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\OUT";
+
+  presenter.Command1Click();
+  EXPECT_EQ(view.status, messages::kDone);
+  EXPECT_TRUE(view.boxes.shown.empty());
+  EXPECT_EQ(view.registeredLine, u"土質名を 2 件登録しました…");
+  presenter.RegisteredClick();
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_EQ(view.reports[0].title, u"登録した土質名");
+  EXPECT_EQ(
+      view.reports[0].lines,
+      std::vector<Text>({u"土質名を登録しました: 砂質シルト 2001（XKISHITU.TXT から写しました）",
+                         u"土質名を登録しました: 礫混じり砂 2003（新しいコード）"}));
+
+  // The pointer crosses the bare background on its way to the line: the completion text goes,
+  // the line stays.
+  presenter.Picture1MouseMove();
+  EXPECT_EQ(view.status, u"");
+  EXPECT_EQ(view.registeredLine, u"土質名を 2 件登録しました…");
+
+  // Any next run clears it, one the path check refuses too.
+  view.Text2() = u"C:\\my data";
+  presenter.Command1Click();
+  EXPECT_EQ(view.registeredLine, u"");
+  presenter.RegisteredClick();
+  EXPECT_EQ(view.reports.size(), 1u);
+
+  // A run that registered nothing shows nothing more than the completion text.
+  view.Text2() = u"C:\\OUT";
+  view.calls.clear();
+  presenter.Command1Click();
+  EXPECT_EQ(view.status, messages::kDone);
+  EXPECT_EQ(view.registeredLine, u"");
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "SetRegisteredLine"), 1);
+  presenter.RegisteredClick();
+  EXPECT_EQ(view.reports.size(), 1u);
+}
+
+TEST_F(Form1PresenterTest, TheCheckFromFile1ShowsWhatARunWouldDoAndWritesNothing) {
+  machine.CopySample();
+  Form1Presenter& presenter = Start();
+  const auto before = Snapshot(machine.scratch.Root());
+
+  presenter.File1CheckClick(FileRow(u"sample.jdf"));
+
+  EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
+  EXPECT_TRUE(view.boxes.shown.empty());
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_EQ(view.reports[0].title, u"変換前の確認: C:\\WORK\\sample.jdf");
+  const std::vector<Text>& lines = view.reports[0].lines;
+  for (const Text line :
+       {u"X1.TXT: 書き込みます（5 行）", u"土質名を登録します: 礫混じり砂 2003（新しいコード）"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Utf8(line);
+  }
+  EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
+  EXPECT_EQ(view.Text1(), kWork);
+  EXPECT_EQ(view.registeredLine, u"");
+}
+
+TEST_F(Form1PresenterTest, ACheckWhereTheRunWouldStopShowsTheRunsOwnMessage) {
+  machine.CopySample();
+  fs::create_directories(machine.driveC / "OUT");
+  struct Case {
+    const char* name;
+    Text file;
+    std::function<void()> prepare;
+  };
+  const Case cases[] = {
+      {"no header", u"a.jdf", [] {}},
+      {"data folder gone", u"sample.jdf", [&] { fs::remove_all(machine.driveC / "DATA"); }},
+  };
+  Form1Presenter& presenter = Start();
+  view.Text2() = u"C:\\OUT";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    view.boxes.shown.clear();
+    presenter.File1CheckClick(FileRow(c.file));
+    presenter.File1Click(FileRow(c.file));
+    presenter.Command1Click();
+
+    ASSERT_EQ(view.boxes.shown.size(), 2u);
+    EXPECT_EQ(view.boxes.shown[0].text, view.boxes.shown[1].text);
+    EXPECT_EQ(view.boxes.shown[0].code, view.boxes.shown[1].code);
+    EXPECT_EQ(view.boxes.shown[0].code, kOkExclamation);
+    EXPECT_TRUE(view.reports.empty());
+  }
 }
 
 TEST_F(Form1PresenterTest, Command2ClosesTheWindow) {

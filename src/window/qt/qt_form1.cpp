@@ -1,10 +1,13 @@
 #include "window/qt/qt_form1.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScreen>
 
+#include "run/messages.h"
 #include "window/form1_layout.h"
 #include "window/qt/qt_text.h"
+#include "window/qt/report_dialog.h"
 
 namespace koris {
 
@@ -55,6 +58,9 @@ void QtForm1::BuildControls() {
 
   Command1 = Place(new QPushButton(Caption(form1::Command1), Picture1), form1::Command1);
   Command2 = Place(new QPushButton(Caption(form1::Command2), Picture1), form1::Command2);
+  // Made last, so it stands above Label3 and comes last in the tab order.
+  Registered = Place(new QPushButton(Frame3), form1::Registered);
+  Registered->hide();
 }
 
 void QtForm1::Connect() {
@@ -77,6 +83,10 @@ void QtForm1::Connect() {
   };
   connect(File1, &QListWidget::itemClicked, this, pickFile);
   connect(File1, &QListWidget::itemActivated, this, pickFile);
+  File1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(File1, &QListWidget::customContextMenuRequested, this, &QtForm1::ShowFile1Menu);
+  connect(Registered, &QPushButton::clicked, this,
+          [this] { Forward([](Form1Presenter& p) { p.RegisteredClick(); }); });
   connect(Command1, &QPushButton::clicked, this,
           [this] { Forward([](Form1Presenter& p) { p.Command1Click(); }); });
   connect(Command2, &QPushButton::clicked, this,
@@ -89,6 +99,19 @@ void QtForm1::SetTabOrder() {
                             Drive2,   Command1, Command2, Text1, Text2};
   static_assert(std::size(order) == form1::kTabOrder.size());
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabOrder(Text2, Registered);
+}
+
+void QtForm1::ShowFile1Menu(const QPoint& pos) {
+  QListWidgetItem* item = File1->itemAt(pos);
+  if (item == nullptr) item = File1->currentItem();
+  if (item == nullptr) return;
+  const std::size_t row = Row(File1->row(item));
+  QMenu menu(File1);
+  const QAction* check = menu.addAction(ToQString(messages::kCheckEntry));
+  if (menu.exec(File1->viewport()->mapToGlobal(pos)) == check) {
+    Forward([&](Form1Presenter& p) { p.File1CheckClick(row); });
+  }
 }
 
 int QtForm1::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
@@ -133,6 +156,15 @@ void QtForm1::FocusDestination() {
 }
 
 void QtForm1::SetStatus(TextView text) { Label3->setText(ToQString(text)); }
+
+void QtForm1::SetRegisteredLine(TextView text) {
+  Registered->setText(ToQString(text));
+  Registered->setVisible(!text.empty());
+}
+
+void QtForm1::ShowReport(TextView title, const std::vector<Text>& lines) {
+  ShowReportDialog(this, title, lines);
+}
 
 void QtForm1::SetBusyPointer(bool busy) {
   if (busy == busy_) return;

@@ -36,6 +36,8 @@ class QtForm1 : public QWidget, public Form1View {
   Text PathText(Side side) override;
   void FocusDestination() override;
   void SetStatus(TextView text) override;
+  void SetRegisteredLine(TextView text) override;
+  void ShowReport(TextView title, const std::vector<Text>& lines) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
 
@@ -43,6 +45,9 @@ class QtForm1 : public QWidget, public Form1View {
   void BuildControls();
   void Connect();
   void SetTabOrder();
+  // File1's context menu at pos (in its viewport): the check of the file there, else of the
+  // selected one.
+  void ShowFile1Menu(const QPoint& pos);
   // Hands a user's action to the presenter, once one is attached.
   template <typename Event>
   void Forward(Event event) {
@@ -70,6 +75,7 @@ class QtForm1 : public QWidget, public Form1View {
   QComboBox* Drive2;
   QGroupBox* Frame3;
   QLabel* Label3;
+  QPushButton* Registered;
   QPushButton* Command1;
   QPushButton* Command2;
 };

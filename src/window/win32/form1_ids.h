@@ -18,3 +18,11 @@
 #define IDC_LABEL3 1013
 #define IDC_COMMAND1 1014
 #define IDC_COMMAND2 1015
+// Not in the designed form: the line that says how many soil names the last run registered.
+#define IDC_REGISTERED 1016
+// The entry of File1's context menu.
+#define IDM_CHECK 1100
+
+// The dialog that shows a report's lines.
+#define IDD_REPORT 101
+#define IDC_REPORT_TEXT 1200

@@ -6,6 +6,7 @@
 #include "run/messages.h"
 #include "window/form1_layout.h"
 #include "window/win32/form1_ids.h"
+#include "window/win32/report_dialog.h"
 #include "window/win32/win32_text.h"
 
 namespace koris {
@@ -17,7 +18,7 @@ struct Placed {
   const form1::Place& place;
 };
 
-constexpr std::array<Placed, 16> kControls = {{
+constexpr std::array<Placed, 17> kControls = {{
     {IDC_PICTURE1, form1::Picture1},
     {IDC_LABEL1, form1::Label1},
     {IDC_TEXT1, form1::Text1},
@@ -34,6 +35,7 @@ constexpr std::array<Placed, 16> kControls = {{
     {IDC_LABEL3, form1::Label3},
     {IDC_COMMAND1, form1::Command1},
     {IDC_COMMAND2, form1::Command2},
+    {IDC_REGISTERED, form1::Registered},
 }};
 
 // A drop-down list is as tall as its opened list; its closed height follows the font.
@@ -58,7 +60,7 @@ void Fill(HWND list, UINT reset, UINT add, const std::vector<Text>& rows) {
 }  // namespace
 
 Win32Form1::Win32Form1(HINSTANCE instance)
-    : grey_(CreateSolidBrush(RGB(form1::kGrey, form1::kGrey, form1::kGrey))) {
+    : instance_(instance), grey_(CreateSolidBrush(RGB(form1::kGrey, form1::kGrey, form1::kGrey))) {
   dialog_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                                reinterpret_cast<LPARAM>(this));
   SetText(dialog_, form1::kTitle);
@@ -116,6 +118,10 @@ INT_PTR Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
       MouseMoved(lParam);
       return TRUE;
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) != Control(IDC_FILE1)) return FALSE;
+      ShowFile1Menu(lParam);
+      return TRUE;
     case WM_SETCURSOR:
       if (!busy_) return FALSE;
       SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -167,6 +173,12 @@ void Win32Form1::Command(int id, int code) {
     case IDC_COMMAND2:
       if (code == BN_CLICKED) Forward([](Form1Presenter& p) { p.Command2Click(); });
       return;
+    case IDC_REGISTERED:
+      if (code == BN_CLICKED) Forward([](Form1Presenter& p) { p.RegisteredClick(); });
+      return;
+    case IDM_CHECK:
+      if (menuRow_) Forward([&](Form1Presenter& p) { p.File1CheckClick(*menuRow_); });
+      return;
     case IDOK:
       EnterPressed();
       return;
@@ -195,6 +207,32 @@ void Win32Form1::MouseMoved(LPARAM at) {
   if (ChildWindowFromPointEx(dialog_, point, CWP_SKIPINVISIBLE) == Control(IDC_PICTURE1)) {
     Forward([](Form1Presenter& p) { p.Picture1MouseMove(); });
   }
+}
+
+void Win32Form1::ShowFile1Menu(LPARAM at) {
+  const HWND list = Control(IDC_FILE1);
+  POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  menuRow_.reset();
+  if (point.x == -1 && point.y == -1) {
+    menuRow_ = Selected(IDC_FILE1, LB_GETCURSEL);
+    RECT row{};
+    if (menuRow_) SendMessageW(list, LB_GETITEMRECT, *menuRow_, reinterpret_cast<LPARAM>(&row));
+    point = {row.left, row.bottom};
+    ClientToScreen(list, &point);
+  } else {
+    POINT within = point;
+    ScreenToClient(list, &within);
+    const LRESULT hit = SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(within.x, within.y));
+    // The high word is set when the point is below the last row.
+    menuRow_ = HIWORD(hit) == 0 ? std::optional<std::size_t>(LOWORD(hit))
+                                : Selected(IDC_FILE1, LB_GETCURSEL);
+  }
+  if (!menuRow_) return;
+  const HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, IDM_CHECK, ToWide(messages::kCheckEntry).c_str());
+  // The entry's command comes back to the dialog as WM_COMMAND.
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, dialog_, nullptr);
+  DestroyMenu(menu);
 }
 
 std::optional<std::size_t> Win32Form1::Selected(int id, UINT message) const {
@@ -265,6 +303,16 @@ void Win32Form1::FocusDestination() {
 }
 
 void Win32Form1::SetStatus(TextView text) { SetText(Control(IDC_LABEL3), text); }
+
+void Win32Form1::SetRegisteredLine(TextView text) {
+  const HWND line = Control(IDC_REGISTERED);
+  SetText(line, text);
+  ShowWindow(line, text.empty() ? SW_HIDE : SW_SHOW);
+}
+
+void Win32Form1::ShowReport(TextView title, const std::vector<Text>& lines) {
+  ShowReportDialog(instance_, dialog_, title, lines);
+}
 
 void Win32Form1::SetBusyPointer(bool busy) {
   busy_ = busy;

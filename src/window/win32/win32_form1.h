@@ -36,6 +36,8 @@ class Win32Form1 : public Form1View {
   Text PathText(Side side) override;
   void FocusDestination() override;
   void SetStatus(TextView text) override;
+  void SetRegisteredLine(TextView text) override;
+  void ShowReport(TextView title, const std::vector<Text>& lines) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
 
@@ -47,6 +49,9 @@ class Win32Form1 : public Form1View {
   // Enter in a list: opens the folder or picks the file of its selected row.
   void EnterPressed();
   void MouseMoved(LPARAM at);
+  // File1's context menu, at the pointer (or under the selected row when the keyboard asked):
+  // the check of the file under the pointer, else of the selected one.
+  void ShowFile1Menu(LPARAM at);
   HWND Control(int id) const { return GetDlgItem(dialog_, id); }
   // The selected row of a list or combo box, when there is one.
   std::optional<std::size_t> Selected(int id, UINT message) const;
@@ -55,10 +60,12 @@ class Win32Form1 : public Form1View {
     if (presenter_ != nullptr) event(*presenter_);
   }
 
+  HINSTANCE instance_;
   HWND dialog_ = nullptr;
   HBRUSH grey_ = nullptr;
   Form1Presenter* presenter_ = nullptr;
   bool busy_ = false;
+  std::optional<std::size_t> menuRow_;  // the row File1's context menu was opened on
 };
 
 }  // namespace koris

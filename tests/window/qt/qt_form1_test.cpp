@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -65,6 +69,21 @@ void MoveOver(QWidget* widget, QPoint local) {
   QApplication::sendEvent(widget, &move);
 }
 
+// What the next modal report dialog shows, read once it is up; it is closed then.
+struct ReportSeen {
+  QString title;
+  QString text;
+};
+void ReadNextReport(ReportSeen& seen) {
+  QTimer::singleShot(0, [&seen] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    seen.title = dialog->windowTitle();
+    seen.text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+    dialog->accept();
+  });
+}
+
 }  // namespace
 
 class QtForm1Test : public QObject {
@@ -100,8 +119,8 @@ class QtForm1Test : public QObject {
     QCOMPARE(Find<QComboBox>(form, "Drive2")->geometry(), QRect(12, 148, 173, 26));
     QCOMPARE(Find<QPushButton>(form, "Command1")->geometry(), QRect(168, 372, 129, 37));
 
-    const char* tabOrder[] = {"Picture1", "Dir1",     "Drive1",   "File1", "Dir2",
-                              "Drive2",   "Command1", "Command2", "Text1", "Text2"};
+    const char* tabOrder[] = {"Picture1", "Dir1",     "Drive1", "File1", "Dir2",      "Drive2",
+                              "Command1", "Command2", "Text1",  "Text2", "Registered"};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
       QWidget* next = Find<QWidget>(form, tabOrder[i - 1])->nextInFocusChain();
       while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
@@ -188,6 +207,48 @@ class QtForm1Test : public QObject {
     QVERIFY(std::filesystem::is_regular_file(machine_->driveC / "OUT" / "SITE" / "X1.TXT"));
     QCOMPARE(Find<QLabel>(form, "Label3")->text(), ToQString(messages::kDone));
     QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void file1sCheckAndTheRegisteredLineReachThePresenter() {
+    machine_->CopySample();
+    Start();
+    QWidget& form = *form_;
+    auto* registered = Find<QPushButton>(form, "Registered");
+    QCOMPARE(registered->parentWidget()->objectName(), QString("Frame3"));
+    QVERIFY(registered->isHidden());
+
+    // The context menu of File1 on a file: its one entry runs the check of that file.
+    auto* file1 = Find<QListWidget>(form, "File1");
+    QString entry;
+    ReportSeen check;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu != nullptr && menu->actions().size() == 1);
+      entry = menu->actions()[0]->text();
+      ReadNextReport(check);
+      menu->setActiveAction(menu->actions()[0]);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = file1->visualItemRect(Item(file1, "sample.jdf")).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, file1->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(file1->viewport(), &event);
+    QCOMPARE(entry, QStringLiteral("変換前の確認…"));
+    QCOMPARE(check.title, QStringLiteral("変換前の確認: C:\\WORK\\sample.jdf"));
+    QVERIFY2(check.text.contains(QStringLiteral("土質名を登録します: 礫混じり砂")),
+             qPrintable(check.text));
+
+    // A run that registered names shows how many; a click lists them.
+    Click(file1, "sample.jdf");
+    Find<QLineEdit>(form, "Text2")->setText("C:\\OUT");
+    boxes_.answers = {kAnswerYes};
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+    QVERIFY(registered->isVisible());
+    QCOMPARE(registered->text(), QStringLiteral("土質名を 2 件登録しました…"));
+    ReportSeen list;
+    ReadNextReport(list);
+    QTest::mouseClick(registered, Qt::LeftButton);
+    QCOMPARE(list.title, QStringLiteral("登録した土質名"));
+    QCOMPARE(list.text.split(u'\n').size(), 2);
   }
 
   void command2ClosesTheWindow() {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "run/messages.h"
 #include "window/form1_layout.h"
 #include "window/win32/form1_ids.h"
@@ -12,6 +15,44 @@
 
 namespace koris::test {
 namespace {
+
+// Acts from within the next modal loop (a menu's or a dialog's), on a timer of the thread, until
+// act says it is done.
+class FromModalLoop {
+ public:
+  explicit FromModalLoop(std::function<bool()> act) : timer_(SetTimer(nullptr, 0, 20, Tick)) {
+    Action() = std::move(act);
+  }
+  ~FromModalLoop() {
+    KillTimer(nullptr, timer_);
+    Action() = nullptr;
+  }
+  FromModalLoop(const FromModalLoop&) = delete;
+  FromModalLoop& operator=(const FromModalLoop&) = delete;
+
+ private:
+  static std::function<bool()>& Action() {
+    static std::function<bool()> action;
+    return action;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (Action() && Action()()) Action() = nullptr;
+  }
+  UINT_PTR timer_;
+};
+
+// The text of the report dialog titled title, once it is up; the dialog is closed then.
+std::function<bool()> ReadReport(const Text& title, Text& text) {
+  return [title, &text] {
+    const HWND report = FindWindowW(L"#32770", ToWide(title).c_str());
+    if (report == nullptr) return false;
+    wchar_t shown[1024] = {};
+    GetDlgItemTextW(report, IDC_REPORT_TEXT, shown, 1024);
+    text = FromWide(shown);
+    SendMessageW(report, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+}
 
 class Win32Form1Test : public ::testing::Test {
  protected:
@@ -132,6 +173,61 @@ TEST_F(Win32Form1Test, UserActionsReachThePresenter) {
 
   Notify(IDC_COMMAND2, BN_CLICKED);
   EXPECT_FALSE(IsWindow(form_.Window()));
+}
+
+TEST_F(Win32Form1Test, File1sCheckAndTheRegisteredLineReachThePresenter) {
+  machine_.CopySample();
+  std::filesystem::create_directories(machine_.driveC / "OUT");
+  Start();
+  const HWND registered = Control(IDC_REGISTERED);
+  EXPECT_FALSE(IsWindowVisible(registered));
+  RECT line;
+  GetWindowRect(registered, &line);
+  MapWindowPoints(nullptr, form_.Window(), reinterpret_cast<POINT*>(&line), 2);
+  EXPECT_EQ(line.left, form1::Pixels(form1::InClientArea(form1::Registered).left));
+
+  // A right click on sample.jdf (the third row) opens the menu with the check's entry.
+  const HWND file1 = Control(IDC_FILE1);
+  RECT row;
+  SendMessageW(file1, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
+  POINT at{row.left + 3, row.top + 3};
+  ClientToScreen(file1, &at);
+  Text entry;
+  {
+    const FromModalLoop readMenu([&] {
+      const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+      if (menuWindow == nullptr) return false;
+      const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+      wchar_t text[64] = {};
+      GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
+      entry = FromWide(text);
+      EndMenu();
+      return true;
+    });
+    SendMessageW(form_.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(file1),
+                 MAKELPARAM(at.x, at.y));
+  }
+  EXPECT_EQ(entry, u"変換前の確認…");
+  Text report;
+  {
+    const FromModalLoop read(ReadReport(u"変換前の確認: C:\\WORK\\sample.jdf", report));
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_CHECK, 0), 0);
+  }
+  EXPECT_NE(report.find(u"\r\n土質名を登録します: 礫混じり砂"), Text::npos) << Utf8(report);
+
+  // A run that registered names shows how many; a click lists them.
+  SendMessageW(file1, LB_SETCURSEL, 2, 0);
+  Notify(IDC_FILE1, LBN_SELCHANGE);
+  SetWindowTextW(Control(IDC_TEXT2), L"C:\\OUT");
+  Notify(IDC_COMMAND1, BN_CLICKED);
+  EXPECT_TRUE(IsWindowVisible(registered));
+  EXPECT_EQ(Caption(IDC_REGISTERED), u"土質名を 2 件登録しました…");
+  Text list;
+  {
+    const FromModalLoop read(ReadReport(u"登録した土質名", list));
+    Notify(IDC_REGISTERED, BN_CLICKED);
+  }
+  EXPECT_EQ(std::count(list.begin(), list.end(), u'\n'), 1) << Utf8(list);
 }
 
 TEST_F(Win32Form1Test, TheHourglassWhileBusy) {

@@ -1,0 +1,12 @@
+#pragma once
+// A report to read: a modal dialog with its lines in a read-only text and a button that closes it.
+#include <QWidget>
+#include <vector>
+
+#include "text/text.h"
+
+namespace koris {
+
+void ShowReportDialog(QWidget* parent, TextView title, const std::vector<Text>& lines);
+
+}  // namespace koris
