@@ -101,6 +101,10 @@ RunOutcome OutcomeOf(const RunReport& report) {
 
 }  // namespace
 
+int StopBoxCode(const RunProblem& problem) {
+  return problem.message == messages::kNoSource ? kOk : kOkExclamation;
+}
+
 RunReport ReportedConversionRun(Session& session, RunHost& host) {
   host.SetStatus(messages::kBusy);
   host.ProcessPendingEvents();
@@ -117,14 +121,15 @@ RunReport ReportedConversionRun(Session& session, RunHost& host) {
   const Text source = host.SourceText();
   bool sourceFound = false;
   if (auto fault = FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
-    host.ShowMessage(fault->message, kOkExclamation, std::nullopt);
+    host.ShowMessage(fault->message, StopBoxCode(*fault), std::nullopt);
     host.SetStatus(u"");
     return EndedEarly(std::move(report), std::move(*fault));
   }
   if (!sourceFound) {
-    host.ShowMessage(messages::kNoSource, kOk, std::nullopt);
+    RunProblem missing{messages::kNoSource, source};
+    host.ShowMessage(missing.message, StopBoxCode(missing), std::nullopt);
     host.SetStatus(u"");
-    return EndedEarly(std::move(report), {messages::kNoSource, source});
+    return EndedEarly(std::move(report), std::move(missing));
   }
 
   // The output goes into the folder that was checked and made: the validated text, which
@@ -155,7 +160,7 @@ RunReport ReportedConversionRun(Session& session, RunHost& host) {
     return EndedEarly(std::move(ctx.report), {messages::kFolderNotMade, destination});
   }
   if (fault) {
-    host.ShowMessage(fault->message, kOkExclamation, std::nullopt);
+    host.ShowMessage(fault->message, StopBoxCode(*fault), std::nullopt);
     host.SetStatus(u"");
     if (busy) host.SetBusyPointer(false);
     return EndedEarly(std::move(ctx.report), *fault);

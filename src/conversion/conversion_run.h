@@ -6,6 +6,10 @@
 
 namespace koris {
 
+// The box a run that ends early shows its problem in: information where the source file is
+// missing, a warning for every other stop.
+int StopBoxCode(const RunProblem& problem);
+
 // The run with what it did: each output file, each name registered, each problem shown.
 RunReport ReportedConversionRun(Session& session, RunHost& host);
 RunOutcome ConversionRun(Session& session, RunHost& host);

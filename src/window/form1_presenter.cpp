@@ -100,8 +100,7 @@ void Form1Presenter::File1CheckClick(std::size_t row) {
   if (report.outcome == RunOutcome::EndedEarly && !report.problems.empty()) {
     // Where the run would stop, the check says so as the run would: its message box.
     const RunProblem& refusal = report.problems.back();
-    view_.ShowMessage(refusal.message,
-                      refusal.message == messages::kNoSource ? kOk : kOkExclamation, std::nullopt);
+    view_.ShowMessage(refusal.message, StopBoxCode(refusal), std::nullopt);
     return;
   }
   view_.ShowReport(messages::CheckTitle(source), messages::ReportLines(report));
