@@ -22,18 +22,28 @@ void WriteCp932(const std::filesystem::path& path, const koris::Text& text) {
   if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-void GenerateCase(const std::filesystem::path& folder, const koris::bench::CaseSize& size) {
+// The data folder of a case under folder/data: both dictionaries, the fixed tables and L23.txt.
+// Gives the keys of L23.txt, which the logs refer to.
+std::vector<koris::Text> WriteDataFolder(const std::filesystem::path& folder,
+                                         const koris::bench::CaseSize& size,
+                                         const koris::bench::SoilNames& names,
+                                         koris::bench::Random& random) {
   using namespace koris::bench;
-  Random random(kSeed);
   const std::filesystem::path data = folder / "data";
   std::filesystem::create_directories(data);
-
-  const SoilNames names = PlanSoilNames(size, random);
   WriteCp932(data / "KISHITU.TXT", MainDictionary(names, random));
   WriteCp932(data / "XKISHITU.TXT", ExtensionDictionary(names, random));
   for (const NamedFile& table : FixedTables()) WriteCp932(data / table.name, table.contents);
-  const std::vector<koris::Text> keys = L23Keys(size);
+  std::vector<koris::Text> keys = L23Keys(size);
   WriteCp932(data / "L23.txt", L23File(keys));
+  return keys;
+}
+
+void GenerateCase(const std::filesystem::path& folder, const koris::bench::CaseSize& size) {
+  using namespace koris::bench;
+  Random random(kSeed);
+  const SoilNames names = PlanSoilNames(size, random);
+  const std::vector<koris::Text> keys = WriteDataFolder(folder, size, names, random);
   WriteCp932(folder / "BORE.JDF", BoringLog(size, names, keys, random));
 }
 
@@ -43,18 +53,12 @@ void GenerateCase(const std::filesystem::path& folder, const koris::bench::CaseS
 void GenerateArchive(const std::filesystem::path& folder, std::size_t count) {
   using namespace koris::bench;
   Random random(kSeed);
-  const std::filesystem::path data = folder / "data";
-  std::filesystem::create_directories(data);
   std::filesystem::create_directories(folder / "logs");
 
   CaseSize size = CaseSize::Realistic();
   size.newNames = 200;
   const SoilNames names = PlanSoilNames(size, random);
-  WriteCp932(data / "KISHITU.TXT", MainDictionary(names, random));
-  WriteCp932(data / "XKISHITU.TXT", ExtensionDictionary(names, random));
-  for (const NamedFile& table : FixedTables()) WriteCp932(data / table.name, table.contents);
-  const std::vector<koris::Text> keys = L23Keys(size);
-  WriteCp932(data / "L23.txt", L23File(keys));
+  const std::vector<koris::Text> keys = WriteDataFolder(folder, size, names, random);
 
   SoilNames vocabulary = names;
   vocabulary.main.resize(1700);

@@ -2,6 +2,7 @@
 // drive C: as a link in dosdevices/ beside it, so paths in drive form reach the scratch folder.
 #include <gtest/gtest.h>
 
+#include "support/boring_log.h"
 #include "support/cli_process.h"
 #include "support/cli_scratch.h"
 #include "support/scratch.h"
@@ -29,9 +30,7 @@ class CliSettingsTest : public ::testing::Test {
   void SetUp() override {
     WriteCliSettings(scratch / "config", scratch / "c");
     test::CliScratch::WriteEmptyTables(OnC("DATA"));
-    Text header = u"$Z 33\n";
-    for (int i = 1; i <= 33; ++i) header += u"h\n";
-    WriteCp932(OnC("LOGS/A.jdf"), header);
+    WriteCp932(OnC("LOGS/A.jdf"), test::HeaderSection());
   }
 
   fs::path OnC(const std::string& relative) const { return scratch / "c" / relative; }

@@ -1,6 +1,7 @@
 // koris2nv-cli run as a subprocess on a scratch folder, the data folder named on the command line.
 #include <gtest/gtest.h>
 
+#include "support/boring_log.h"
 #include "support/cli_scratch.h"
 
 namespace koris {
@@ -14,9 +15,7 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::CliScratch::WriteEmptyTables(scratch.DataFolder());
-    Text header = u"$Z 33\n";
-    for (int i = 1; i <= 33; ++i) header += u"h\n";
-    WriteCp932(At("LOGS/A.jdf"), header);
+    WriteCp932(At("LOGS/A.jdf"), test::HeaderSection());
   }
 
   fs::path At(const std::string& relative) const { return scratch / relative; }

@@ -2,47 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include "support/boring_log.h"
 #include "support/machine.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HeaderSection;
 using test::Utf8;
 
-Text Header() {
-  Text header = u"$Z 33\n";
-  for (int i = 1; i <= 33; ++i) header += u"h\n";
-  return header;
-}
-
-Text Log(const std::vector<Text>& names) {
-  const std::string count = std::to_string(names.size());
-  Text text = Header() + u"$A " + Text(count.begin(), count.end()) + u"\n";
-  for (const Text& name : names) text += u"1.00\n" + name + u"\n@T\n\n\n\n";
-  return text;
-}
+Text Log(const std::vector<Text>& names) { return HeaderSection() + test::LayerSection(names); }
 
 TEST(BatchRunTest, EachDataFileGetsAFolderOfItsOwn) {
   test::TestMachine m;
-  for (const char* name : {"A/b.JDF", "A/a.jdf", "A/c.Jdf", "A/notes.txt", "A/d.jdf.bak",
-                           "B/A.jdf", "B/b.jdf"}) {
+  for (const char* name :
+       {"A/b.JDF", "A/a.jdf", "A/c.Jdf", "A/notes.txt", "A/d.jdf.bak", "B/A.jdf", "B/b.jdf"}) {
     test::WriteBytes(m.OnC(name), "");
   }
   fs::create_directories(m.OnC("EMPTY"));
   const std::vector<BatchItem> items =
-      PlanBatch(*m.files,
-                {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf", u"C:\\A/a.jdf"},
+      PlanBatch(*m.files, {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf", u"C:\\A/a.jdf"},
                 u"C:\\OUT\\");
   struct Expected {
     const char16_t* source;
     const char16_t* destination;
   };
   const std::vector<Expected> expected = {
-      {u"C:\\A\\a.jdf", u"C:\\OUT\\a"},     {u"C:\\A\\b.JDF", u"C:\\OUT\\b"},
-      {u"C:\\A\\c.Jdf", u"C:\\OUT\\c"},     {u"C:\\B\\A.jdf", u"C:\\OUT\\A~2"},
-      {u"C:\\B\\b.jdf", u"C:\\OUT\\b~2"},   {u"C:\\EMPTY", u""},
-      {u"C:\\NONE.jdf", u"C:\\OUT\\NONE"},  {u"C:\\A/a.jdf", u"C:\\OUT\\a~3"},
+      {u"C:\\A\\a.jdf", u"C:\\OUT\\a"},    {u"C:\\A\\b.JDF", u"C:\\OUT\\b"},
+      {u"C:\\A\\c.Jdf", u"C:\\OUT\\c"},    {u"C:\\B\\A.jdf", u"C:\\OUT\\A~2"},
+      {u"C:\\B\\b.jdf", u"C:\\OUT\\b~2"},  {u"C:\\EMPTY", u""},
+      {u"C:\\NONE.jdf", u"C:\\OUT\\NONE"}, {u"C:\\A/a.jdf", u"C:\\OUT\\a~3"},
   };
   ASSERT_EQ(items.size(), expected.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -70,19 +60,19 @@ TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegister
   m.host.boxes.answers = {kAnswerYes, kAnswerYes};
 
   std::vector<RunReport> reports;
-  const std::vector<BatchRow> rows = RunBatch(
-      *m.session, PlanBatch(*m.files, {u"C:\\LOGS"}, u"C:\\OUT"), m.host,
-      [&](const BatchItem&, const RunReport& report) {
-        reports.push_back(report);
-        if (reports.size() > 1) return;
-        // The other program, between the files: its own registration of 他土, code 2003.
-        test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
-                         u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
-                         u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
-        test::WriteCp932(m.dataFolder / "KISHITU.TXT",
-                         u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
-                         u"2003,他土,X,X,    ,0000\n");
-      });
+  const std::vector<BatchRow> rows =
+      RunBatch(*m.session, PlanBatch(*m.files, {u"C:\\LOGS"}, u"C:\\OUT"), m.host,
+               [&](const BatchItem&, const RunReport& report) {
+                 reports.push_back(report);
+                 if (reports.size() > 1) return;
+                 // The other program, between the files: its own registration of 他土, code 2003.
+                 test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
+                                  u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
+                                  u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
+                 test::WriteCp932(m.dataFolder / "KISHITU.TXT",
+                                  u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
+                                  u"2003,他土,X,X,    ,0000\n");
+               });
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].outcome, RunOutcome::Completed);
   EXPECT_EQ(rows[1].outcome, RunOutcome::Completed);

@@ -5,19 +5,14 @@
 #include <new>
 
 #include "run/messages.h"
+#include "support/boring_log.h"
 #include "support/machine.h"
 
 namespace koris {
 namespace {
 
+using test::HeaderSection;
 using test::Utf8;
-
-// A header section of the 33 lines the header stage reads.
-Text Header() {
-  Text header = u"$Z 33\n";
-  for (int i = 1; i <= 33; ++i) header += u"h\n";
-  return header;
-}
 
 Text PenetrationRecord() { return u"1.00\n1.30\n10\n10\n10\n30\n"; }
 
@@ -56,7 +51,7 @@ class ConversionRunTest : public ::testing::Test {
 
 TEST_F(ConversionRunTest, AHeaderOnlyFileCompletesWithTheHeaderFiles) {
   std::filesystem::create_directories(machine.OnC("OUT"));
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   EXPECT_EQ(Run(), RunOutcome::Completed);
   EXPECT_TRUE(host().boxes.shown.empty());
   EXPECT_EQ(host().statuses, (std::vector<Text>{messages::kBusy, messages::kDone}));
@@ -84,7 +79,7 @@ TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestio
   FileSystem files(*machine.drives, &recorder);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   std::filesystem::create_directories(machine.OnC("OUT"));
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   host().destination = u"C:\\OUT\\A\\B\\C";
   host().boxes.answers = {kAnswerYes};
 
@@ -117,7 +112,7 @@ TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChang
   FailingOperation failure(FileOp::MakeFolder, "B");
   FileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   host().destination = u"C:\\A\\B";
   host().boxes.answers = {kAnswerYes};
 
@@ -136,7 +131,7 @@ TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheComplet
   FileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   std::filesystem::create_directories(machine.OnC("OUT"));
-  WriteSource(Header() + u"$C 1\n" + PenetrationRecord());
+  WriteSource(HeaderSection() + u"$C 1\n" + PenetrationRecord());
 
   EXPECT_EQ(ConversionRun(session, host()), RunOutcome::CompletedWithProblems);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
@@ -149,7 +144,7 @@ TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheComplet
 }
 
 TEST_F(ConversionRunTest, NoWritesNothingAndLeavesThePointer) {
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   host().destination = u"C:\\NEW\\SUB";
   host().boxes.answers = {kAnswerNo};
   EXPECT_EQ(Run(), RunOutcome::EndedEarly);
@@ -161,7 +156,7 @@ TEST_F(ConversionRunTest, NoWritesNothingAndLeavesThePointer) {
 }
 
 TEST_F(ConversionRunTest, ARejectedDestinationIsReportedWithItsOwnTitle) {
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   host().destination = u"C:\\my data";
   EXPECT_EQ(Run(), RunOutcome::EndedEarly);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
@@ -193,7 +188,7 @@ TEST_F(ConversionRunTest, MarkersInAnyOrderWithTheirCountingRules) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   test::WriteBytes(machine.OnC("OUT/X12.TXT"), "old remarks");
   WriteSource(u"$C1,3\n" + PenetrationRecord() + u"$K 0.4\n $E 1\n1\n2\n3\n4\n5\n$A 0.4\n" +
-              Header());
+              HeaderSection());
   EXPECT_EQ(Run(), RunOutcome::Completed)
       << (host().boxes.shown.empty() ? "" : Utf8(host().boxes.shown[0].text));
   EXPECT_TRUE(OnC("OUT/CNT.TXT"));
@@ -209,7 +204,7 @@ TEST_F(ConversionRunTest, MarkersInAnyOrderWithTheirCountingRules) {
 }
 
 TEST_F(ConversionRunTest, TheOutputGoesIntoTheValidatedFolder) {
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   host().destination = u"  C:out";
   host().boxes.answers = {kAnswerYes};
   EXPECT_EQ(Run(), RunOutcome::Completed);
@@ -220,14 +215,14 @@ TEST_F(ConversionRunTest, TheOutputGoesIntoTheValidatedFolder) {
 TEST_F(ConversionRunTest, AShortSectionEndsTheRunAndKeepsThePreviousFile) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   test::WriteBytes(machine.OnC("OUT/X5.TXT"), "previous run");
-  WriteSource(Header() + u"$C 2\n" + PenetrationRecord());
+  WriteSource(HeaderSection() + u"$C 2\n" + PenetrationRecord());
   ExpectOneFault(Run(), {"C:\\LOGS\\A.jdf", "$C", "42 行目"});
   EXPECT_EQ(test::ReadBytes(machine.OnC("OUT/X5.TXT")), "previous run");
 }
 
 TEST_F(ConversionRunTest, ACountBeyondSixteenBitsEndsTheRun) {
   std::filesystem::create_directories(machine.OnC("OUT"));
-  WriteSource(Header() + u"$K 40000\n");
+  WriteSource(HeaderSection() + u"$K 40000\n");
   ExpectOneFault(Run(), {"C:\\LOGS\\A.jdf", "$K", "35 行目"});
   EXPECT_FALSE(OnC("OUT/X12.TXT"));
 }
@@ -246,7 +241,7 @@ TEST_F(ConversionRunTest, AFileWithoutHeaderEndsTheRunBeforeAnythingIsWritten) {
 TEST_F(ConversionRunTest, AMissingTableEndsTheRunNamingIt) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   std::filesystem::remove(machine.dataFolder / "L100.TXT");
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   ExpectOneFault(Run(), {"ファイルを開けません。", "L100.TXT"});
   EXPECT_TRUE(std::filesystem::is_empty(machine.OnC("OUT")));
 }
@@ -265,14 +260,14 @@ TEST_F(ConversionRunTest, AnUnexpectedFailureStillEndsInOneMessage) {
   MemoryRunsOut failure;
   FileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
-  WriteSource(Header());
+  WriteSource(HeaderSection());
   ExpectOneFault(ConversionRun(session, host()), {"予期しないエラー", "C:\\LOGS\\A.jdf"});
   EXPECT_TRUE(std::filesystem::is_empty(machine.OnC("OUT")));
 }
 
 TEST_F(ConversionRunTest, ATwiceRunGivesTheSameFiles) {
   std::filesystem::create_directories(machine.OnC("OUT"));
-  WriteSource(Header() + u"$C 1\n" + PenetrationRecord());
+  WriteSource(HeaderSection() + u"$C 1\n" + PenetrationRecord());
   ASSERT_EQ(Run(), RunOutcome::Completed);
   const std::string first = test::ReadBytes(machine.OnC("OUT/X5.TXT"));
   ASSERT_EQ(Run(), RunOutcome::Completed);

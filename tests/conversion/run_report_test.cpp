@@ -5,21 +5,15 @@
 
 #include "conversion/conversion_run.h"
 #include "run/messages.h"
+#include "support/boring_log.h"
 #include "support/machine.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HeaderSection;
 using test::Utf8;
-
-Text Header() {
-  Text header = u"$Z 33\n";
-  for (int i = 1; i <= 33; ++i) header += u"h\n";
-  return header;
-}
-
-Text Layer(TextView name) { return u"1.00\n" + Text(name) + u"\n@T\n\n\n\n"; }
 
 // Every file under a folder with its bytes, and every folder, by relative path.
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
@@ -54,8 +48,8 @@ class RunReportTest : public ::testing::Test {
 TEST_F(RunReportTest, EachOutputFileIsWrittenWithItsLinesOrSaysWhyNot) {
   // "$C -1" writes X5.TXT empty; "$K 0" and the missing "$E", "$H", "$W" write nothing; "$G -1"
   // reads no entry, so X7.TXT is not made.
-  WriteSource(Header() + u"$A 3\n" + Layer(u"砂") + Layer(u"粘土") + Layer(u"新土") +
-              u"$C -1\n$K 0\n$G -1\n");
+  WriteSource(HeaderSection() + u"$A 3\n" + test::LayerRecord(u"砂") + test::LayerRecord(u"粘土") +
+              test::LayerRecord(u"新土") + u"$C -1\n$K 0\n$G -1\n");
   const RunReport report = Run();
   EXPECT_EQ(report.outcome, RunOutcome::Completed);
   EXPECT_FALSE(report.checkOnly);
@@ -115,24 +109,24 @@ TEST_F(RunReportTest, EachProblemNamesItsFileAndWhereTheDataFileHasIt) {
     Text source;
     std::function<void()> prepare;
     RunOutcome outcome;
-    RunProblem problem;  // its message only where the test knows it whole
+    RunProblem problem;               // its message only where the test knows it whole
     const char16_t* firstNotReached;  // nothing when every file has its state
   };
   const std::vector<Case> cases = {
       {"short section",
-       Header() + u"$C 2\n1.00\n",
+       HeaderSection() + u"$C 2\n1.00\n",
        [] {},
        RunOutcome::EndedEarly,
        {messages::ShortSection(u"C:\\LOGS\\A.jdf", u'C', 37), u"C:\\LOGS\\A.jdf", u'C', 37},
        u"X5.TXT"},
       {"count beyond 16 bits",
-       Header() + u"$K 40000\n",
+       HeaderSection() + u"$K 40000\n",
        [] {},
        RunOutcome::EndedEarly,
        {messages::CountTooLarge(u"C:\\LOGS\\A.jdf", u'K', 35), u"C:\\LOGS\\A.jdf", u'K', 35},
        u"X12.TXT"},
       {"title file that cannot be replaced",
-       Header(),
+       HeaderSection(),
        [this] { fs::create_directories(machine.OnC("OUT/Titl01.txt")); },
        RunOutcome::CompletedWithProblems,
        {{}, u"C:\\OUT\\Titl01.txt", 0, 0},
@@ -171,8 +165,8 @@ TEST_F(RunReportTest, EachProblemNamesItsFileAndWhereTheDataFileHasIt) {
 
 // The check goes the run's road: it reports what the run then does, and writes nothing.
 TEST_F(RunReportTest, ACheckReportsWhatTheRunThenDoesAndWritesNothing) {
-  WriteSource(Header() + u"$A 3\n" + Layer(u"砂") + Layer(u"粘土") + Layer(u"新土") +
-              u"$C 1\n1.00\n1.30\n10\n10\n10\n30\n$G -1\n");
+  WriteSource(HeaderSection() + u"$A 3\n" + test::LayerRecord(u"砂") + test::LayerRecord(u"粘土") +
+              test::LayerRecord(u"新土") + u"$C 1\n1.00\n1.30\n10\n10\n10\n30\n$G -1\n");
   // A run makes the main dictionary; a check must not. Without it 砂 is new too: 2002, 新土 2003.
   fs::remove(machine.dataFolder / "KISHITU.TXT");
   const auto before = Snapshot(machine.scratch.Root());
@@ -198,7 +192,7 @@ TEST_F(RunReportTest, ACheckReportsWhatTheRunThenDoesAndWritesNothing) {
   }
 
   // A fault the run would meet is the check's too, with nothing written either.
-  WriteSource(Header() + u"$A 1\n" + Layer(u"次土") + u"$E 2\n1\n");
+  WriteSource(HeaderSection() + u"$A 1\n" + test::LayerRecord(u"次土") + u"$E 2\n1\n");
   const auto afterRun = Snapshot(machine.scratch.Root());
   const RunReport faulty = CheckRun(*machine.session, u"C:\\LOGS\\A.jdf");
   EXPECT_EQ(Snapshot(machine.scratch.Root()), afterRun);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec.h"
+#include "support/boring_log.h"
 #include "support/cli_scratch.h"
 
 namespace koris::test {
@@ -31,11 +32,7 @@ class CliMachine {
   // follows the layer section.
   void WriteLog(const std::string& name, const std::vector<Text>& layerNames,
                 TextView after = {}) const {
-    std::string count = std::to_string(layerNames.size());
-    Text text = header_ + u"$A " + Text(count.begin(), count.end()) + u"\n";
-    for (const Text& layerName : layerNames) {
-      text += u"1.00\n" + layerName + u"\n@T\n\n\n\n";
-    }
+    const Text text = header_ + LayerSection(layerNames);
     WriteCp932(scratch_ / "LOGS" / (name + ".JDF"), text + Text(after));
   }
 
