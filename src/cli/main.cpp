@@ -42,7 +42,7 @@ int ConvertOne(const cli::Options& options, Session& session, const DriveTable& 
   cli::TerminalHost host(cli::PathForRun(drives, options.sources[0]),
                          cli::PathForRun(drives, options.destination), options.createFolder,
                          std::cin, std::cerr, InputIsTerminal());
-  const RunReport report = ReportedConversionRun(session, host);
+  const RunReport report = ConversionRun(session, host);
   // As before the report: a run that ended early prints nothing but its message on stderr.
   if (options.json || report.outcome != RunOutcome::EndedEarly) {
     PrintReport(options, host.Status(), report);

@@ -128,7 +128,7 @@ std::vector<BatchRow> RunBatch(
       host.ShowMessage(item.refused->message, kOkExclamation, std::nullopt);
     } else {
       ItemHost itemHost(host, item);
-      report = ReportedConversionRun(session, itemHost);
+      report = ConversionRun(session, itemHost);
     }
     rows.push_back({item.source, item.destination, report.outcome, report.registered.size()});
     finished(item, report);

@@ -105,7 +105,7 @@ int StopBoxCode(const RunProblem& problem) {
   return problem.message == messages::kNoSource ? kOk : kOkExclamation;
 }
 
-RunReport ReportedConversionRun(Session& session, RunHost& host) {
+RunReport ConversionRun(Session& session, RunHost& host) {
   host.SetStatus(messages::kBusy);
   host.ProcessPendingEvents();
 
@@ -120,7 +120,8 @@ RunReport ReportedConversionRun(Session& session, RunHost& host) {
 
   const Text source = host.SourceText();
   bool sourceFound = false;
-  if (auto fault = FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
+  if (auto fault =
+          FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
     host.ShowMessage(fault->message, StopBoxCode(*fault), std::nullopt);
     host.SetStatus(u"");
     return EndedEarly(std::move(report), std::move(*fault));
@@ -179,14 +180,11 @@ RunReport ReportedConversionRun(Session& session, RunHost& host) {
   return std::move(ctx.report);
 }
 
-RunOutcome ConversionRun(Session& session, RunHost& host) {
-  return ReportedConversionRun(session, host).outcome;
-}
-
 RunReport CheckRun(Session& session, const Text& source) {
   RunReport report = RunReport::Begun(source, {}, true);
   bool sourceFound = false;
-  if (auto fault = FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
+  if (auto fault =
+          FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
     return EndedEarly(std::move(report), std::move(*fault));
   }
   if (!sourceFound) return EndedEarly(std::move(report), {messages::kNoSource, source});

@@ -11,8 +11,7 @@ namespace koris {
 int StopBoxCode(const RunProblem& problem);
 
 // The run with what it did: each output file, each name registered, each problem shown.
-RunReport ReportedConversionRun(Session& session, RunHost& host);
-RunOutcome ConversionRun(Session& session, RunHost& host);
+RunReport ConversionRun(Session& session, RunHost& host);
 
 // What a run of the data file would do, through the same stages: reads the data file, the tables
 // and both dictionaries (under the dictionary lock, released at the end) and writes nothing.

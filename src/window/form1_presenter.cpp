@@ -70,7 +70,7 @@ void Form1Presenter::Command1Click() {
     ~Done() { running = false; }
   } done{running_};
   view_.SetRegisteredLine(u"");
-  registered_ = ReportedConversionRun(session_, *this).registered;
+  registered_ = ConversionRun(session_, *this).registered;
   if (!registered_.empty()) view_.SetRegisteredLine(messages::RegisteredCount(registered_.size()));
 }
 

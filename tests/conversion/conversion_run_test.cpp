@@ -29,7 +29,7 @@ class ConversionRunTest : public ::testing::Test {
 
   test::ScriptedHost& host() { return machine.host; }
   void WriteSource(TextView text) const { test::WriteCp932(machine.OnC("LOGS/A.jdf"), text); }
-  RunOutcome Run() { return ConversionRun(*machine.session, machine.host); }
+  RunOutcome Run() { return ConversionRun(*machine.session, machine.host).outcome; }
   bool OnC(const std::string& relative) const {
     return std::filesystem::exists(machine.OnC(relative));
   }
@@ -83,7 +83,7 @@ TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestio
   host().destination = u"C:\\OUT\\A\\B\\C";
   host().boxes.answers = {kAnswerYes};
 
-  EXPECT_EQ(ConversionRun(session, host()), RunOutcome::Completed);
+  EXPECT_EQ(ConversionRun(session, host()).outcome, RunOutcome::Completed);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_EQ(host().boxes.shown[0].text, messages::kCreateFolder);
   EXPECT_EQ(host().boxes.shown[0].code, kYesNoQuestion);
@@ -116,7 +116,7 @@ TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChang
   host().destination = u"C:\\A\\B";
   host().boxes.answers = {kAnswerYes};
 
-  EXPECT_EQ(ConversionRun(session, host()), RunOutcome::EndedEarly);
+  EXPECT_EQ(ConversionRun(session, host()).outcome, RunOutcome::EndedEarly);
   ASSERT_EQ(host().boxes.shown.size(), 2u);
   const std::string text = Utf8(host().boxes.shown[1].text);
   EXPECT_NE(text.find("フォルダを作成できません。\nC:\\A\\B"), std::string::npos) << text;
@@ -133,7 +133,7 @@ TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheComplet
   std::filesystem::create_directories(machine.OnC("OUT"));
   WriteSource(HeaderSection() + u"$C 1\n" + PenetrationRecord());
 
-  EXPECT_EQ(ConversionRun(session, host()), RunOutcome::CompletedWithProblems);
+  EXPECT_EQ(ConversionRun(session, host()).outcome, RunOutcome::CompletedWithProblems);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_NE(Utf8(host().boxes.shown[0].text).find("Titl01.txt"), std::string::npos);
   EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
@@ -261,7 +261,7 @@ TEST_F(ConversionRunTest, AnUnexpectedFailureStillEndsInOneMessage) {
   FileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   WriteSource(HeaderSection());
-  ExpectOneFault(ConversionRun(session, host()), {"予期しないエラー", "C:\\LOGS\\A.jdf"});
+  ExpectOneFault(ConversionRun(session, host()).outcome, {"予期しないエラー", "C:\\LOGS\\A.jdf"});
   EXPECT_TRUE(std::filesystem::is_empty(machine.OnC("OUT")));
 }
 

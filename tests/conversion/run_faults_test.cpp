@@ -89,7 +89,7 @@ class FaultMachine {
     before = TakeSnapshot(machine.driveC);
   }
 
-  RunOutcome Run() { return ConversionRun(session, machine.host); }
+  RunOutcome Run() { return ConversionRun(session, machine.host).outcome; }
 
   // The name the run gives a file on drive C:, as messages show it.
   std::string DriveForm(const fs::path& native) const {

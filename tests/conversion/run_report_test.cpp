@@ -40,7 +40,7 @@ class RunReportTest : public ::testing::Test {
   }
 
   void WriteSource(TextView text) const { test::WriteCp932(machine.OnC("LOGS/A.jdf"), text); }
-  RunReport Run() { return ReportedConversionRun(*machine.session, machine.host); }
+  RunReport Run() { return ConversionRun(*machine.session, machine.host); }
 
   test::TestMachine machine;
 };

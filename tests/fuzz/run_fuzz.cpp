@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   koris::Session session(machine.Files(), machine.ProgramFolder(), u"C:\\DATA\\");
   YesHost host;
-  CheckOutcome(koris::ConversionRun(session, host), host);
+  CheckOutcome(koris::ConversionRun(session, host).outcome, host);
   CheckDictionaries(parts, machine.DriveC());
   CheckLeftFiles(machine.DriveC(), machine.ProgramFolder());
   machine.Clear();
