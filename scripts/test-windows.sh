@@ -23,7 +23,7 @@ trap wine_env_stop EXIT
 # Optimisation off as in the Linux test build: GCC 12 warns falsely on string concatenation
 # when optimising, and warnings are errors here.
 build=build/windows/test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORIS_WERROR=ON \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORIS_WERROR=ON -DKORIS_WINDOW=ON \
   -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" \
   -DCMAKE_FIND_ROOT_PATH="$PWD/build/windows/gtest" >/dev/null
 cmake --build "$build" -j"$(nproc)"
