@@ -166,10 +166,16 @@ CliRun CliProgram::Start(const std::vector<std::string>& args, std::string_view 
   PROCESS_INFORMATION started{};
   // Detached, with no console: under Wine a console host made for a run outlives the run when it
   // is killed, holding its files open, so they could never be removed.
-  if (!CreateProcessW(executable_.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                      CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
-                      workingFolder_.c_str(), &startup, &started)) {
-    Fail("CreateProcessW");
+  // Wine now and then refuses a start with an internal error while other programs start; a few
+  // tries get past it.
+  for (int tries = 1;; ++tries) {
+    if (CreateProcessW(executable_.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
+                       workingFolder_.c_str(), &startup, &started)) {
+      break;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR || tries == 5) Fail("CreateProcessW");
+    Sleep(100);
   }
   CloseHandle(started.hThread);
   process->process = started.hProcess;
