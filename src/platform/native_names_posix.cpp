@@ -1,6 +1,11 @@
 // Names on disk on POSIX: UTF-8, letter case counts, a leading "." hides.
+#include <dirent.h>
+
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/ascii.h"
 #include "platform/codec.h"
@@ -24,18 +29,30 @@ bool EntryExists(const fs::path& path) {
 }
 
 // The entry of folder whose name differs from name in letter case only; the first in byte
-// order when there are several, so the choice does not depend on the order of the folder.
-std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const fs::path& name) {
-  std::optional<fs::path> found;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const fs::path candidate = entry->path().filename();
-    if (SameNameIgnoringCase(candidate.native(), name.native()) && (!found || candidate < *found)) {
-      found = candidate;
+// order when there are several, so the choice does not depend on the order of the folder. Read
+// with readdir and compared in place: a destination folder of a batch holds a thousand entries
+// and is searched for every log.
+std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) {
+  DIR* const entries = opendir(folder.c_str());
+  if (entries == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view candidate = entry->d_name;
+    if (SameNameIgnoringCase(candidate, name) && (!found || candidate < *found)) {
+      found = std::string(candidate);
     }
   }
+  closedir(entries);
   return found;
+}
+
+// The longest leading part of native that exists exactly, as a number of its names: every name
+// of an existing path exists exactly, so the usual path costs one lstat, and a file about to be
+// made costs two.
+std::size_t NamesThatExist(const fs::path& native, std::size_t count) {
+  if (EntryExists(native)) return count;
+  if (count > 0 && EntryExists(native.parent_path())) return count - 1;
+  return 0;
 }
 
 }  // namespace
@@ -44,14 +61,17 @@ fs::path PathFromText(TextView text) { return fs::path(EncodeUtf8(text)); }
 
 Text TextFromPath(const fs::path& path) { return DecodeUtf8(path.native()); }
 
-// The folder is only read when the exact name is missing, so the usual case costs one lstat per
-// name.
+// The folder is only read when the exact name is missing.
 fs::path MatchLetterCase(const fs::path& root, const fs::path& native) {
-  fs::path resolved = root;
   auto name = native.begin();
   for (auto rootName = root.begin(); rootName != root.end() && name != native.end(); ++rootName) {
     ++name;
   }
+  const auto names = static_cast<std::size_t>(std::distance(name, native.end()));
+  const std::size_t exact = NamesThatExist(native, names);
+  if (exact == names) return native;
+  fs::path resolved = root;
+  for (std::size_t i = 0; i < exact; ++i, ++name) resolved /= *name;
   bool searching = true;
   for (; name != native.end(); ++name) {
     if (name->empty()) {
@@ -60,7 +80,7 @@ fs::path MatchLetterCase(const fs::path& root, const fs::path& native) {
     }
     fs::path next = resolved / *name;
     if (searching && !EntryExists(next)) {
-      if (const std::optional<fs::path> other = FindIgnoringCase(resolved, *name)) {
+      if (const std::optional<std::string> other = FindIgnoringCase(resolved, name->native())) {
         next = resolved / *other;
       } else {
         searching = false;

@@ -68,6 +68,10 @@ TEST_F(FileSystemTest, NamesAreMatchedWithoutLetterCase) {
   WriteBytes(c_ / "DATA" / "kishitu.txt", "lower");
   EXPECT_EQ(files_.ReadBytes(u"C:\\DATA\\kishitu.txt"), "lower");
   EXPECT_EQ(files_.Native(u"C:\\DATA\\New\\X.TXT"), c_ / "DATA" / "New" / "X.TXT");
+  // Of two entries that match only without case, the first in byte order; a folder matched so
+  // still takes a new name as given.
+  EXPECT_EQ(files_.Native(u"C:\\DATA\\Kishitu.txt"), c_ / "DATA" / "KISHITU.TXT");
+  EXPECT_EQ(files_.Native(u"C:\\data\\NEW.TXT"), c_ / "DATA" / "NEW.TXT");
   EXPECT_THROW(files_.Native(u"Q:\\X.TXT"), FileError);
 }
 
