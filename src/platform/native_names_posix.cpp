@@ -1,7 +1,10 @@
 // Names on disk on POSIX: UTF-8, letter case counts, a leading "." hides.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -28,12 +31,25 @@ bool EntryExists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+// A folder opened for reading its names without touching its access time where the system lets
+// its owner: a folder read after each change would otherwise have its inode written each time
+// (relatime), and a batch reads its destination folder for every log.
+DIR* OpenFolderToRead(const fs::path& folder) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  int fd = open(folder.c_str(), kFlags | O_NOATIME);
+  if (fd < 0 && errno == EPERM) fd = open(folder.c_str(), kFlags);
+  if (fd < 0) return nullptr;
+  DIR* const entries = fdopendir(fd);
+  if (entries == nullptr) close(fd);
+  return entries;
+}
+
 // The entry of folder whose name differs from name in letter case only; the first in byte
 // order when there are several, so the choice does not depend on the order of the folder. Read
 // with readdir and compared in place: a destination folder of a batch holds a thousand entries
 // and is searched for every log.
 std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) {
-  DIR* const entries = opendir(folder.c_str());
+  DIR* const entries = OpenFolderToRead(folder);
   if (entries == nullptr) return std::nullopt;
   std::optional<std::string> found;
   while (const dirent* entry = readdir(entries)) {
