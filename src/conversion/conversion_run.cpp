@@ -1,5 +1,6 @@
 #include "conversion/conversion_run.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "conversion/header_stage.h"
@@ -36,24 +37,20 @@ std::vector<Text> FolderLevels(const Text& destination) {
   return levels;
 }
 
-// One question at the first missing level; on Yes every missing level is made, outermost first.
-// False when the user declines.
+// One question at the first missing level; on Yes that level and every one below it is made,
+// outermost first (a level another run made meanwhile counts as made). False when the user
+// declines. Each level is searched once: in a batch the first missing level is the log's folder,
+// beside a thousand others.
 bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& destination) {
   const std::vector<Text> levels = FolderLevels(destination);
-  bool missing = false;
-  for (const Text& level : levels) {
-    if (files.FindEntry(level, true).empty()) {
-      missing = true;
-      break;
-    }
-  }
-  if (!missing) return true;
+  const auto missing = std::find_if(levels.begin(), levels.end(), [&](const Text& level) {
+    return files.FindEntry(level, true).empty();
+  });
+  if (missing == levels.end()) return true;
   if (host.ShowMessage(messages::kCreateFolder, kYesNoQuestion, std::nullopt) != kAnswerYes) {
     return false;
   }
-  for (const Text& level : levels) {
-    if (files.FindEntry(level, true).empty()) files.MakeFolder(level);
-  }
+  std::for_each(missing, levels.end(), [&](const Text& level) { files.MakeFolder(level); });
   return true;
 }
 
