@@ -38,13 +38,20 @@ SoilRecord NewRecord(long long code, TextView name, TextView tag) {
           kNoCode};
 }
 
-// The lines of a file as bytes, as the decoded lines are cut.
-std::vector<std::string_view> ByteLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  for (auto line = CutLine(bytes, 0); line; line = CutLine(bytes, line->next)) {
-    lines.push_back(line->text);
+// The lines of a file as bytes, cut as the decoded lines are, each ended by CR LF as a rewrite
+// writes them; the offset in the result where line `point` starts goes to pointOffset.
+std::string LinesEndedByCrLf(std::string_view bytes, std::size_t point, std::size_t& pointOffset) {
+  std::string ended;
+  ended.reserve(bytes.size() + bytes.size() / 32);
+  pointOffset = std::string::npos;
+  std::size_t index = 0;
+  for (auto line = CutLine(bytes, 0); line; line = CutLine(bytes, line->next), ++index) {
+    if (index == point) pointOffset = ended.size();
+    ended += line->text;
+    ended += "\r\n";
   }
-  return lines;
+  if (pointOffset == std::string::npos) pointOffset = ended.size();
+  return ended;
 }
 
 // The worth of a line's first four characters, which places registrations.
@@ -108,8 +115,7 @@ void SoilDictionary::LoadMain() {
   if (main_.index) return;
   // A missing file reads as the empty file a run makes of it before its first lookup, so a
   // check, which makes nothing, finds what the run would.
-  const bool missing =
-      files_.FileSize(mainPath_) < 0 && files_.FindEntry(mainPath_, true).empty();
+  const bool missing = files_.FileSize(mainPath_) < 0 && files_.FindEntry(mainPath_, true).empty();
   if (Kept()) main_.stamp = files_.Stamp(mainPath_);
   auto lines = std::make_shared<const TextLines>(
       missing ? TextLines() : TextLines::FromText(files_.ReadText(mainPath_)));
@@ -139,23 +145,24 @@ void SoilDictionary::LoadExtension() {
   if (extension_.index) return;
   ExtensionFile& file = extension_;
   if (Kept()) file.stamp = files_.Stamp(extensionPath_);
-  file.bytes = files_.ReadBytes(extensionPath_);
-  file.lines = ByteLines(file.bytes);
+  const std::string bytes = files_.ReadBytes(extensionPath_);
   // The decoded lines are the byte lines: no line end is part of a double-byte character.
-  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(file.bytes));
-  file.point = file.lines.size();
+  auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(bytes));
+  std::size_t point = SoilRecordIndex::kEveryLine;
   TextView lastBefore;
   std::size_t index = 0;
   for (auto line = lines->LineFrom(0); line; line = lines->LineFrom(line->next), ++index) {
     if (!(FourCharacterValue(line->text) < kRegistrationLimit)) {
-      file.point = index;
+      point = index;
       break;
     }
     lastBefore = line->text;
   }
   // Blank and non-numeric lines count as 0.
-  if (file.point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
-  file.index.emplace(std::move(lines), file.point, names_);
+  if (point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
+  if (point == SoilRecordIndex::kEveryLine) point = index;
+  file.bytes = LinesEndedByCrLf(bytes, point, file.pointOffset);
+  file.index.emplace(std::move(lines), point, names_);
 }
 
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
@@ -223,18 +230,19 @@ void SoilDictionary::Save() {
 void SoilDictionary::SaveExtension() {
   ExtensionFile& file = extension_;
   if (file.addedBefore.empty() && file.addedAfter.empty()) return;
-  std::string bytes;
-  bytes.reserve(file.bytes.size() + 64 * (file.addedBefore.size() + file.addedAfter.size()));
-  const auto add = [&bytes](std::string_view line) {
-    bytes += line;
-    bytes += "\r\n";
+  std::string added;
+  const auto add = [&added](std::string_view line) {
+    added += line;
+    added += "\r\n";
   };
-  const auto point = file.lines.begin() + static_cast<std::ptrdiff_t>(file.point);
-  std::for_each(file.lines.begin(), point, add);
   std::for_each(file.addedBefore.begin(), file.addedBefore.end(), add);
   std::for_each(file.addedAfter.rbegin(), file.addedAfter.rend(), add);
-  std::for_each(point, file.lines.end(), add);
-  const std::size_t newPoint = file.point + file.addedBefore.size() + file.addedAfter.size();
+  const std::string_view kept = file.bytes;
+  std::string bytes;
+  bytes.reserve(kept.size() + added.size());
+  bytes.append(kept.substr(0, file.pointOffset))
+      .append(added)
+      .append(kept.substr(file.pointOffset));
 
   // Written whole under the temporary name and renamed over the old file in one step, so the
   // extension dictionary is never absent.
@@ -249,8 +257,7 @@ void SoilDictionary::SaveExtension() {
   }
   if (Kept()) file.stamp = files_.Stamp(extensionPath_);
   file.bytes = std::move(bytes);
-  file.lines = ByteLines(file.bytes);
-  file.point = newPoint;
+  file.pointOffset += added.size();
   file.addedBefore.clear();
   file.addedAfter.clear();
 }
@@ -297,8 +304,9 @@ void SoilDictionary::EnsureMarker() {
     files_.EnsureFile(*path);
   } catch (const FileError& error) {
     // The dictionaries are already written; only the note for other programs is missing.
-    const bool noted = std::any_of(problems_.begin(), problems_.end(),
-                                   [&](const RunProblem& problem) { return problem.file == error.path; });
+    const bool noted =
+        std::any_of(problems_.begin(), problems_.end(),
+                    [&](const RunProblem& problem) { return problem.file == error.path; });
     if (!noted) problems_.push_back(FileProblem(error));
   }
 }

@@ -78,10 +78,9 @@ class SoilDictionary {
   // Lines are kept as the bytes read, so a rewrite leaves every old line as it was, bytes that
   // are no code page 932 character included.
   struct ExtensionFile {
-    std::string bytes;
-    std::vector<std::string_view> lines;  // each line of the bytes without its line end
-    std::size_t point = 0;                // the first line at or above 4000
-    double last = 0;                      // the last code below 4000 before the point, rounded
+    std::string bytes;            // every line ended by CR LF, as a rewrite writes them
+    std::size_t pointOffset = 0;  // where the first line at or above 4000 starts in bytes
+    double last = 0;              // the last code below 4000 before the point, rounded
     std::optional<SoilRecordIndex> index;
     std::optional<FileStamp> stamp;        // as read or last written
     std::vector<std::string> addedBefore;  // in file order

@@ -158,11 +158,16 @@ TEST_F(SoilDictionaryTest, RegistrationKeepsTheBytesOfEveryOtherLine) {
   // A lone lead byte and undefined bytes would come back as substitutes from decoded text.
   test::WriteBytes(m_.dataFolder / "XKISHITU.TXT", "2001,\x81\n2002,\xFD\x80,t\r5001,b");
   Write("KISHITU.TXT", u"");
-  SoilDictionary dictionary = Dictionary({u"新土"});
+  SoilDictionary dictionary = Dictionary({u"新土", u"別土"});
   EXPECT_EQ(dictionary.ResolveSoilCode(u"新土", u"T"), u"2003");
   dictionary.Save();
-  EXPECT_EQ(Extension(), "2001,\x81\r\n2002,\xFD\x80,t\r\n" +
-                             FileBytes(u"2003,新土,T,T,    ,0000\n") + "5001,b\r\n");
+  const std::string before = "2001,\x81\r\n2002,\xFD\x80,t\r\n";
+  const std::string first = FileBytes(u"2003,新土,T,T,    ,0000\n");
+  EXPECT_EQ(Extension(), before + first + "5001,b\r\n");
+  // A later save of the same dictionary goes on from what the first one wrote.
+  EXPECT_EQ(dictionary.ResolveSoilCode(u"別土", u"U"), u"2004");
+  dictionary.Save();
+  EXPECT_EQ(Extension(), before + first + FileBytes(u"2004,別土,U,U,    ,0000\n") + "5001,b\r\n");
 }
 
 TEST_F(SoilDictionaryTest, NoCodeBelow4000LeftIsAFaultThatRegistersNothing) {
