@@ -140,19 +140,25 @@ for case in realistic full half; do
   echo "$case floor: $(seconds "${floor_ms[$case]}") s ($(cat "$log"))"
 done
 
-# The archive in one call and in separate runs, each from a fresh copy of the data folder; the
-# outputs and dictionaries of both must be the same bytes.
+# The archive in one call and in separate runs, each from a fresh copy of the data folder into a
+# folder of its own; the outputs and dictionaries of both must be the same bytes. Nothing is
+# removed until every run is measured: on ext4 without a journal, files made within minutes of
+# many removals are made slowly, which would load whichever command came next.
 source="$out/cases/archive"
 rm -rf "$source"
 "$bin/koris-bench-generate" "$source" archive "$archive_logs"
 work="$out/work/archive"
 log="$work/log"
+run_folder=0
 fresh_archive() {
-  rm -rf "$work/DATA" "$work/OUT" "$work/floor"
-  cp -R "$source/data" "$work/DATA"
+  run_folder=$((run_folder + 1))
+  cd "$work"
+  mkdir "$run_folder"
+  cp -R "$source/data" "$run_folder/DATA"
+  cd "$run_folder"
 }
+rm -rf "$work"
 mkdir -p "$work/config"
-cd "$work"
 logs=("$source"/logs/*.JDF)
 tenth=("${logs[@]:0:$((archive_logs / 10))}")
 batch_times=()
@@ -186,6 +192,8 @@ for ((i = 1; i <= runs; i++)); do
   echo "archive run $i: batch $(seconds "${batch_times[-1]}") s, floor $(seconds "${floor_times[-1]}") s," \
     "separate runs $(seconds "${separate_times[-1]}") s"
 done
+cd "$root"
+rm -rf "$work"
 cd "$root"
 archive_batch=$(median "${batch_times[@]}")
 archive_floor=$(median "${floor_times[@]}")
