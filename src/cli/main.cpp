@@ -1,5 +1,4 @@
 // koris2nv-cli: conversion runs without the window, a check, or several files in one call.
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -63,25 +62,22 @@ int ConvertBatch(const cli::Options& options, Session& session, const DriveTable
   cli::TerminalHost host({}, {}, options.createFolder, std::cin, std::cerr, InputIsTerminal());
   std::optional<cli::BatchJson> json;
   if (options.json) json.emplace(std::cout);
-  const std::vector<BatchRow> rows = RunBatch(
-      session, PlanBatch(session.files, sources, destination), host,
-      [&](const BatchItem& item, const RunReport& report) {
-        if (json) {
-          json->Add(host.Status(), report);
-          return;
-        }
-        cli::PrintBatchHeading(std::cout, item);
-        cli::PrintReportLines(std::cout, host.Status(), report);
-      });
+  const std::vector<BatchRow> rows =
+      RunBatch(session, PlanBatch(session.files, sources, destination), host,
+               [&](const BatchItem& item, const RunReport& report) {
+                 if (json) {
+                   json->Add(host.Status(), report);
+                   return;
+                 }
+                 cli::PrintBatchHeading(std::cout, item);
+                 cli::PrintReportLines(std::cout, host.Status(), report);
+               });
   if (json) {
     json->Finish(rows);
   } else {
     cli::PrintBatchSummary(std::cout, rows);
   }
-  const bool allCompleted = std::all_of(rows.begin(), rows.end(), [](const BatchRow& row) {
-    return row.outcome == RunOutcome::Completed;
-  });
-  return allCompleted ? kExitCompleted : kExitNotCompleted;
+  return CompletedCount(rows) == rows.size() ? kExitCompleted : kExitNotCompleted;
 }
 
 int Convert(const cli::Options& options) {

@@ -1,6 +1,5 @@
 #include "cli/report_output.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -46,6 +45,9 @@ json Section(char16_t letter) {
   return EncodeUtf8(Text{u'$', letter});
 }
 
+// An empty text is none.
+json TextOrNull(TextView text) { return text.empty() ? json(nullptr) : json(EncodeUtf8(text)); }
+
 json ReportObject(TextView status, const RunReport& report) {
   json outputs = json::array();
   for (const OutputReport& output : report.outputs) {
@@ -65,19 +67,14 @@ json ReportObject(TextView status, const RunReport& report) {
   json problems = json::array();
   for (const RunProblem& problem : report.problems) {
     problems.push_back({{"message", EncodeUtf8(problem.message)},
-                        {"file", problem.file.empty() ? json(nullptr) : json(EncodeUtf8(problem.file))},
+                        {"file", TextOrNull(problem.file)},
                         {"section", Section(problem.section)},
                         {"line", problem.line == 0 ? json(nullptr) : json(problem.line)}});
   }
-  return {{"source", EncodeUtf8(report.source)},
-          {"destination", report.destination.empty() ? json(nullptr)
-                                                     : json(EncodeUtf8(report.destination))},
-          {"check", report.checkOnly},
-          {"outcome", OutcomeName(report.outcome)},
-          {"status", EncodeUtf8(status)},
-          {"outputs", std::move(outputs)},
-          {"registered", std::move(registered)},
-          {"problems", std::move(problems)}};
+  return {{"source", EncodeUtf8(report.source)}, {"destination", TextOrNull(report.destination)},
+          {"check", report.checkOnly},           {"outcome", OutcomeName(report.outcome)},
+          {"status", EncodeUtf8(status)},        {"outputs", std::move(outputs)},
+          {"registered", std::move(registered)}, {"problems", std::move(problems)}};
 }
 
 }  // namespace
@@ -101,10 +98,7 @@ void BatchJson::Add(TextView status, const RunReport& report) {
 }
 
 void BatchJson::Finish(const std::vector<BatchRow>& rows) {
-  const auto completed = std::count_if(rows.begin(), rows.end(), [](const BatchRow& row) {
-    return row.outcome == RunOutcome::Completed;
-  });
-  out_ << "\n], \"total\": " << rows.size() << ", \"completed\": " << completed << "}\n";
+  out_ << "\n], \"total\": " << rows.size() << ", \"completed\": " << CompletedCount(rows) << "}\n";
 }
 
 void PrintBatchHeading(std::ostream& out, const BatchItem& item) {
@@ -115,13 +109,11 @@ void PrintBatchHeading(std::ostream& out, const BatchItem& item) {
 
 void PrintBatchSummary(std::ostream& out, const std::vector<BatchRow>& rows) {
   out << "\nファイル | 変換先 | 結果 | 登録した土質名\n";
-  std::size_t completed = 0;
   for (const BatchRow& row : rows) {
-    if (row.outcome == RunOutcome::Completed) ++completed;
     out << EncodeUtf8(row.source) << " | " << EncodeUtf8(row.destination) << " | "
         << EncodeUtf8(messages::OutcomeText(row.outcome)) << " | " << row.registered << '\n';
   }
-  out << completed << " / " << rows.size() << " 件が正常に終了しました。\n";
+  out << CompletedCount(rows) << " / " << rows.size() << " 件が正常に終了しました。\n";
 }
 
 }  // namespace koris::cli

@@ -114,6 +114,12 @@ bool DestinationIsFile(const FileSystem& files, TextView destination) {
   return !files.FindEntry(WithoutTrailingSeparators(destination), false).empty();
 }
 
+std::size_t CompletedCount(const std::vector<BatchRow>& rows) {
+  return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const BatchRow& row) {
+    return row.outcome == RunOutcome::Completed;
+  }));
+}
+
 std::vector<BatchRow> RunBatch(
     Session& session, const std::vector<BatchItem>& items, RunHost& host,
     const std::function<void(const BatchItem&, const RunReport&)>& finished) {

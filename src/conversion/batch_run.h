@@ -36,12 +36,15 @@ struct BatchRow {
   std::size_t registered = 0;
 };
 
+// How many rows of a batch completed without problems.
+std::size_t CompletedCount(const std::vector<BatchRow>& rows);
+
 // Runs every item one after another, the soil-name dictionary kept in memory between them and
 // read again only when another program changed it; a fault ends that item's run only. The host
 // answers for every run (its source and destination texts are the item's); `finished` gets each
 // report as its run ends, so no report outlives its run.
-std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items,
-                               RunHost& host,
-                               const std::function<void(const BatchItem&, const RunReport&)>& finished);
+std::vector<BatchRow> RunBatch(
+    Session& session, const std::vector<BatchItem>& items, RunHost& host,
+    const std::function<void(const BatchItem&, const RunReport&)>& finished);
 
 }  // namespace koris

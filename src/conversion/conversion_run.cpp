@@ -77,6 +77,14 @@ std::optional<RunProblem> FaultOf(const Text& source, Steps&& steps) {
   return std::nullopt;
 }
 
+// Why the source cannot be converted: a fault while searching for it, or its absence.
+std::optional<RunProblem> SourceProblem(const FileSystem& files, const Text& source) {
+  bool found = false;
+  if (auto fault = FaultOf(source, [&] { found = SourceFileExists(files, source); })) return fault;
+  if (!found) return RunProblem{messages::kNoSource, source};
+  return std::nullopt;
+}
+
 Text ProblemList(const std::vector<RunProblem>& problems) {
   Text list;
   for (const RunProblem& problem : problems) {
@@ -116,18 +124,10 @@ RunReport ConversionRun(Session& session, RunHost& host) {
   }
 
   const Text source = host.SourceText();
-  bool sourceFound = false;
-  if (auto fault =
-          FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
-    host.ShowMessage(fault->message, StopBoxCode(*fault), std::nullopt);
+  if (auto problem = SourceProblem(session.files, source)) {
+    host.ShowMessage(problem->message, StopBoxCode(*problem), std::nullopt);
     host.SetStatus(u"");
-    return EndedEarly(std::move(report), std::move(*fault));
-  }
-  if (!sourceFound) {
-    RunProblem missing{messages::kNoSource, source};
-    host.ShowMessage(missing.message, StopBoxCode(missing), std::nullopt);
-    host.SetStatus(u"");
-    return EndedEarly(std::move(report), std::move(missing));
+    return EndedEarly(std::move(report), std::move(*problem));
   }
 
   // The output goes into the folder that was checked and made: the validated text, which
@@ -179,12 +179,9 @@ RunReport ConversionRun(Session& session, RunHost& host) {
 
 RunReport CheckRun(Session& session, const Text& source) {
   RunReport report = RunReport::Begun(source, {}, true);
-  bool sourceFound = false;
-  if (auto fault =
-          FaultOf(source, [&] { sourceFound = SourceFileExists(session.files, source); })) {
-    return EndedEarly(std::move(report), std::move(*fault));
+  if (auto problem = SourceProblem(session.files, source)) {
+    return EndedEarly(std::move(report), std::move(*problem));
   }
-  if (!sourceFound) return EndedEarly(std::move(report), {messages::kNoSource, source});
 
   RunContext ctx{.session = session,
                  .sourcePath = source,
