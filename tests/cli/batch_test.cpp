@@ -11,10 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using test::Has;
 
 // The line of stdout that holds part.
 std::string LineWith(const std::string& out, const std::string& part) {

@@ -8,12 +8,8 @@ namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
-
+using test::Has;
 using test::Snapshot;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // The lines of the report that name registrations, with the check's wording made the run's.
 std::vector<std::string> Registrations(const std::string& out) {

@@ -9,6 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
+using test::Has;
 using test::WriteCp932;
 
 class CliTest : public ::testing::Test {
@@ -27,10 +28,6 @@ class CliTest : public ::testing::Test {
   CliResult Run(const std::vector<std::string>& args) const { return scratch.Run(args); }
   CliResult RunAlone(const std::vector<std::string>& args) const {
     return scratch.Program().Run(args);
-  }
-
-  static bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
   }
 
   test::CliScratch scratch;

@@ -24,6 +24,11 @@ struct CliResult {
   std::string err;
 };
 
+// True when the text a run wrote holds part.
+inline bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
 // A run started in the background. One still going when this is destroyed is killed.
 class CliRun {
  public:
