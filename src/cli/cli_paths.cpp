@@ -5,7 +5,7 @@
 
 #include "platform/ascii.h"
 #include "platform/codec.h"
-#include "platform/native_names.h"
+#include "platform/path_text.h"
 
 namespace koris::cli {
 namespace {

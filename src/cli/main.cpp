@@ -12,6 +12,7 @@
 #include "conversion/settings.h"
 #include "platform/codec.h"
 #include "platform/console.h"
+#include "platform/disk_file_system.h"
 #include "platform/utility_library.h"
 #include "run/messages.h"
 
@@ -82,7 +83,7 @@ int ConvertBatch(const cli::Options& options, Session& session, const DriveTable
 
 int Convert(const cli::Options& options) {
   DriveTable drives = DriveTable::OfThisSystem();
-  FileSystem files(drives);
+  DiskFileSystem files(drives);
   const std::optional<Text> dataFolder =
       options.dataFolder ? UsableDataFolder(files, cli::PathForRun(drives, *options.dataFolder))
                          : UsableDataFolder(files);

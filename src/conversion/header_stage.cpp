@@ -2,7 +2,7 @@
 
 #include "conversion/title_files.h"
 #include "layers/soil_dictionary.h"
-#include "platform/codepage.h"
+#include "platform/upper_case.h"
 #include "run/data_file.h"
 #include "run/output_file.h"
 #include "text/fields.h"

@@ -1,6 +1,7 @@
 #include "layers/soil_codes.h"
 
 #include <cerrno>
+#include <memory>
 
 #include "layers/soil_dictionary.h"
 #include "run/messages.h"
@@ -11,9 +12,10 @@ namespace {
 
 constexpr char16_t kLockName[] = u"KISHITU.LCK";
 
-LockFile LockDictionary(FileSystem& files, const Text& path, const LockTiming& timing) {
+std::unique_ptr<HeldLock> LockDictionary(FileSystem& files, const Text& path,
+                                         const LockTiming& timing) {
   try {
-    return LockFile(files, path, timing);
+    return files.Lock(path, timing);
   } catch (const FileError& error) {
     if (error.op != FileOp::Lock || error.error != EBUSY) throw;
     throw RunFault(messages::DictionaryBusy(path), path);
@@ -93,7 +95,8 @@ std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>
                                    const LockTiming& timing) {
   if (names.empty()) return {};
   if (auto codes = CodesWithoutWriting(ctx, names)) return std::move(*codes);
-  const LockFile lock = LockDictionary(ctx.Files(), ctx.DataFolder() + kLockName, timing);
+  const std::unique_ptr<HeldLock> lock =
+      LockDictionary(ctx.Files(), ctx.DataFolder() + kLockName, timing);
   std::vector<TextView> wanted;
   wanted.reserve(names.size());
   for (const NameEntry& entry : names) wanted.push_back(entry.name);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "layers/layer_stage.h"
-#include "platform/lock_file.h"
+#include "platform/file_system.h"
 #include "run/run_context.h"
 
 namespace koris {

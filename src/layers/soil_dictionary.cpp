@@ -6,8 +6,7 @@
 
 #include "platform/codec.h"
 #include "platform/file_error.h"
-#include "platform/native_names.h"
-#include "platform/whole_file_writer.h"
+#include "platform/path_text.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
 #include "text/fields.h"
@@ -279,17 +278,17 @@ void SoilDictionary::SaveMain() {
   }
   // Replaced whole rather than appended to, so a run killed while writing cannot leave a torn
   // last line. The file is copied as it stands, which the lock keeps as this run read it.
-  WholeFileWriter writer(files_, mainPath_);
+  const std::unique_ptr<WholeFile> writer = files_.CreateWhole(mainPath_);
   char last = '\n';
   files_.ReadPieces(mainPath_, [&](std::string_view piece, std::size_t) {
-    writer.Write(piece);
+    writer->Write(piece);
     last = piece.back();
   });
   // A last line without its line end is ended first, so the first new record stands on its own
   // line.
   if (last != '\n' && last != '\r') added.insert(0, "\r\n");
-  writer.Write(added);
-  writer.Commit();
+  writer->Write(added);
+  writer->Commit();
   // A kept dictionary tells its own writing from another program's by the stamp.
   if (Kept()) main_.stamp = files_.Stamp(mainPath_);
   main_.appended.clear();

@@ -9,9 +9,9 @@
 
 #include "layers/soil_record_index.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 #include "run/run_fault.h"
 #include "run/run_report.h"
-#include "text/text.h"
 
 namespace koris {
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text.h"
 #include "text/line_reader.h"
-#include "text/text.h"
 
 namespace koris {
 

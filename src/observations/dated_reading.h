@@ -1,6 +1,6 @@
 #pragma once
 // The line of "N8.TXT" and "N9.TXT": a running number, a date and a value.
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

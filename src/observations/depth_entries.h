@@ -2,7 +2,7 @@
 // The "$G" records gathered into depth entries, and the "X7.TXT" line of an entry.
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/file_system.h"
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -2,7 +2,7 @@
 // One "$C" record as one line of "X5.TXT".
 #include <array>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

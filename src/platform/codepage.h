@@ -1,12 +1,12 @@
 #pragma once
-// What the system's own code page 932 makes of each character on its own, and its upper-casing:
-// ICU's "windows-31j" converter on Linux, the system's conversion on Windows. The program's
-// conversions (platform/codec.h) are built from these answers, with one rule of their own for
-// whatever is no character, so both systems write the same bytes.
+// What the system's own code page 932 makes of each character on its own: ICU's "windows-31j"
+// converter on Linux, the system's conversion on Windows. The program's conversions
+// (platform/codec.h) are built from these answers, with one rule of their own for whatever is no
+// character, so both systems write the same bytes.
 #include <string>
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 
@@ -19,8 +19,5 @@ std::vector<char16_t> SystemDecodeCp932(const std::vector<std::string>& characte
 // The bytes of each unit on its own; empty where the system has no form of its own for it (no
 // best-fit replacement counts as a form).
 std::vector<std::string> SystemEncodeCp932(TextView units);
-
-// The system's upper-case form of one character, one character for one.
-char16_t SystemUpperCase(char16_t character);
 
 }  // namespace koris

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/codepage.h"
+#include "platform/upper_case.h"
 
 namespace koris {
 namespace {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/codepage.h"
+#include "platform/upper_case.h"
 
 namespace koris {
 

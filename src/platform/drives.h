@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

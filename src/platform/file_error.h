@@ -2,7 +2,7 @@
 // The one exception of the platform layer: a file operation that did not succeed.
 #include <stdexcept>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

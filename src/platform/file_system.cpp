@@ -1,24 +1,35 @@
+// What every file system builds on its own operations: whole reads and whole writes.
 #include "platform/file_system.h"
 
-#include <cerrno>
-
-#include "platform/native_names.h"
+#include "platform/codec.h"
 
 namespace koris {
 
-namespace fs = std::filesystem;
-
-FileSystem::FileSystem(DriveTable& drives, FaultInjector* faults)
-    : drives_(drives), faults_(faults) {}
-
-fs::path FileSystem::Native(TextView path) const {
-  const std::optional<fs::path> native = drives_.ToNative(path);
-  if (!native) throw FileError(FileOp::Open, Text(path), ENODEV);
-  return MatchLetterCase(*drives_.Root(path[0]), *native);
+std::string FileSystem::ReadBytes(TextView path) const {
+  std::string bytes;
+  ReadPieces(path, [&bytes](std::string_view piece, std::size_t size) {
+    if (bytes.empty()) bytes.reserve(size);
+    bytes += piece;
+  });
+  return bytes;
 }
 
-void FileSystem::CheckFault(FileOp op, const fs::path& native, TextView path) const {
-  if (faults_ != nullptr && faults_->ShouldFail(op, native)) throw FileError(op, Text(path), EIO);
+Text FileSystem::ReadText(TextView path) const {
+  Text text;
+  Cp932Decoder decoder;
+  ReadPieces(path, [&](std::string_view piece, std::size_t size) {
+    // At most a unit per byte, and only the units written are ever touched.
+    if (text.empty()) text.reserve(size);
+    decoder.Decode(piece, text);
+  });
+  decoder.Finish(text);
+  return text;
+}
+
+void FileSystem::WriteWhole(TextView path, std::string_view bytes) {
+  const std::unique_ptr<WholeFile> file = CreateWhole(path);
+  file->Write(bytes);
+  file->Commit();
 }
 
 }  // namespace koris

@@ -8,14 +8,13 @@
 
 namespace koris {
 
-LockFile::LockFile(FileSystem& files, Text path, const LockTiming& timing)
-    : native_(files.Native(path)) {
+LockFile::LockFile(std::filesystem::path native, TextView path, const LockTiming& timing)
+    : native_(std::move(native)) {
   const auto deadline = std::chrono::steady_clock::now() + timing.wait;
   for (;;) {
-    files.CheckFault(FileOp::Lock, native_, path);
     if (TryTake(path, timing)) return;
     const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) throw FileError(FileOp::Lock, path, EBUSY);
+    if (now >= deadline) throw FileError(FileOp::Lock, Text(path), EBUSY);
     std::this_thread::sleep_for(
         std::min<std::chrono::steady_clock::duration>(timing.poll, deadline - now));
   }

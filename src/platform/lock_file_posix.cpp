@@ -30,7 +30,7 @@ std::string HostName() {
 std::string HolderText() { return HostName() + "\n" + std::to_string(getpid()) + "\n"; }
 
 // An existing lock as read through one descriptor, so the file judged is the file read.
-struct HeldLock {
+struct LockOnDisk {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::time_t modified = 0;
@@ -38,7 +38,7 @@ struct HeldLock {
 };
 
 // The lock another run holds, or nothing when it went away meanwhile.
-std::optional<HeldLock> ReadHeldLock(const fs::path& native, TextView path) {
+std::optional<LockOnDisk> ReadLockOnDisk(const fs::path& native, TextView path) {
   const int fd = open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<HeldLock> ReadHeldLock(const fs::path& native, TextView path) {
     close(fd);
     throw FileError(FileOp::Lock, Text(path), error);
   }
-  HeldLock held{status.st_dev, status.st_ino, status.st_mtime, std::string(kMostContent, '\0')};
+  LockOnDisk held{status.st_dev, status.st_ino, status.st_mtime, std::string(kMostContent, '\0')};
   const ssize_t length = read(fd, held.content.data(), held.content.size());
   close(fd);
   held.content.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
@@ -79,7 +79,7 @@ std::optional<Holder> ParseHolder(const std::string& content) {
 
 bool ProcessIsGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
-bool IsStale(const HeldLock& held, const LockTiming& timing) {
+bool IsStale(const LockOnDisk& held, const LockTiming& timing) {
   const auto age = std::chrono::seconds(std::time(nullptr) - held.modified);
   if (age >= timing.staleAfter) return true;
   const std::optional<Holder> holder = ParseHolder(held.content);
@@ -96,7 +96,7 @@ bool IsSameFile(const fs::path& native, std::uint64_t device, std::uint64_t inod
 
 // Removes the stale lock only while it is still the file judged, so a lock that another run has
 // just taken over in its place is left alone.
-void RemoveStale(const fs::path& native, const HeldLock& held, TextView path) {
+void RemoveStale(const fs::path& native, const LockOnDisk& held, TextView path) {
   if (!IsSameFile(native, held.device, held.inode)) return;
   if (unlink(native.c_str()) != 0 && errno != ENOENT) {
     throw FileError(FileOp::Lock, Text(path), errno);
@@ -125,7 +125,7 @@ bool LockFile::TryTake(TextView path, const LockTiming& timing) {
     return true;
   }
   if (errno != EEXIST) throw FileError(FileOp::Lock, Text(path), errno);
-  const std::optional<HeldLock> held = ReadHeldLock(native_, path);
+  const std::optional<LockOnDisk> held = ReadLockOnDisk(native_, path);
   if (!held) return TryTake(path, timing);
   if (!IsStale(*held, timing)) return false;
   RemoveStale(native_, *held, path);

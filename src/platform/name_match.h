@@ -3,7 +3,7 @@
 // Windows does for the names the program meets.
 #include <string_view>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -1,10 +1,12 @@
 #pragma once
-// The few file calls that differ between systems, under the logic of FileSystem, WholeFileWriter
-// and LockFile that both systems share. Each call returns 0 or the error as an errno value (the
-// Windows file maps the system's errors onto those).
+// The few file calls that differ between systems, under the logic of DiskFileSystem,
+// WholeFileWriter and LockFile that both systems share. Each call returns 0 or the error as an
+// errno value (the Windows file maps the system's errors onto those).
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+
+#include "platform/file_stamp.h"
 
 namespace koris {
 
@@ -36,16 +38,6 @@ class NativeFile {
   std::intptr_t handle_ = -1;
 };
 
-// What tells one version of a file from another without reading it: its size, its times and its
-// identity on its volume. A file replaced by a rename, written or touched gets another stamp.
-struct FileStamp {
-  std::uint64_t size = 0;
-  std::int64_t modified = 0;
-  std::int64_t changed = 0;  // POSIX: the inode's change time; Windows: the creation time
-  std::uint64_t volume = 0;
-  std::uint64_t id = 0;
-  bool operator==(const FileStamp&) const = default;
-};
 int StampAt(const std::filesystem::path& path, FileStamp& stamp);
 
 // Creates an empty file when nothing has the name; an existing file is left as it is.

@@ -4,12 +4,10 @@
 // on Windows.
 #include <filesystem>
 
-#include "text/text.h"
+#include "platform/path_text.h"
+#include "platform/text.h"
 
 namespace koris {
-
-std::filesystem::path PathFromText(TextView text);
-Text TextFromPath(const std::filesystem::path& path);
 
 // The native path with every name below root that no entry has exactly matched without regard
 // to ASCII letter case (the first such entry in byte order); names below a missing one stay as

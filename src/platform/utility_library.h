@@ -3,7 +3,7 @@
 // one that receives the marker of a grown dictionary.
 #include <filesystem>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -20,19 +20,16 @@ fs::path TemporaryFor(const fs::path& target) {
   return target.parent_path() / name;
 }
 
-fs::path CheckedTarget(const FileSystem& files, TextView path) {
-  fs::path target = files.Native(path);
-  files.CheckFault(FileOp::Create, target, path);
+fs::path CheckedTarget(fs::path target, TextView path) {
   if (!target.has_filename()) throw FileError(FileOp::Create, Text(path), EISDIR);
   return target;
 }
 
 }  // namespace
 
-WholeFileWriter::WholeFileWriter(FileSystem& files, TextView path)
-    : files_(files),
-      path_(path),
-      target_(CheckedTarget(files, path)),
+WholeFileWriter::WholeFileWriter(fs::path target, TextView path)
+    : path_(path),
+      target_(CheckedTarget(std::move(target), path)),
       temporary_(TemporaryFor(target_)) {
   if (const int error = file_.CreateForWriting(temporary_)) {
     throw FileError(FileOp::Create, path_, error);
@@ -52,7 +49,6 @@ void WholeFileWriter::Discard() {
 
 void WholeFileWriter::Write(std::string_view bytes) {
   try {
-    files_.CheckFault(FileOp::Write, target_, path_);
     if (const int error = file_.WriteAll(bytes)) throw FileError(FileOp::Write, path_, error);
   } catch (const FileError&) {
     Discard();
@@ -64,7 +60,6 @@ void WholeFileWriter::Commit() {
   try {
     if (const int error = file_.Sync()) throw FileError(FileOp::Write, path_, error);
     if (const int error = file_.Close()) throw FileError(FileOp::Write, path_, error);
-    files_.CheckFault(FileOp::Rename, target_, path_);
     if (const int error = RenameOver(temporary_, target_)) {
       throw FileError(FileOp::Rename, path_, error);
     }

@@ -9,23 +9,22 @@
 
 namespace koris {
 
-class WholeFileWriter {
+class WholeFileWriter final : public WholeFile {
  public:
-  // Creates the temporary file (".<name>.koris-tmp-<pid>"); throws FileError naming path.
-  WholeFileWriter(FileSystem& files, TextView path);
-  ~WholeFileWriter();
+  // Creates the temporary file (".<name>.koris-tmp-<pid>") beside target; throws FileError
+  // naming path.
+  WholeFileWriter(std::filesystem::path target, TextView path);
+  ~WholeFileWriter() override;
   WholeFileWriter(const WholeFileWriter&) = delete;
   WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
-  void Write(std::string_view bytes);
-  // Syncs the file, renames it over path and syncs the folder. A replaced file keeps its
-  // permissions.
-  void Commit();
+  void Write(std::string_view bytes) override;
+  // Syncs the file, renames it over path and syncs the folder.
+  void Commit() override;
 
  private:
   void Discard();
 
-  FileSystem& files_;
   Text path_;
   std::filesystem::path target_;
   std::filesystem::path temporary_;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

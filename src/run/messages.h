@@ -1,8 +1,8 @@
 #pragma once
 // Every text the user sees, in one place.
 #include "platform/file_error.h"
+#include "platform/text.h"
 #include "run/run_report.h"
-#include "text/text.h"
 
 namespace koris::messages {
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "platform/file_error.h"
+#include "platform/text.h"
 #include "run/run_report.h"
-#include "text/text.h"
 
 namespace koris {
 

@@ -3,7 +3,7 @@
 // and the tests.
 #include <optional>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -3,7 +3,7 @@
 // dictionary gained, each problem. Front ends show it; nothing in it is written to disk.
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

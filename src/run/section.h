@@ -2,7 +2,7 @@
 // Section markers and the record count on a marker line.
 #include <cstddef>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

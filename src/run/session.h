@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/file_system.h"
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 
@@ -21,7 +21,7 @@ struct Session {
 
   FileSystem& files;
   std::filesystem::path markerFolder;  // where "PATADD.txt" is made sure of
-  Text dataFolder;                      // drive form, ends with "\"
+  Text dataFolder;                     // drive form, ends with "\"
   int completionShown = 0;
   // Runs one after another keep the soil-name dictionary and "L23.txt" in memory and read their
   // files again only when another program changed them.

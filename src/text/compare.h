@@ -1,7 +1,7 @@
 #pragma once
 // The loose comparison of keyword lookups: letter case, full-width/half-width form and
 // hiragana/katakana are ignored; every other difference counts.
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

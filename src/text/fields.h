@@ -2,7 +2,7 @@
 // Field and number helpers shared by every stage.
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The half-width katakana of code page 932 and their full-width forms, shared by the width
 // conversion and the loose comparison.
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Digits, capitals and katakana between their one-byte and full-width forms.
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -3,8 +3,8 @@
 // setting of this user, and the window loaded on the process's current folder.
 #include <memory>
 
+#include "platform/disk_file_system.h"
 #include "platform/drives.h"
-#include "platform/file_system.h"
 #include "window/start_up.h"
 
 namespace koris {
@@ -20,7 +20,7 @@ class DesktopProgram {
 
  private:
   DriveTable drives_;
-  FileSystem files_;
+  DiskFileSystem files_;
   std::unique_ptr<Program> program_;
 };
 

@@ -3,7 +3,7 @@
 // itself, then its subfolders, each a level deeper than the one above it.
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -5,8 +5,8 @@
 // here, so the calls that exist keep their meaning.
 #include <vector>
 
+#include "platform/text.h"
 #include "run/run_host.h"
-#include "text/text.h"
 
 namespace koris {
 

@@ -6,6 +6,7 @@
 
 #include "run/messages.h"
 #include "support/boring_log.h"
+#include "support/faulty_file_system.h"
 #include "support/machine.h"
 
 namespace koris {
@@ -65,7 +66,7 @@ TEST_F(ConversionRunTest, AHeaderOnlyFileCompletesWithTheHeaderFiles) {
 }
 
 // Records the folders made, in order, without failing anything.
-class FolderRecorder : public FaultInjector {
+class FolderRecorder : public test::FaultInjector {
  public:
   bool ShouldFail(FileOp op, const std::filesystem::path& native) override {
     if (op == FileOp::MakeFolder) made.push_back(native);
@@ -76,7 +77,7 @@ class FolderRecorder : public FaultInjector {
 
 TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestion) {
   FolderRecorder recorder;
-  FileSystem files(*machine.drives, &recorder);
+  test::FaultyFileSystem files(*machine.drives, &recorder);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   std::filesystem::create_directories(machine.OnC("OUT"));
   WriteSource(HeaderSection());
@@ -96,7 +97,7 @@ TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestio
 }
 
 // Fails one kind of operation on files of one name.
-class FailingOperation : public FaultInjector {
+class FailingOperation : public test::FaultInjector {
  public:
   FailingOperation(FileOp op, std::string name) : op_(op), name_(std::move(name)) {}
   bool ShouldFail(FileOp op, const std::filesystem::path& native) override {
@@ -110,7 +111,7 @@ class FailingOperation : public FaultInjector {
 
 TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChanges) {
   FailingOperation failure(FileOp::MakeFolder, "B");
-  FileSystem files(*machine.drives, &failure);
+  test::FaultyFileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   WriteSource(HeaderSection());
   host().destination = u"C:\\A\\B";
@@ -128,7 +129,7 @@ TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChang
 
 TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheCompletionText) {
   FailingOperation failure(FileOp::Create, "Titl01.txt");
-  FileSystem files(*machine.drives, &failure);
+  test::FaultyFileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   std::filesystem::create_directories(machine.OnC("OUT"));
   WriteSource(HeaderSection() + u"$C 1\n" + PenetrationRecord());
@@ -247,7 +248,7 @@ TEST_F(ConversionRunTest, AMissingTableEndsTheRunNamingIt) {
 }
 
 // Runs out of memory when a table is opened.
-class MemoryRunsOut : public FaultInjector {
+class MemoryRunsOut : public test::FaultInjector {
  public:
   bool ShouldFail(FileOp, const std::filesystem::path& native) override {
     if (native.filename() == "L4.TXT") throw std::bad_alloc();
@@ -258,7 +259,7 @@ class MemoryRunsOut : public FaultInjector {
 TEST_F(ConversionRunTest, AnUnexpectedFailureStillEndsInOneMessage) {
   std::filesystem::create_directories(machine.OnC("OUT"));
   MemoryRunsOut failure;
-  FileSystem files(*machine.drives, &failure);
+  test::FaultyFileSystem files(*machine.drives, &failure);
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   WriteSource(HeaderSection());
   ExpectOneFault(ConversionRun(session, host()).outcome, {"予期しないエラー", "C:\\LOGS\\A.jdf"});

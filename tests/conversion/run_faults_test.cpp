@@ -11,6 +11,7 @@
 #include "conversion/conversion_run.h"
 #include "platform/codec.h"
 #include "run/messages.h"
+#include "support/faulty_file_system.h"
 #include "support/machine.h"
 
 namespace koris {
@@ -32,7 +33,7 @@ struct Operation {
 };
 
 // Records every operation the run asks about and fails the one at failAt.
-class CountingFaults : public FaultInjector {
+class CountingFaults : public test::FaultInjector {
  public:
   explicit CountingFaults(std::optional<std::size_t> failAt) : failAt_(failAt) {}
   bool ShouldFail(FileOp op, const fs::path& native) override {
@@ -101,7 +102,7 @@ class FaultMachine {
 
   test::TestMachine machine;
   CountingFaults faults;
-  FileSystem files;
+  test::FaultyFileSystem files;
   Session session;
   Snapshot before;
 };

@@ -1,9 +1,8 @@
-#include "conversion/settings.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "conversion/settings.h"
 #include "support/machine.h"
 
 namespace koris {
@@ -28,7 +27,7 @@ class SettingsTest : public ::testing::Test {
   std::filesystem::path File() const { return scratch / "koris2nv" / "ZovrinV5.ini"; }
   // Z: only, as the system folder is seen from it.
   FileSystem& Files() {
-    if (!files_) files_ = std::make_unique<FileSystem>(drives_);
+    if (!files_) files_ = std::make_unique<DiskFileSystem>(drives_);
     return *files_;
   }
 

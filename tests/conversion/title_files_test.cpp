@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/faulty_file_system.h"
 #include "support/machine.h"
 #include "support/scratch.h"
 
@@ -13,7 +14,7 @@ using test::ReadBytes;
 using test::TestMachine;
 using test::Utf8;
 
-class FailCreationOf : public FaultInjector {
+class FailCreationOf : public test::FaultInjector {
  public:
   explicit FailCreationOf(std::string name) : name_(std::move(name)) {}
   bool ShouldFail(FileOp, const std::filesystem::path& native) override {
@@ -75,7 +76,7 @@ TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
   // "Titl02.txt" is not attempted after "Titl01.txt" failed.
   std::filesystem::create_directories(m.OnC("OUT"));
   FailCreationOf faults("Titl01");
-  FileSystem files(*m.drives, &faults);
+  test::FaultyFileSystem files(*m.drives, &faults);
   Session session(files, m.programFolder, m.session->dataFolder);
   RunContext failing = IntoOut(session);
   const std::optional<RunProblem> failed = WriteTitleFiles(failing);
@@ -84,7 +85,7 @@ TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
   EXPECT_FALSE(std::filesystem::exists(m.OnC("OUT/Titl02.txt")));
 
   FailCreationOf secondFaults("Titl02");
-  FileSystem secondFiles(*m.drives, &secondFaults);
+  test::FaultyFileSystem secondFiles(*m.drives, &secondFaults);
   Session secondSession(secondFiles, m.programFolder, m.session->dataFolder);
   RunContext secondFailing = IntoOut(secondSession);
   const std::optional<RunProblem> second = WriteTitleFiles(secondFailing);

@@ -41,7 +41,7 @@ FuzzMachine::FuzzMachine() {
   fs::create_directories(settings / "dosdevices");
   fs::create_directory_symlink(driveC_, settings / "dosdevices" / "c:");
   drives_ = std::make_unique<DriveTable>(DriveTable::FromSettingsFolder(settings));
-  files_ = std::make_unique<FileSystem>(*drives_);
+  files_ = std::make_unique<DiskFileSystem>(*drives_);
 }
 
 FuzzMachine::~FuzzMachine() {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/disk_file_system.h"
 #include "platform/drives.h"
-#include "platform/file_system.h"
 
 namespace koris::fuzz {
 

@@ -104,22 +104,19 @@ TEST_F(DictionaryLockTest, StaleLocksAreTakenOverAndLiveOnesWaitedForThenNamed) 
 
 TEST_F(DictionaryLockTest, LockHoldsHostAndPidWhileHeldAndIsGoneAfterEveryEnd) {
   {
-    const LockFile lock(*m_.files, u"C:\\DATA\\KISHITU.LCK", kShortWait);
+    const auto lock = m_.files->Lock(u"C:\\DATA\\KISHITU.LCK", kShortWait);
     EXPECT_EQ(ReadBytes(Lock()), ThisHost() + "\n" + std::to_string(getpid()) + "\n");
   }
   EXPECT_FALSE(fs::exists(Lock()));
 
   // A lock that cannot be made is a file fault naming it.
-  struct FailLocks : FaultInjector {
-    bool ShouldFail(FileOp op, const fs::path&) override { return op == FileOp::Lock; }
-  } faults;
-  FileSystem failing(*m_.drives, &faults);
   try {
-    const LockFile lock(failing, u"C:\\DATA\\KISHITU.LCK", kShortWait);
+    const auto lock = m_.files->Lock(u"C:\\NONE\\KISHITU.LCK", kShortWait);
     ADD_FAILURE() << "locked";
   } catch (const FileError& error) {
     EXPECT_EQ(error.op, FileOp::Lock);
-    EXPECT_EQ(error.path, u"C:\\DATA\\KISHITU.LCK");
+    EXPECT_EQ(error.path, u"C:\\NONE\\KISHITU.LCK");
+    EXPECT_EQ(error.error, ENOENT);
   }
   EXPECT_FALSE(fs::exists(Lock()));
 

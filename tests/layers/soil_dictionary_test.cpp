@@ -6,6 +6,7 @@
 
 #include "platform/file_error.h"
 #include "run/run_fault.h"
+#include "support/faulty_file_system.h"
 #include "support/machine.h"
 #include "support/scratch.h"
 #include "support/split_lines.h"
@@ -20,7 +21,7 @@ using test::TestMachine;
 using test::Utf8;
 
 // Fails the n-th operation (counted from 1) among those it is asked about.
-class CountingFaults : public FaultInjector {
+class CountingFaults : public test::FaultInjector {
  public:
   int failAt = 0;
   int calls = 0;
@@ -46,7 +47,7 @@ class SoilDictionaryTest : public ::testing::Test {
 
   TestMachine m_;
   CountingFaults faults_;
-  FileSystem files_;
+  test::FaultyFileSystem files_;
 };
 
 constexpr char16_t kMain[] =

@@ -1,10 +1,10 @@
-#include "platform/file_system.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <functional>
 
+#include "platform/file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/scratch.h"
 
 namespace koris {
@@ -17,7 +17,7 @@ using test::Utf8;
 using test::WriteBytes;
 
 // Fails every operation of one kind, or none.
-class FailOperation : public FaultInjector {
+class FailOperation : public test::FaultInjector {
  public:
   std::optional<FileOp> failing;
   bool ShouldFail(FileOp op, const fs::path&) override { return failing == op; }
@@ -49,7 +49,7 @@ class FileSystemTest : public ::testing::Test {
   fs::path c_;
   DriveTable drives_;
   FailOperation faults_;
-  FileSystem files_;
+  test::FaultyFileSystem files_;
 };
 
 TEST_F(FileSystemTest, NamesAreMatchedWithoutLetterCase) {

@@ -5,9 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/disk_file_system.h"
 #include "platform/file_error.h"
-#include "platform/file_system.h"
-#include "platform/lock_file.h"
 #include "platform/utility_library.h"
 #include "support/scratch.h"
 
@@ -30,7 +29,7 @@ class WindowsFileTest : public ::testing::Test {
 
   test::ScratchFolder scratch_;
   DriveTable drives_;
-  FileSystem files_;
+  DiskFileSystem files_;
 };
 
 TEST_F(WindowsFileTest, AReadOnlyOrHeldFileIsNotReplacedAndTheFailureNamesIt) {
@@ -80,9 +79,9 @@ TEST_F(WindowsFileTest, HiddenFilesAreNeitherFoundNorListed) {
 TEST_F(WindowsFileTest, TheLockIsHeldWhileItsHolderLivesAndGoesWithIt) {
   const LockTiming quick{std::chrono::milliseconds(200), std::chrono::milliseconds(20)};
   {
-    const LockFile lock(files_, u"C:\\KISHITU.LCK");
+    const auto lock = files_.Lock(u"C:\\KISHITU.LCK", {});
     try {
-      const LockFile second(files_, u"C:\\KISHITU.LCK", quick);
+      const auto second = files_.Lock(u"C:\\KISHITU.LCK", quick);
       ADD_FAILURE() << "taken twice";
     } catch (const FileError& error) {
       EXPECT_EQ(error.op, FileOp::Lock);
@@ -90,7 +89,7 @@ TEST_F(WindowsFileTest, TheLockIsHeldWhileItsHolderLivesAndGoesWithIt) {
     }
   }
   EXPECT_FALSE(fs::exists(scratch_ / "KISHITU.LCK"));
-  const LockFile again(files_, u"C:\\KISHITU.LCK", quick);
+  const auto again = files_.Lock(u"C:\\KISHITU.LCK", quick);
 }
 
 TEST(WindowsSystem, DrivesAndFoldersAreTheSystems) {

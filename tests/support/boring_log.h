@@ -3,7 +3,7 @@
 // file's bytes).
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris::test {
 

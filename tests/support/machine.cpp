@@ -9,7 +9,7 @@ TestMachine::TestMachine()
   // The program folder has a drive of its own, as the marker is made through the drive form.
   drives =
       std::make_unique<DriveTable>(DriveTable::FromRoots({{u'C', driveC}, {u'P', programFolder}}));
-  files = std::make_unique<FileSystem>(*drives);
+  files = std::make_unique<DiskFileSystem>(*drives);
   session = std::make_unique<Session>(*files, programFolder, u"C:\\DATA\\");
 }
 

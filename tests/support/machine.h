@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/disk_file_system.h"
 #include "platform/drives.h"
-#include "platform/file_system.h"
 #include "run/run_context.h"
 #include "run/run_host.h"
 #include "run/session.h"

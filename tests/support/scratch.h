@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris::test {
 

@@ -29,7 +29,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
 }
 
 // Fails every operation on one folder, as an unreadable folder does.
-class UnreadableFolder : public FaultInjector {
+class UnreadableFolder : public test::FaultInjector {
  public:
   explicit UnreadableFolder(fs::path folder) : folder_(std::move(folder)) {}
   bool ShouldFail(FileOp, const fs::path& native) override { return native == folder_; }
@@ -41,7 +41,7 @@ class UnreadableFolder : public FaultInjector {
 class Form1PresenterTest : public ::testing::Test {
  protected:
   Form1Presenter& Start(std::map<char16_t, fs::path> moreDrives = {},
-                        FaultInjector* faults = nullptr) {
+                        test::FaultInjector* faults = nullptr) {
     program_ = machine.Start(view, std::move(moreDrives), faults);
     if (!program_) throw std::runtime_error("start-up refused");
     return program_->presenter;

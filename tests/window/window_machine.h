@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/drives.h"
-#include "platform/file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/scratch.h"
 #include "window/start_up.h"
 
@@ -44,11 +44,11 @@ class WindowMachine {
   // roots (a root that is no folder is a drive that is not ready).
   std::unique_ptr<Program> Start(Form1View& view,
                                  std::map<char16_t, std::filesystem::path> moreDrives = {},
-                                 FaultInjector* faults = nullptr,
+                                 test::FaultInjector* faults = nullptr,
                                  std::optional<Text> dataFolder = Text(u"C:\\DATA\\")) {
     moreDrives[u'C'] = driveC;
     drives = std::make_unique<DriveTable>(DriveTable::FromRoots(moreDrives));
-    files = std::make_unique<FileSystem>(*drives, faults);
+    files = std::make_unique<test::FaultyFileSystem>(*drives, faults);
     return Program::Start(*files, view, std::move(dataFolder), driveC / "PROG", u"C:\\WORK");
   }
 

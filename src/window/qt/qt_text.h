@@ -2,7 +2,7 @@
 // Text and QString both hold UTF-16, so the window hands text across unit for unit.
 #include <QString>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

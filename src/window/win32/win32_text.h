@@ -3,7 +3,7 @@
 // unit.
 #include <string>
 
-#include "text/text.h"
+#include "platform/text.h"
 
 namespace koris {
 

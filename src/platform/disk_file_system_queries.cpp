@@ -1,9 +1,8 @@
-// The reading side of FileSystem: directory search, listings, sizes and whole-file reads.
+// The reading side of DiskFileSystem: directory search, listings, sizes and whole-file reads.
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/codec.h"
-#include "platform/file_system.h"
+#include "platform/disk_file_system.h"
 #include "platform/name_match.h"
 #include "platform/native_file.h"
 #include "platform/native_names.h"
@@ -35,10 +34,9 @@ std::vector<Text> ListEntries(const fs::path& native, TextView folder, bool fold
 
 }  // namespace
 
-Text FileSystem::FindEntry(TextView path, bool foldersToo) const {
+Text DiskFileSystem::FindEntry(TextView path, bool foldersToo) const {
   if (!drives_.ToNative(path)) return {};  // an unknown drive holds nothing
   const fs::path native = Native(path);
-  CheckFault(FileOp::Open, native, path);
   std::error_code error;
   const fs::file_status status = fs::status(native, error);
   const bool folder = fs::is_directory(status);
@@ -48,30 +46,26 @@ Text FileSystem::FindEntry(TextView path, bool foldersToo) const {
   return IsHiddenEntry(native) ? Text() : EntryName(native);
 }
 
-bool FileSystem::IsFolder(TextView path) const {
+bool DiskFileSystem::IsFolder(TextView path) const {
   if (!drives_.ToNative(path)) return false;
   const fs::path native = Native(path);
-  CheckFault(FileOp::Open, native, path);
   std::error_code error;
   return fs::is_directory(native, error);
 }
 
-std::vector<Text> FileSystem::ListFiles(TextView folder, TextView pattern) const {
+std::vector<Text> DiskFileSystem::ListFiles(TextView folder, TextView pattern) const {
   const fs::path native = Native(folder);
-  CheckFault(FileOp::Open, native, folder);
   return ListEntries(native, folder, false, pattern);
 }
 
-std::vector<Text> FileSystem::ListFolders(TextView folder) const {
+std::vector<Text> DiskFileSystem::ListFolders(TextView folder) const {
   const fs::path native = Native(folder);
-  CheckFault(FileOp::Open, native, folder);
   return ListEntries(native, folder, true, u"*");
 }
 
-void FileSystem::ReadPieces(TextView path,
-                            const std::function<void(std::string_view, std::size_t)>& take) const {
+void DiskFileSystem::ReadPieces(
+    TextView path, const std::function<void(std::string_view, std::size_t)>& take) const {
   const fs::path native = Native(path);
-  CheckFault(FileOp::Open, native, path);
   NativeFile file;
   std::uint64_t size = 0;
   if (const int error = file.OpenForReading(native, size)) {
@@ -90,40 +84,17 @@ void FileSystem::ReadPieces(TextView path,
   }
 }
 
-std::string FileSystem::ReadBytes(TextView path) const {
-  std::string bytes;
-  ReadPieces(path, [&bytes](std::string_view piece, std::size_t size) {
-    if (bytes.empty()) bytes.reserve(size);
-    bytes += piece;
-  });
-  return bytes;
-}
-
-Text FileSystem::ReadText(TextView path) const {
-  Text text;
-  Cp932Decoder decoder;
-  ReadPieces(path, [&](std::string_view piece, std::size_t size) {
-    // At most a unit per byte, and only the units written are ever touched.
-    if (text.empty()) text.reserve(size);
-    decoder.Decode(piece, text);
-  });
-  decoder.Finish(text);
-  return text;
-}
-
-std::optional<FileStamp> FileSystem::Stamp(TextView path) const {
+std::optional<FileStamp> DiskFileSystem::Stamp(TextView path) const {
   if (!drives_.ToNative(path)) return std::nullopt;
   const fs::path native = Native(path);
-  CheckFault(FileOp::Open, native, path);
   FileStamp stamp;
   if (StampAt(native, stamp) != 0) return std::nullopt;
   return stamp;
 }
 
-long long FileSystem::FileSize(TextView path) const {
+long long DiskFileSystem::FileSize(TextView path) const {
   if (!drives_.ToNative(path)) return -1;
   const fs::path native = Native(path);
-  CheckFault(FileOp::Open, native, path);
   std::error_code error;
   if (!fs::is_regular_file(native, error)) return -1;
   const std::uintmax_t size = fs::file_size(native, error);
