@@ -51,8 +51,8 @@ json TextOrNull(TextView text) { return text.empty() ? json(nullptr) : json(Enco
 json ReportObject(TextView status, const RunReport& report) {
   json outputs = json::array();
   for (const OutputReport& output : report.outputs) {
-    outputs.push_back({{"file", EncodeUtf8(output.file)},
-                       {"section", Section(output.section)},
+    outputs.push_back({{"file", EncodeUtf8(output.File())},
+                       {"section", Section(output.Section())},
                        {"state", StateName(output.state)},
                        {"lines", output.lines},
                        {"negativeCount", output.negativeCount}});

@@ -17,15 +17,15 @@ TerminalHost::TerminalHost(Text source, Text destination, std::optional<bool> cr
       err_(err),
       interactive_(interactive) {}
 
-int TerminalHost::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
+BoxAnswer TerminalHost::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
   if (title) err_ << '[' << EncodeUtf8(*title) << "]\n";
   err_ << EncodeUtf8(text) << '\n';
-  if (code != kYesNoQuestion) {
+  if (kind != BoxKind::YesNoQuestion) {
     err_.flush();
-    return kAnswerOk;
+    return BoxAnswer::Ok;
   }
   const bool yes = AnswerYes();
-  return yes ? kAnswerYes : kAnswerNo;
+  return yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
 bool TerminalHost::AnswerYes() {

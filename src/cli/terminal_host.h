@@ -14,7 +14,7 @@ class TerminalHost : public RunHost {
   TerminalHost(Text source, Text destination, std::optional<bool> createFolder, std::istream& in,
                std::ostream& err, bool interactive);
 
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
   Text SourceText() override { return source_; }
   Text DestinationText() override { return destination_; }
   void SetStatus(TextView text) override { status_ = Text(text); }

@@ -69,8 +69,8 @@ class FolderNames {
 class ItemHost : public RunHost {
  public:
   ItemHost(RunHost& outer, const BatchItem& item) : outer_(outer), item_(item) {}
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override {
-    return outer_.ShowMessage(text, code, title);
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override {
+    return outer_.ShowMessage(text, kind, title);
   }
   Text SourceText() override { return item_.source; }
   Text DestinationText() override { return item_.destination; }
@@ -131,7 +131,7 @@ std::vector<BatchRow> RunBatch(
       report = RunReport::Begun(item.source, {}, false);
       report.problems.push_back(*item.refused);
       host.SetStatus(u"");
-      host.ShowMessage(item.refused->message, kOkExclamation, std::nullopt);
+      host.ShowMessage(item.refused->message, BoxKind::Exclamation, std::nullopt);
     } else {
       ItemHost itemHost(host, item);
       report = ConversionRun(session, itemHost);

@@ -47,7 +47,7 @@ bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& desti
     return files.FindEntry(level, true).empty();
   });
   if (missing == levels.end()) return true;
-  if (host.ShowMessage(messages::kCreateFolder, kYesNoQuestion, std::nullopt) != kAnswerYes) {
+  if (host.ShowMessage(messages::kCreateFolder, BoxKind::YesNoQuestion, std::nullopt) != BoxAnswer::Yes) {
     return false;
   }
   std::for_each(missing, levels.end(), [&](const Text& level) { files.MakeFolder(level); });
@@ -81,7 +81,9 @@ std::optional<RunProblem> FaultOf(const Text& source, Steps&& steps) {
 std::optional<RunProblem> SourceProblem(const FileSystem& files, const Text& source) {
   bool found = false;
   if (auto fault = FaultOf(source, [&] { found = SourceFileExists(files, source); })) return fault;
-  if (!found) return RunProblem{messages::kNoSource, source};
+  if (!found) {
+    return RunProblem{.message = messages::kNoSource, .file = source, .kind = ProblemKind::NoSource};
+  }
   return std::nullopt;
 }
 
@@ -106,8 +108,8 @@ RunOutcome OutcomeOf(const RunReport& report) {
 
 }  // namespace
 
-int StopBoxCode(const RunProblem& problem) {
-  return problem.message == messages::kNoSource ? kOk : kOkExclamation;
+BoxKind StopBox(const RunProblem& problem) {
+  return problem.kind == ProblemKind::NoSource ? BoxKind::Plain : BoxKind::Exclamation;
 }
 
 RunReport ConversionRun(Session& session, RunHost& host) {
@@ -117,7 +119,7 @@ RunReport ConversionRun(Session& session, RunHost& host) {
   Text destination = host.DestinationText();
   RunReport report = RunReport::Begun(host.SourceText(), destination, false);
   if (!ValidatePath(destination, session.files.Drives(), host)) {
-    host.ShowMessage(messages::kBadPath, kOkExclamation, host.DestinationText());
+    host.ShowMessage(messages::kBadPath, BoxKind::Exclamation, host.DestinationText());
     host.FocusDestination();
     host.SetStatus(u"");
     return EndedEarly(std::move(report), {messages::kBadPath, host.DestinationText()});
@@ -125,23 +127,14 @@ RunReport ConversionRun(Session& session, RunHost& host) {
 
   const Text source = host.SourceText();
   if (auto problem = SourceProblem(session.files, source)) {
-    host.ShowMessage(problem->message, StopBoxCode(*problem), std::nullopt);
+    host.ShowMessage(problem->message, StopBox(*problem), std::nullopt);
     host.SetStatus(u"");
     return EndedEarly(std::move(report), std::move(*problem));
   }
 
   // The output goes into the folder that was checked and made: the validated text, which
   // already ends with "\".
-  RunContext ctx{.session = session,
-                 .sourcePath = source,
-                 .validatedDestination = destination,
-                 .outputPrefix = destination,
-                 .tables = {},
-                 .titles = {},
-                 .report = std::move(report),
-                 .sourceText = {},
-                 .mode = RunMode::Write};
-  ctx.report.destination = destination;
+  RunContext ctx(session, source, destination, RunMode::Write);
   bool declined = false;
   bool busy = false;
   const std::optional<RunProblem> fault = FaultOf(source, [&] {
@@ -158,7 +151,7 @@ RunReport ConversionRun(Session& session, RunHost& host) {
     return EndedEarly(std::move(ctx.report), {messages::kFolderNotMade, destination});
   }
   if (fault) {
-    host.ShowMessage(fault->message, StopBoxCode(*fault), std::nullopt);
+    host.ShowMessage(fault->message, StopBox(*fault), std::nullopt);
     host.SetStatus(u"");
     if (busy) host.SetBusyPointer(false);
     return EndedEarly(std::move(ctx.report), *fault);
@@ -166,12 +159,11 @@ RunReport ConversionRun(Session& session, RunHost& host) {
 
   ctx.report.outcome = OutcomeOf(ctx.report);
   if (ctx.report.outcome == RunOutcome::CompletedWithProblems) {
-    host.ShowMessage(ProblemList(ctx.report.problems), kOkExclamation, std::nullopt);
+    host.ShowMessage(ProblemList(ctx.report.problems), BoxKind::Exclamation, std::nullopt);
     host.SetStatus(messages::kDoneWithProblems);
     host.SetBusyPointer(false);
     return std::move(ctx.report);
   }
-  session.completionShown = 1;
   host.SetStatus(messages::kDone);
   host.SetBusyPointer(false);
   return std::move(ctx.report);
@@ -183,15 +175,7 @@ RunReport CheckRun(Session& session, const Text& source) {
     return EndedEarly(std::move(report), std::move(*problem));
   }
 
-  RunContext ctx{.session = session,
-                 .sourcePath = source,
-                 .validatedDestination = {},
-                 .outputPrefix = {},
-                 .tables = {},
-                 .titles = {},
-                 .report = std::move(report),
-                 .sourceText = {},
-                 .mode = RunMode::Check};
+  RunContext ctx(session, source, {}, RunMode::Check);
   if (auto fault = FaultOf(source, [&] { RunStages(ctx); })) {
     return EndedEarly(std::move(ctx.report), std::move(*fault));
   }

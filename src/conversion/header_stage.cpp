@@ -58,7 +58,7 @@ Text LookupL2Code(FileSystem& files, TextView dataFolder, TextView line) {
   return Text();
 }
 
-void FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx) {
+TitleValues FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx) {
   const auto line = [&headerLines](std::size_t n) { return HeaderLine(headerLines, n); };
   TitleValues titles;
   std::vector<Text>& t1 = titles.titl01;
@@ -90,7 +90,8 @@ void FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx) {
   t2[30] = line(23);
   t2[31] = LookupL2Code(ctx.Files(), ctx.DataFolder(), line(21));
   t2[32] = line(21);
-  ctx.titles = std::move(titles);
+  ctx.surveyYear = t1[4];
+  return titles;
 }
 
 std::vector<Text> ControlFileLines(TextView validatedDestination) {
@@ -111,21 +112,21 @@ bool RunHeaderStage(RunContext& ctx) {
   {
     DataFile data = ctx.OpenDataFile();
     const SectionCount count = data.FindSection(u'Z');
-    if (ctx.SkipsOutputs(count, {u"CNT.TXT", u"Titl01.txt", u"Titl02.txt"})) return false;
+    if (ctx.SkipsOutputs(count, {OutputFileId::Cnt, OutputFileId::Titl01, OutputFileId::Titl02})) return false;
     for (long long i = 0; i < count.records; ++i) headerLines.emplace_back(data.ReadLine());
   }
-  FillTitleValues(headerLines, ctx);
+  const TitleValues titles = FillTitleValues(headerLines, ctx);
   if (ctx.Checking()) {
     CheckSoilDictionary(ctx.Files(), ctx.DataFolder());
   } else {
     LoadSoilDictionary(ctx.Files(), ctx.DataFolder());
   }
 
-  OutputFile control(ctx.OutputPath(u"CNT.TXT"));
-  for (const Text& line : ControlFileLines(ctx.validatedDestination)) control.WriteLine(line);
-  ctx.Commit(control, u"CNT.TXT");
+  OutputFile control = ctx.Output(OutputFileId::Cnt);
+  for (const Text& line : ControlFileLines(ctx.outputPrefix)) control.WriteLine(line);
+  ctx.Commit(control);
 
-  if (auto failure = WriteTitleFiles(ctx)) ctx.report.problems.push_back(std::move(*failure));
+  if (auto failure = WriteTitleFiles(ctx, titles)) ctx.report.problems.push_back(std::move(*failure));
   return true;
 }
 

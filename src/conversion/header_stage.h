@@ -1,5 +1,6 @@
 #pragma once
-// The "$Z" header: title tables, "CNT.TXT" and the title files.
+// The "$Z" header: title tables, CNT.TXT and the title files.
+#include "conversion/title_files.h"
 #include "run/run_context.h"
 
 namespace koris {
@@ -10,10 +11,11 @@ Text EraYear(TextView text);
 Text LookupL1Code(FileSystem& files, TextView dataFolder, TextView line);
 Text LookupL2Code(FileSystem& files, TextView dataFolder, TextView line);
 
-// Fills ctx.titles from the header lines (numbered from 1, index 0 unused).
-void FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx);
+// The title tables of the header lines (numbered from 1, index 0 unused); the survey's year goes
+// into ctx for the dated readings.
+TitleValues FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx);
 
-// The ten lines of "CNT.TXT" for a validated destination.
+// The ten lines of CNT.TXT for a validated destination.
 std::vector<Text> ControlFileLines(TextView validatedDestination);
 
 // Returns false when the data file has no "$Z" section or its count is 0.

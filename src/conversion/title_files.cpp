@@ -8,23 +8,23 @@ namespace koris {
 namespace {
 
 // One trimmed line per slot 1..count, each file written whole.
-void WriteTitleFile(RunContext& ctx, const Text& folder, TextView name,
+void WriteTitleFile(RunContext& ctx, const Text& folder, OutputFileId id,
                     const std::vector<Text>& slots, std::size_t count) {
-  OutputFile out(folder + Text(name));
+  OutputFile out(id, folder + Text(FileNameOf(id)));
   for (std::size_t slot = 1; slot <= count; ++slot) {
     out.WriteLine(slot < slots.size() ? TrimSpaces(slots[slot]) : Text());
   }
-  ctx.Commit(out, name);
+  ctx.Commit(out);
 }
 
 }  // namespace
 
-std::optional<RunProblem> WriteTitleFiles(RunContext& ctx) {
+std::optional<RunProblem> WriteTitleFiles(RunContext& ctx, const TitleValues& titles) {
   try {
     Text folder = ctx.outputPrefix;
     if (!folder.ends_with(u'\\')) folder += u'\\';
-    WriteTitleFile(ctx, folder, u"Titl01.txt", ctx.titles.titl01, 23);
-    WriteTitleFile(ctx, folder, u"Titl02.txt", ctx.titles.titl02, 41);
+    WriteTitleFile(ctx, folder, OutputFileId::Titl01, titles.titl01, 23);
+    WriteTitleFile(ctx, folder, OutputFileId::Titl02, titles.titl02, 41);
   } catch (const FileError& error) {
     return FileProblem(error);
   }

@@ -23,7 +23,7 @@ bool FolderNameAcceptable(TextView name) {
 bool ValidatePath(Text& path, DriveTable& drives, MessageBoxes& boxes) {
   path = TrimSpaces(path);
   if (AnsiMidBytes(path, 2, 1) != u":") {
-    boxes.ShowMessage(messages::kBadDrive, kOkInformation, std::nullopt);
+    boxes.ShowMessage(messages::kBadDrive, BoxKind::Information, std::nullopt);
     return false;
   }
   if (path.find_first_of(u"*? ") != Text::npos) return false;

@@ -113,25 +113,25 @@ std::optional<Text> FormatX3Line(long long recordNumber, TextView depth, TextVie
 void RunLayerStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'A');
-  if (ctx.SkipsOutputs(count, {u"X1.TXT", u"X3.TXT"})) return;
+  if (ctx.SkipsOutputs(count, {OutputFileId::X1, OutputFileId::X3})) return;
   const LayerSection section = ReadLayerSection(data, count);
 
   // The dictionary files are brought up to date before any line that carries their codes.
   const std::vector<Text> codes = ResolveSoilCodes(ctx, section.names);
-  OutputFile x1(ctx.OutputPath(u"X1.TXT"));
+  OutputFile x1 = ctx.Output(OutputFileId::X1);
   for (std::size_t i = 0; i < section.names.size(); ++i) {
     const NameEntry& entry = section.names[i];
     x1.WriteLine(FormatX1Line(x1.NextRecordNumber(), entry.depth, codes[i], entry.name));
   }
-  ctx.Commit(x1, u"X1.TXT");
+  ctx.Commit(x1);
 
-  OutputFile x3(ctx.OutputPath(u"X3.TXT"));
+  OutputFile x3 = ctx.Output(OutputFileId::X3);
   for (const RangeEntry& entry : section.ranges.Entries()) {
     const std::optional<Text> line =
         FormatX3Line(x3.NextRecordNumber(), entry.depth, entry.text, ctx.tables.l4);
     if (line) x3.WriteLine(*line);
   }
-  ctx.Commit(x3, u"X3.TXT");
+  ctx.Commit(x3);
 }
 
 }  // namespace koris

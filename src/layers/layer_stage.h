@@ -1,5 +1,5 @@
 #pragma once
-// The "$A" stage: "X1.TXT" with soil codes and "X3.TXT" with range codes.
+// The "$A" stage: X1.TXT with soil codes and X3.TXT with range codes.
 #include <optional>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The line of "N8.TXT" and "N9.TXT": a running number, a date and a value.
+// The line of N8.TXT and N9.TXT: a running number, a date and a value.
 #include "platform/text.h"
 
 namespace koris {

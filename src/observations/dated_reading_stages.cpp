@@ -12,15 +12,15 @@ namespace {
 // Where the value and the date stand among the comma fields of one record.
 struct ReadingShape {
   char16_t marker;
-  const char16_t* fileName;
+  OutputFileId file;
   std::size_t fields;
   std::size_t value;
   std::size_t date;
 };
 
 ReadingShape ShapeOf(char16_t marker) {
-  if (marker == u'H') return {u'H', u"N8.TXT", 4, 2, 3};
-  if (marker == u'W') return {u'W', u"N9.TXT", 2, 0, 1};
+  if (marker == u'H') return {u'H', OutputFileId::N8, 4, 2, 3};
+  if (marker == u'W') return {u'W', OutputFileId::N9, 2, 0, 1};
   throw std::invalid_argument("no dated-reading section with this marker");
 }
 
@@ -30,9 +30,9 @@ void RunDatedReadingStage(RunContext& ctx, char16_t marker) {
   const ReadingShape shape = ShapeOf(marker);
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(shape.marker);
-  if (ctx.SkipsOutputs(count, {shape.fileName})) return;
-  OutputFile out(ctx.OutputPath(shape.fileName));
-  const Text& year = ctx.titles.titl01[4];
+  if (ctx.SkipsOutputs(count, {shape.file})) return;
+  OutputFile out = ctx.Output(shape.file);
+  const Text& year = ctx.surveyYear;
   std::vector<TextView> fields(shape.fields);
   for (long long i = 0; i < count.records; ++i) {
     for (TextView& field : fields) field = data.ReadField();
@@ -41,7 +41,7 @@ void RunDatedReadingStage(RunContext& ctx, char16_t marker) {
     out.WriteLine(
         DatedReadingLine(out.NextRecordNumber(), fields[shape.value], fields[shape.date], year));
   }
-  ctx.Commit(out, shape.fileName);
+  ctx.Commit(out);
 }
 
 }  // namespace koris

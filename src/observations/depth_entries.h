@@ -1,5 +1,5 @@
 #pragma once
-// The "$G" records gathered into depth entries, and the "X7.TXT" line of an entry.
+// The "$G" records gathered into depth entries, and the X7.TXT line of an entry.
 #include <vector>
 
 #include "platform/text.h"
@@ -21,7 +21,7 @@ struct DepthEntry {
 void AddDepthRecord(std::vector<DepthEntry>& entries, TextView depthLine, TextView text,
                     TextView code);
 
-// The 68-field line of "X7.TXT".
+// The 68-field line of X7.TXT.
 Text DepthEntryLine(long long recordNumber, const DepthEntry& entry);
 
 }  // namespace koris

@@ -1,5 +1,5 @@
 #pragma once
-// One "$E" record as one line of "X6.TXT", and the key codes of "L23.txt".
+// One "$E" record as one line of X6.TXT, and the key codes of "L23.txt".
 #include <array>
 #include <unordered_map>
 

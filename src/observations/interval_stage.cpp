@@ -37,18 +37,18 @@ const L23Table& L23ForRun(RunContext& ctx, std::optional<L23Table>& ownOne) {
 void RunIntervalStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'E');
-  if (ctx.SkipsOutputs(count, {u"X6.TXT"})) return;
+  if (ctx.SkipsOutputs(count, {OutputFileId::X6})) return;
   std::optional<L23Table> ownOne;
   const L23Table& l23 = L23ForRun(ctx, ownOne);
   const KeywordCodes codes(ctx.tables.l100);
-  OutputFile out(ctx.OutputPath(u"X6.TXT"));
+  OutputFile out = ctx.Output(OutputFileId::X6);
   for (long long i = 0; i < count.records; ++i) {
     IntervalRecord record;
     for (TextView& line : record) line = data.ReadLine();
     out.WriteLine(IntervalRecordLine(out.NextRecordNumber(), record, l23.LookupL23Code(record[3]),
                                      codes.CodeOf(record[4])));
   }
-  ctx.Commit(out, u"X6.TXT");
+  ctx.Commit(out);
 }
 
 }  // namespace koris

@@ -9,7 +9,7 @@ namespace koris {
 void RunKeywordTextStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'G');
-  if (ctx.SkipsOutputs(count, {u"X7.TXT"})) return;
+  if (ctx.SkipsOutputs(count, {OutputFileId::X7})) return;
   std::vector<DepthEntry> entries;
   const KeywordCodes codes(ctx.tables.l8);
   for (long long i = 0; i < count.records; ++i) {
@@ -18,13 +18,13 @@ void RunKeywordTextStage(RunContext& ctx) {
     AddDepthRecord(entries, depth, text, codes.CodeOf(text));
   }
   if (entries.empty()) {
-    ctx.NoEntriesFor(u"X7.TXT");
+    ctx.NoEntriesFor(OutputFileId::X7);
     return;
   }
-  OutputFile out(ctx.OutputPath(u"X7.TXT"));
+  OutputFile out = ctx.Output(OutputFileId::X7);
   for (const DepthEntry& entry : entries)
     out.WriteLine(DepthEntryLine(out.NextRecordNumber(), entry));
-  ctx.Commit(out, u"X7.TXT");
+  ctx.Commit(out);
 }
 
 }  // namespace koris

@@ -1,5 +1,5 @@
 #pragma once
-// One "$C" record as one line of "X5.TXT".
+// One "$C" record as one line of X5.TXT.
 #include <array>
 
 #include "platform/text.h"

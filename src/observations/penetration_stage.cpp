@@ -8,14 +8,14 @@ namespace koris {
 void RunPenetrationStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'C');
-  if (ctx.SkipsOutputs(count, {u"X5.TXT"})) return;
-  OutputFile out(ctx.OutputPath(u"X5.TXT"));
+  if (ctx.SkipsOutputs(count, {OutputFileId::X5})) return;
+  OutputFile out = ctx.Output(OutputFileId::X5);
   for (long long i = 0; i < count.records; ++i) {
     PenetrationRecord record;
     for (TextView& line : record) line = data.ReadLine();
     out.WriteLine(PenetrationRecordLine(out.NextRecordNumber(), record));
   }
-  ctx.Commit(out, u"X5.TXT");
+  ctx.Commit(out);
 }
 
 }  // namespace koris

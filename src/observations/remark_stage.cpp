@@ -49,8 +49,8 @@ long long ReadRemarkRecord(DataFile& data, RemarkSlots& slots) {
 void RunRemarkStage(RunContext& ctx) {
   DataFile data = ctx.OpenDataFile();
   const SectionCount count = data.FindSection(u'K');
-  if (ctx.SkipsOutputs(count, {u"X12.TXT"})) return;
-  OutputFile out(ctx.OutputPath(u"X12.TXT"));
+  if (ctx.SkipsOutputs(count, {OutputFileId::X12})) return;
+  OutputFile out = ctx.Output(OutputFileId::X12);
   RemarkSlots slots;
   // The count is of text lines over all records; a record once begun is read to its terminator,
   // and a section that ends too early ends the run through ReadLine.
@@ -60,7 +60,7 @@ void RunRemarkStage(RunContext& ctx) {
     out.WriteLine(JoinedText({RecordNumberField(out.NextRecordNumber()), u",",
                               DepthField(slots.startDepth), u",\"", slots.text, u"\""}));
   }
-  ctx.Commit(out, u"X12.TXT");
+  ctx.Commit(out);
 }
 
 }  // namespace koris

@@ -3,12 +3,13 @@
 #include <string>
 
 namespace koris::messages {
-namespace {
 
 Text Number(long long value) {
   const std::string digits = std::to_string(value);
   return Text(digits.begin(), digits.end());
 }
+
+namespace {
 
 Text Section(char16_t letter) { return Text{u'$', letter}; }
 
@@ -95,8 +96,8 @@ TextView OutcomeText(RunOutcome outcome) {
 }
 
 Text OutputLine(const OutputReport& output, bool checkOnly) {
-  const Text section = Section(output.section);
-  Text line = output.file + u": ";
+  const Text section = Section(output.Section());
+  Text line = Text(output.File()) + u": ";
   if (output.state == OutputState::Written) {
     line += checkOnly ? u"書き込みます（" : u"書き込みました（";
     line += Number(output.lines) + u" 行";
@@ -146,11 +147,5 @@ std::vector<Text> ReportLines(const RunReport& report) {
   for (const RunProblem& problem : report.problems) lines.push_back(ProblemLine(problem));
   return lines;
 }
-
-Text RegisteredCount(std::size_t count) {
-  return u"土質名を " + Number(static_cast<long long>(count)) + u" 件登録しました…";
-}
-
-Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source); }
 
 }  // namespace koris::messages

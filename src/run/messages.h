@@ -17,7 +17,9 @@ inline constexpr char16_t kDoneWithProblems[] = u"変換は終了しましたが
 inline constexpr char16_t kBadDrive[] =
     u"規定値のドライブ名が正しくありません。ドライブ名は１文字のアルファベットと \":\" "
     u"でなければいけません。  例 \"C:\", \"D:\"...";
-inline constexpr char16_t kApplicationTitle[] = u"koris2nv";
+
+// A count as plain digits, as the messages show it.
+Text Number(long long value);
 
 // "…できません。" followed by the file, for a failed file operation.
 Text FileFailure(const FileError& error);
@@ -50,13 +52,5 @@ Text OutputLine(const OutputReport& output, bool checkOnly);
 Text RegisteredLine(const RegisteredName& registered, bool checkOnly);
 Text ProblemLine(const RunProblem& problem);
 std::vector<Text> ReportLines(const RunReport& report);
-
-// The window's line in the message frame after a run that registered soil names; it opens their
-// list, titled kRegisteredTitle.
-Text RegisteredCount(std::size_t count);
-inline constexpr char16_t kRegisteredTitle[] = u"登録した土質名";
-// The check from File1's context menu, and its report's title.
-inline constexpr char16_t kCheckEntry[] = u"変換前の確認…";
-Text CheckTitle(TextView source);
 
 }  // namespace koris::messages

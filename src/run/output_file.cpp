@@ -12,7 +12,7 @@ constexpr std::size_t kBlock = 32 * 1024;
 
 }  // namespace
 
-OutputFile::OutputFile(Text path) : path_(std::move(path)) {}
+OutputFile::OutputFile(OutputFileId id, Text path) : id_(id), path_(std::move(path)) {}
 
 void OutputFile::WriteLine(TextView line) {
   ++lines_;

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "run/output_files.h"
 
 namespace koris {
 
 class OutputFile {
  public:
-  explicit OutputFile(Text path);
+  OutputFile(OutputFileId id, Text path);
 
+  OutputFileId Id() const { return id_; }
   void WriteLine(TextView line);
   // The running number of the next line: the X and N files number their lines from 1.
   long long NextRecordNumber() const { return lines_ + 1; }
@@ -21,6 +23,7 @@ class OutputFile {
  private:
   void EncodePending();
 
+  OutputFileId id_;
   Text path_;
   long long lines_ = 0;
   Text pending_;       // lines not yet encoded

@@ -7,20 +7,22 @@
 
 namespace koris {
 
-// Message box button and icon codes, and the buttons they return.
-inline constexpr int kOk = 0;
-inline constexpr int kYesNoQuestion = 36;
-inline constexpr int kOkExclamation = 48;
-inline constexpr int kOkInformation = 64;
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+// What a message box is: its buttons and its icon. Each window shows it with its toolkit's own.
+enum class BoxKind {
+  Plain,          // OK, no icon
+  Information,    // OK with the information icon
+  Exclamation,    // OK with the warning icon
+  YesNoQuestion,  // Yes and No with the question icon
+};
+
+// The button pressed.
+enum class BoxAnswer { Ok, Yes, No };
 
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  // Without a title the box shows the application's title. Returns the button pressed.
-  virtual int ShowMessage(TextView text, int code, const std::optional<Text>& title) = 0;
+  // Without a title the box shows the application's title.
+  virtual BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) = 0;
 };
 
 class RunHost : public MessageBoxes {

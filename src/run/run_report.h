@@ -1,9 +1,11 @@
 #pragma once
 // What one run did, or what a check found it would do: each output file, each soil name the
 // dictionary gained, each problem. Front ends show it; nothing in it is written to disk.
+#include <array>
 #include <vector>
 
 #include "platform/text.h"
+#include "run/output_files.h"
 
 namespace koris {
 
@@ -18,11 +20,13 @@ enum class OutputState {
 };
 
 struct OutputReport {
-  Text file;  // "X1.TXT"
-  char16_t section = 0;
+  OutputFileId id = OutputFileId::Cnt;
   OutputState state = OutputState::NotReached;
   long long lines = 0;
   bool negativeCount = false;
+
+  TextView File() const { return FileNameOf(id); }
+  char16_t Section() const { return SectionOf(id); }
 };
 
 enum class NameSource { CopiedFromExtension, NewCode };
@@ -33,6 +37,10 @@ struct RegisteredName {
   NameSource source = NameSource::NewCode;
 };
 
+// What kind of stop a problem is, which decides the box that shows it: a missing source is told
+// as information, every other stop as a warning.
+enum class ProblemKind { NoSource, Fault };
+
 // A problem as the run showed it, with what it names: the file, and for a fault in the data file
 // the section and the line.
 struct RunProblem {
@@ -40,6 +48,7 @@ struct RunProblem {
   Text file;
   char16_t section = 0;  // 0 when no section
   long long line = 0;    // 0 when no line
+  ProblemKind kind = ProblemKind::Fault;
 };
 
 struct RunReport {
@@ -47,15 +56,15 @@ struct RunReport {
   bool checkOnly = false;  // what a run would do; nothing was written
   Text source;
   Text destination;
-  std::vector<OutputReport> outputs;  // every output file, in the order the run writes them
+  std::array<OutputReport, kOutputFiles.size()> outputs;  // in the order the run writes them
   std::vector<RegisteredName> registered;
   std::vector<RunProblem> problems;
 
   // A report with every output file not reached yet.
   static RunReport Begun(Text source, Text destination, bool checkOnly);
   // The entry of one output file.
-  OutputReport& Output(TextView file);
-  const OutputReport& Output(TextView file) const;
+  OutputReport& Output(OutputFileId id) { return outputs[IndexOf(id)]; }
+  const OutputReport& Output(OutputFileId id) const { return outputs[IndexOf(id)]; }
 };
 
 }  // namespace koris

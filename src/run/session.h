@@ -22,7 +22,6 @@ struct Session {
   FileSystem& files;
   std::filesystem::path markerFolder;  // where "PATADD.txt" is made sure of
   Text dataFolder;                     // drive form, ends with "\"
-  int completionShown = 0;
   // Runs one after another keep the soil-name dictionary and "L23.txt" in memory and read their
   // files again only when another program changed them.
   bool keepBetweenRuns = false;

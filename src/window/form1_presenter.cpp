@@ -7,6 +7,7 @@
 #include "platform/ascii.h"
 #include "platform/file_error.h"
 #include "run/messages.h"
+#include "window/window_texts.h"
 #include "window/folder_rows.h"
 
 namespace koris {
@@ -25,7 +26,7 @@ Form1Presenter::Form1Presenter(Session& session, Form1View& view)
 
 void Form1Presenter::Load(const Text& startFolder) {
   view_.CentreOnScreen();
-  session_.completionShown = 0;
+  completionShown_ = false;
   std::vector<Text> names;
   for (const char16_t letter : drives_) names.push_back(DriveName(letter));
   view_.ShowDrives(names);
@@ -70,16 +71,18 @@ void Form1Presenter::Command1Click() {
     ~Done() { running = false; }
   } done{running_};
   view_.SetRegisteredLine(u"");
-  registered_ = ConversionRun(session_, *this).registered;
-  if (!registered_.empty()) view_.SetRegisteredLine(messages::RegisteredCount(registered_.size()));
+  const RunReport report = ConversionRun(session_, *this);
+  completionShown_ = report.outcome == RunOutcome::Completed;
+  registered_ = report.registered;
+  if (!registered_.empty()) view_.SetRegisteredLine(window_texts::RegisteredCount(registered_.size()));
 }
 
 void Form1Presenter::Command2Click() { view_.Close(); }
 
 void Form1Presenter::Picture1MouseMove() {
-  if (session_.completionShown != 1) return;
+  if (!completionShown_) return;
   view_.SetStatus(u"");
-  session_.completionShown = 0;
+  completionShown_ = false;
 }
 
 void Form1Presenter::RegisteredClick() {
@@ -88,7 +91,7 @@ void Form1Presenter::RegisteredClick() {
   for (const RegisteredName& name : registered_) {
     lines.push_back(messages::RegisteredLine(name, false));
   }
-  view_.ShowReport(messages::kRegisteredTitle, lines);
+  view_.ShowReport(window_texts::kRegisteredTitle, lines);
 }
 
 void Form1Presenter::File1CheckClick(std::size_t row) {
@@ -100,10 +103,10 @@ void Form1Presenter::File1CheckClick(std::size_t row) {
   if (report.outcome == RunOutcome::EndedEarly && !report.problems.empty()) {
     // Where the run would stop, the check says so as the run would: its message box.
     const RunProblem& refusal = report.problems.back();
-    view_.ShowMessage(refusal.message, StopBoxCode(refusal), std::nullopt);
+    view_.ShowMessage(refusal.message, StopBox(refusal), std::nullopt);
     return;
   }
-  view_.ShowReport(messages::CheckTitle(source), messages::ReportLines(report));
+  view_.ShowReport(window_texts::CheckTitle(source), messages::ReportLines(report));
 }
 
 void Form1Presenter::DriveChange(Side side, char16_t drive) {
@@ -185,8 +188,8 @@ std::size_t Form1Presenter::DriveIndex(char16_t drive) const {
   return found == drives_.end() ? 0 : static_cast<std::size_t>(found - drives_.begin());
 }
 
-int Form1Presenter::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
-  return view_.ShowMessage(text, code, title);
+BoxAnswer Form1Presenter::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
+  return view_.ShowMessage(text, kind, title);
 }
 
 Text Form1Presenter::SourceText() { return view_.PathText(Side::Source); }

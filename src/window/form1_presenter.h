@@ -58,7 +58,7 @@ class Form1Presenter : private RunHost {
   Picker& PickerOf(Side side) { return pickers_[static_cast<std::size_t>(side)]; }
 
   // RunHost: what a run reads from and shows in the window.
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
   Text SourceText() override;
   Text DestinationText() override;
   void SetStatus(TextView text) override;
@@ -74,6 +74,8 @@ class Form1Presenter : private RunHost {
   std::array<Picker, 2> pickers_;
   std::vector<Text> files_;
   std::vector<RegisteredName> registered_;  // by the last run
+  // Label3 shows the completion text of the last run, which the bare background clears.
+  bool completionShown_ = false;
   bool running_ = false;
 };
 

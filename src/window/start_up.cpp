@@ -9,7 +9,7 @@ std::unique_ptr<Program> Program::Start(FileSystem& files, Form1View& view,
                                         const std::filesystem::path& markerFolder,
                                         const Text& startFolder) {
   if (!dataFolder) {
-    view.ShowMessage(messages::kNoSetting, kOk, std::nullopt);
+    view.ShowMessage(messages::kNoSetting, BoxKind::Plain, std::nullopt);
     return nullptr;
   }
   auto program = std::make_unique<Program>(files, view, markerFolder, std::move(*dataFolder));

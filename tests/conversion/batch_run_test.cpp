@@ -57,7 +57,7 @@ TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegister
   m.WriteData("XKISHITU.TXT", u"2001,粘土,C,C,    ,0000\n5001,岩,R,R,    ,0000\n");
   test::WriteCp932(m.OnC("LOGS/ONE.jdf"), Log({u"砂", u"一土"}));
   test::WriteCp932(m.OnC("LOGS/TWO.jdf"), Log({u"他土", u"二土", u"一土"}));
-  m.host.boxes.answers = {kAnswerYes, kAnswerYes};
+  m.host.boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
 
   std::vector<RunReport> reports;
   const std::vector<BatchRow> rows =

@@ -41,10 +41,9 @@ class ConversionRunTest : public ::testing::Test {
     ASSERT_EQ(host().boxes.shown.size(), 1u);
     const std::string text = Utf8(host().boxes.shown[0].text);
     for (const std::string& part : parts) EXPECT_NE(text.find(part), std::string::npos) << text;
-    EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
+    EXPECT_EQ(host().boxes.shown[0].kind, BoxKind::Exclamation);
     EXPECT_EQ(host().Status(), u"");
     EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
-    EXPECT_EQ(machine.session->completionShown, 0);
   }
 
   test::TestMachine machine;
@@ -58,7 +57,6 @@ TEST_F(ConversionRunTest, AHeaderOnlyFileCompletesWithTheHeaderFiles) {
   EXPECT_EQ(host().statuses, (std::vector<Text>{messages::kBusy, messages::kDone}));
   EXPECT_EQ(host().pendingEventCalls, 1);
   EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
-  EXPECT_EQ(machine.session->completionShown, 1);
   for (const char* name : {"CNT.TXT", "Titl01.txt", "Titl02.txt"})
     EXPECT_TRUE(OnC("OUT/" + std::string(name)));
   EXPECT_FALSE(OnC("OUT/X1.TXT"));
@@ -82,12 +80,12 @@ TEST_F(ConversionRunTest, YesMakesEveryMissingLevelOutermostFirstAfterOneQuestio
   std::filesystem::create_directories(machine.OnC("OUT"));
   WriteSource(HeaderSection());
   host().destination = u"C:\\OUT\\A\\B\\C";
-  host().boxes.answers = {kAnswerYes};
+  host().boxes.answers = {BoxAnswer::Yes};
 
   EXPECT_EQ(ConversionRun(session, host()).outcome, RunOutcome::Completed);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_EQ(host().boxes.shown[0].text, messages::kCreateFolder);
-  EXPECT_EQ(host().boxes.shown[0].code, kYesNoQuestion);
+  EXPECT_EQ(host().boxes.shown[0].kind, BoxKind::YesNoQuestion);
   EXPECT_EQ(host().boxes.shown[0].title, std::nullopt);
   ASSERT_EQ(recorder.made.size(), 3u);
   EXPECT_EQ(recorder.made[0].lexically_normal(), machine.OnC("OUT/A").lexically_normal());
@@ -115,7 +113,7 @@ TEST_F(ConversionRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeThePointerChang
   Session session(files, machine.programFolder, u"C:\\DATA\\");
   WriteSource(HeaderSection());
   host().destination = u"C:\\A\\B";
-  host().boxes.answers = {kAnswerYes};
+  host().boxes.answers = {BoxAnswer::Yes};
 
   EXPECT_EQ(ConversionRun(session, host()).outcome, RunOutcome::EndedEarly);
   ASSERT_EQ(host().boxes.shown.size(), 2u);
@@ -137,23 +135,21 @@ TEST_F(ConversionRunTest, AProblemThatDoesNotEndTheRunIsShownInsteadOfTheComplet
   EXPECT_EQ(ConversionRun(session, host()).outcome, RunOutcome::CompletedWithProblems);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_NE(Utf8(host().boxes.shown[0].text).find("Titl01.txt"), std::string::npos);
-  EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
+  EXPECT_EQ(host().boxes.shown[0].kind, BoxKind::Exclamation);
   EXPECT_EQ(host().Status(), messages::kDoneWithProblems);
   EXPECT_EQ(host().pointers, (std::vector<bool>{true, false}));
-  EXPECT_EQ(session.completionShown, 0);
   EXPECT_TRUE(OnC("OUT/X5.TXT"));
 }
 
 TEST_F(ConversionRunTest, NoWritesNothingAndLeavesThePointer) {
   WriteSource(HeaderSection());
   host().destination = u"C:\\NEW\\SUB";
-  host().boxes.answers = {kAnswerNo};
+  host().boxes.answers = {BoxAnswer::No};
   EXPECT_EQ(Run(), RunOutcome::EndedEarly);
   EXPECT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_EQ(host().Status(), u"");
   EXPECT_TRUE(host().pointers.empty());
   EXPECT_FALSE(OnC("NEW"));
-  EXPECT_EQ(machine.session->completionShown, 0);
 }
 
 TEST_F(ConversionRunTest, ARejectedDestinationIsReportedWithItsOwnTitle) {
@@ -162,7 +158,7 @@ TEST_F(ConversionRunTest, ARejectedDestinationIsReportedWithItsOwnTitle) {
   EXPECT_EQ(Run(), RunOutcome::EndedEarly);
   ASSERT_EQ(host().boxes.shown.size(), 1u);
   EXPECT_EQ(host().boxes.shown[0].text, messages::kBadPath);
-  EXPECT_EQ(host().boxes.shown[0].code, kOkExclamation);
+  EXPECT_EQ(host().boxes.shown[0].kind, BoxKind::Exclamation);
   EXPECT_EQ(host().boxes.shown[0].title, u"C:\\my data");
   EXPECT_EQ(host().focusCalls, 1);
   EXPECT_EQ(host().Status(), u"");
@@ -177,7 +173,7 @@ TEST_F(ConversionRunTest, AnEmptyOrMissingSourceIsNotSelected) {
     EXPECT_EQ(Run(), RunOutcome::EndedEarly) << Utf8(source);
     ASSERT_EQ(host().boxes.shown.size(), 1u) << Utf8(source);
     EXPECT_EQ(host().boxes.shown[0].text, messages::kNoSource);
-    EXPECT_EQ(host().boxes.shown[0].code, kOk);
+    EXPECT_EQ(host().boxes.shown[0].kind, BoxKind::Plain);
     EXPECT_EQ(host().boxes.shown[0].title, std::nullopt);
     EXPECT_EQ(host().Status(), u"");
   }
@@ -207,7 +203,7 @@ TEST_F(ConversionRunTest, MarkersInAnyOrderWithTheirCountingRules) {
 TEST_F(ConversionRunTest, TheOutputGoesIntoTheValidatedFolder) {
   WriteSource(HeaderSection());
   host().destination = u"  C:out";
-  host().boxes.answers = {kAnswerYes};
+  host().boxes.answers = {BoxAnswer::Yes};
   EXPECT_EQ(Run(), RunOutcome::Completed);
   EXPECT_TRUE(OnC("out/CNT.TXT"));
   EXPECT_TRUE(OnC("out/Titl01.txt"));

@@ -124,27 +124,28 @@ TEST_F(HeaderStageRunTest, WritesControlAndTitleFilesFromTheHeader) {
       Output("Titl02.txt"),
       FileBytes(u"L5\n\n\n\n\n\n\n\n\n\n\n\n\n\nL19\nL18\n01\nＡＢ１２\n12.50\nL33\n\n\n\n\n\n\n\n"
                 u"L20\nL22\nL23\n11\nカナ\n\n\n\n\n\n\n\n\n\n"));
-  EXPECT_EQ(ctx_.titles.titl01[4], u" 1998");  // kept with its sign space for the later stages
+  EXPECT_EQ(ctx_.surveyYear, u" 1998");  // kept with its sign space for the dated readings
   EXPECT_TRUE(std::filesystem::exists(m_.dataFolder / "KISHITU.TXT"));
 }
 
 TEST_F(HeaderStageRunTest, PlusRuleTouchesOnlyALeadingPlus) {
   for (const auto& [line, slot] : std::vector<std::pair<Text, Text>>{
            {u"+12.50", u"12.50"}, {u"-3.2", u"-3.2"}, {u" +1", u" +1"}, {u"++1", u"+1"}}) {
-    Source(u"$Z 33\n" + Header(33, {{13, line}}));
-    ASSERT_TRUE(RunHeaderStage(ctx_));
-    EXPECT_EQ(ctx_.titles.titl02[19], slot) << Utf8(line);
+    std::vector<Text> headerLines(34);
+    headerLines[13] = line;
+    EXPECT_EQ(FillTitleValues(headerLines, ctx_).titl02[19], slot) << Utf8(line);
   }
 }
 
 TEST_F(HeaderStageRunTest, LinesAHeaderDoesNotAnnounceAreEmpty) {
   Source(u"$Z 5\n" + Header(40, {}));
   ASSERT_TRUE(RunHeaderStage(ctx_));
-  EXPECT_EQ(ctx_.titles.titl01[1], u"L1");
-  EXPECT_EQ(ctx_.titles.titl02[1], u"L5");
-  EXPECT_EQ(ctx_.titles.titl01[4], u" 1988");  // line 6 is not announced
-  EXPECT_EQ(ctx_.titles.titl02[18], u"");
-  EXPECT_EQ(ctx_.titles.titl02[31], u"11");  // the empty line 21 finds the first name
+  EXPECT_EQ(ctx_.surveyYear, u" 1988");  // line 6 is not announced
+  const TitleValues titles = FillTitleValues({u"", u"L1", u"L2", u"L3", u"L4", u"L5"}, ctx_);
+  EXPECT_EQ(titles.titl01[1], u"L1");
+  EXPECT_EQ(titles.titl02[1], u"L5");
+  EXPECT_EQ(titles.titl02[18], u"");
+  EXPECT_EQ(titles.titl02[31], u"11");  // the empty line 21 finds the first name
   EXPECT_EQ(Output("Titl01.txt"), FileBytes(u"L1\n\n\n1988\n\n\n1988\n\n\nL3\n" + Text(6, u'\n') +
                                             u"L4\n" + Text(6, u'\n')));
 }

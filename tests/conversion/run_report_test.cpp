@@ -77,13 +77,13 @@ TEST_F(RunReportTest, EachOutputFileIsWrittenWithItsLinesOrSaysWhyNot) {
   ASSERT_EQ(report.outputs.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const OutputReport& output = report.outputs[i];
-    EXPECT_EQ(output.file, expected[i].file);
-    EXPECT_EQ(output.state, expected[i].state) << Utf8(output.file);
-    EXPECT_EQ(output.lines, expected[i].lines) << Utf8(output.file);
-    EXPECT_EQ(output.negativeCount, expected[i].negative) << Utf8(output.file);
+    EXPECT_EQ(output.File(), expected[i].file);
+    EXPECT_EQ(output.state, expected[i].state) << Utf8(output.File());
+    EXPECT_EQ(output.lines, expected[i].lines) << Utf8(output.File());
+    EXPECT_EQ(output.negativeCount, expected[i].negative) << Utf8(output.File());
     // The report says what is on disk.
-    const fs::path file = machine.OnC("OUT/" + Utf8(output.file));
-    EXPECT_EQ(fs::exists(file), output.state == OutputState::Written) << Utf8(output.file);
+    const fs::path file = machine.OnC("OUT/" + Utf8(output.File()));
+    EXPECT_EQ(fs::exists(file), output.state == OutputState::Written) << Utf8(output.File());
   }
   EXPECT_EQ(messages::OutputLine(report.outputs[5], false),
             u"X5.TXT: 書き込みました（0 行、$C セクションの件数が負です）");
@@ -110,7 +110,7 @@ TEST_F(RunReportTest, EachProblemNamesItsFileAndWhereTheDataFileHasIt) {
     std::function<void()> prepare;
     RunOutcome outcome;
     RunProblem problem;               // its message only where the test knows it whole
-    const char16_t* firstNotReached;  // nothing when every file has its state
+    OutputFileId firstNotReached;
   };
   const std::vector<Case> cases = {
       {"short section",
@@ -118,25 +118,25 @@ TEST_F(RunReportTest, EachProblemNamesItsFileAndWhereTheDataFileHasIt) {
        [] {},
        RunOutcome::EndedEarly,
        {messages::ShortSection(u"C:\\LOGS\\A.jdf", u'C', 37), u"C:\\LOGS\\A.jdf", u'C', 37},
-       u"X5.TXT"},
+       OutputFileId::X5},
       {"count beyond 16 bits",
        HeaderSection() + u"$K 40000\n",
        [] {},
        RunOutcome::EndedEarly,
        {messages::CountTooLarge(u"C:\\LOGS\\A.jdf", u'K', 35), u"C:\\LOGS\\A.jdf", u'K', 35},
-       u"X12.TXT"},
+       OutputFileId::X12},
       {"title file that cannot be replaced",
        HeaderSection(),
        [this] { fs::create_directories(machine.OnC("OUT/Titl01.txt")); },
        RunOutcome::CompletedWithProblems,
        {{}, u"C:\\OUT\\Titl01.txt", 0, 0},
-       u"Titl01.txt"},
+       OutputFileId::Titl01},
       {"no source",
        Text(),
        [this] { machine.host.source = u"C:\\LOGS\\NONE.jdf"; },
        RunOutcome::EndedEarly,
        {messages::kNoSource, u"C:\\LOGS\\NONE.jdf", 0, 0},
-       u"CNT.TXT"},
+       OutputFileId::Cnt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,8 +180,8 @@ TEST_F(RunReportTest, ACheckReportsWhatTheRunThenDoesAndWritesNothing) {
   ASSERT_EQ(run.outcome, RunOutcome::Completed);
   ASSERT_EQ(check.outputs.size(), run.outputs.size());
   for (std::size_t i = 0; i < run.outputs.size(); ++i) {
-    EXPECT_EQ(check.outputs[i].state, run.outputs[i].state) << Utf8(run.outputs[i].file);
-    EXPECT_EQ(check.outputs[i].lines, run.outputs[i].lines) << Utf8(run.outputs[i].file);
+    EXPECT_EQ(check.outputs[i].state, run.outputs[i].state) << Utf8(run.outputs[i].File());
+    EXPECT_EQ(check.outputs[i].lines, run.outputs[i].lines) << Utf8(run.outputs[i].File());
   }
   ASSERT_EQ(check.registered.size(), 3u);
   ASSERT_EQ(run.registered.size(), check.registered.size());

@@ -26,17 +26,7 @@ class FailCreationOf : public test::FaultInjector {
 };
 
 // A run's context writing into C:\OUT\ through the files of a session of its own.
-RunContext IntoOut(Session& session) {
-  return RunContext{.session = session,
-                    .sourcePath = {},
-                    .validatedDestination = u"C:\\OUT\\",
-                    .outputPrefix = u"C:\\OUT\\",
-                    .tables = {},
-                    .titles = {},
-                    .report = RunReport::Begun({}, {}, false),
-                    .sourceText = {},
-                    .mode = RunMode::Write};
-}
+RunContext IntoOut(Session& session) { return RunContext(session, {}, u"C:\\OUT\\", RunMode::Write); }
 
 Text EmptyLines(int count) { return Text(static_cast<std::size_t>(count), u'\n'); }
 
@@ -53,15 +43,14 @@ TEST(TitleFilesTest, WritesOneTrimmedLinePerSlot) {
   test::WriteCp932(m.OnC("OUT/Titl01.txt"), EmptyLines(30) + u"old\n");
 
   RunContext ctx = m.Context({}, u"C:\\OUT");  // "\" added
-  ctx.titles = titles;
-  EXPECT_FALSE(WriteTitleFiles(ctx));
+  EXPECT_FALSE(WriteTitleFiles(ctx, titles));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl01.txt")),
             FileBytes(u"1998\n\n" + EmptyLines(20) + u"　全角\n"));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl02.txt")),
             FileBytes(u"\tタブ\n" + EmptyLines(39) + u"末尾\n"));
 
   RunContext again = m.Context({}, u"C:\\OUT\\");
-  EXPECT_FALSE(WriteTitleFiles(again));
+  EXPECT_FALSE(WriteTitleFiles(again, {}));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl01.txt")), FileBytes(EmptyLines(23)));
   EXPECT_EQ(ReadBytes(m.OnC("OUT/Titl02.txt")), FileBytes(EmptyLines(41)));
 }
@@ -69,7 +58,7 @@ TEST(TitleFilesTest, WritesOneTrimmedLinePerSlot) {
 TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
   TestMachine m;
   RunContext none = m.Context({}, u"C:\\NONE\\");
-  const std::optional<RunProblem> missingFolder = WriteTitleFiles(none);
+  const std::optional<RunProblem> missingFolder = WriteTitleFiles(none, {});
   ASSERT_TRUE(missingFolder);
   EXPECT_EQ(missingFolder->file, u"C:\\NONE\\Titl01.txt") << Utf8(missingFolder->message);
 
@@ -79,7 +68,7 @@ TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
   test::FaultyFileSystem files(*m.drives, &faults);
   Session session(files, m.programFolder, m.session->dataFolder);
   RunContext failing = IntoOut(session);
-  const std::optional<RunProblem> failed = WriteTitleFiles(failing);
+  const std::optional<RunProblem> failed = WriteTitleFiles(failing, {});
   ASSERT_TRUE(failed);
   EXPECT_NE(failed->message.find(u"Titl01.txt"), Text::npos) << Utf8(failed->message);
   EXPECT_FALSE(std::filesystem::exists(m.OnC("OUT/Titl02.txt")));
@@ -88,7 +77,7 @@ TEST(TitleFilesTest, FailureComesBackAsAMessageNamingTheFile) {
   test::FaultyFileSystem secondFiles(*m.drives, &secondFaults);
   Session secondSession(secondFiles, m.programFolder, m.session->dataFolder);
   RunContext secondFailing = IntoOut(secondSession);
-  const std::optional<RunProblem> second = WriteTitleFiles(secondFailing);
+  const std::optional<RunProblem> second = WriteTitleFiles(secondFailing, {});
   ASSERT_TRUE(second);
   EXPECT_NE(second->message.find(u"Titl02.txt"), Text::npos) << Utf8(second->message);
   EXPECT_TRUE(std::filesystem::exists(m.OnC("OUT/Titl01.txt")));

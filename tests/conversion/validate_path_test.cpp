@@ -61,7 +61,7 @@ TEST(ValidatePath, AcceptsRejectsAndRewrites) {
     if (c.driveMessage) {
       ASSERT_EQ(machine.host.boxes.shown.size(), 1u) << Utf8(c.given);
       EXPECT_EQ(machine.host.boxes.shown[0].text, messages::kBadDrive);
-      EXPECT_EQ(machine.host.boxes.shown[0].code, kOkInformation);
+      EXPECT_EQ(machine.host.boxes.shown[0].kind, BoxKind::Information);
       EXPECT_EQ(machine.host.boxes.shown[0].title, std::nullopt);
     } else {
       EXPECT_TRUE(machine.host.boxes.shown.empty()) << Utf8(c.given);

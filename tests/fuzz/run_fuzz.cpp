@@ -26,16 +26,16 @@ constexpr std::size_t kExtension = 9;
 
 class YesHost : public RunHost {
  public:
-  int ShowMessage(TextView text, int code, const std::optional<Text>&) override {
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>&) override {
     if (text == messages::kCreateFolder) {
-      Check(code == kYesNoQuestion && messages.empty() && questions == 0,
+      Check(kind == BoxKind::YesNoQuestion && messages.empty() && questions == 0,
             "the folder question is not the first and only question");
       ++questions;
-      return kAnswerYes;
+      return BoxAnswer::Yes;
     }
     Check(!text.empty(), "an empty message box");
     messages.emplace_back(text);
-    return kAnswerOk;
+    return BoxAnswer::Ok;
   }
   Text SourceText() override { return u"C:\\LOGS\\BORE.JDF"; }
   Text DestinationText() override { return u"C:\\OUT"; }

@@ -19,7 +19,7 @@ class StageTest : public ::testing::Test {
  protected:
   StageTest() : ctx_(m_.Context(u"C:\\SRC\\a.jdf", u"C:\\OUT\\")) {
     std::filesystem::create_directories(m_.OnC("OUT"));
-    ctx_.titles.titl01[4] = u" 1998";
+    ctx_.surveyYear = u" 1998";
   }
 
   // A new data file starts a new run's reading of it.

@@ -10,7 +10,7 @@ namespace {
 TEST(OutputFile, WritesCodePage932LinesWithCrLfOnlyOnCommit) {
   test::TestMachine machine;
   test::WriteBytes(machine.OnC("OUT/X5.TXT"), "old");
-  OutputFile out(u"C:\\OUT\\X5.TXT");
+  OutputFile out(OutputFileId::X5, u"C:\\OUT\\X5.TXT");
   out.WriteLine(u"  1,粘土～砂");
   out.WriteLine(u"");
   EXPECT_EQ(test::ReadBytes(machine.OnC("OUT/X5.TXT")), "old");
@@ -22,7 +22,7 @@ TEST(OutputFile, AnUncommittedFileLeavesNothing) {
   test::TestMachine machine;
   std::filesystem::create_directories(machine.OnC("OUT"));
   {
-    OutputFile out(u"C:\\OUT\\X1.TXT");
+    OutputFile out(OutputFileId::X1, u"C:\\OUT\\X1.TXT");
     out.WriteLine(u"x");
   }
   EXPECT_TRUE(std::filesystem::is_empty(machine.OnC("OUT")));

@@ -26,8 +26,8 @@ class ScriptedHost : public RunHost {
   int pendingEventCalls = 0;
   int focusCalls = 0;
 
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override {
-    return boxes.ShowMessage(text, code, title);
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override {
+    return boxes.ShowMessage(text, kind, title);
   }
   Text SourceText() override { return source; }
   Text DestinationText() override { return destination; }
@@ -51,18 +51,10 @@ class TestMachine {
   std::unique_ptr<Session> session;
   ScriptedHost host;
 
-  // A run's context over this machine's session: the data file and the validated destination
-  // (which is the output prefix too); tables, titles and report empty.
+  // A run's context over this machine's session: the data file and the validated destination,
+  // which is the output prefix.
   RunContext Context(Text source = {}, Text destination = {}) const {
-    return RunContext{.session = *session,
-                      .sourcePath = std::move(source),
-                      .validatedDestination = destination,
-                      .outputPrefix = destination,
-                      .tables = {},
-                      .titles = {},
-                      .report = RunReport::Begun({}, {}, false),
-                      .sourceText = {},
-                      .mode = RunMode::Write};
+    return RunContext(*session, std::move(source), std::move(destination), RunMode::Write);
   }
 
   // Native path under drive C: ("OUT/X1.TXT").

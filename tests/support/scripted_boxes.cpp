@@ -2,10 +2,10 @@
 
 namespace koris::test {
 
-int ScriptedBoxes::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
-  shown.push_back({Text(text), code, title});
-  if (answers.empty()) return kAnswerOk;
-  const int answer = answers.front();
+BoxAnswer ScriptedBoxes::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
+  shown.push_back({Text(text), kind, title});
+  if (answers.empty()) return BoxAnswer::Ok;
+  const BoxAnswer answer = answers.front();
   answers.pop_front();
   return answer;
 }

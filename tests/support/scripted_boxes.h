@@ -10,16 +10,16 @@ namespace koris::test {
 
 struct ShownBox {
   Text text;
-  int code;
+  BoxKind kind;
   std::optional<Text> title;
 };
 
 class ScriptedBoxes : public MessageBoxes {
  public:
-  std::deque<int> answers;  // next button for each box; OK when empty
+  std::deque<BoxAnswer> answers;  // next button for each box; OK when empty
   std::vector<ShownBox> shown;
 
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
 };
 
 }  // namespace koris::test

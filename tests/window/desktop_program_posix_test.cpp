@@ -68,7 +68,7 @@ TEST_F(DesktopProgramTest, RefusesToStartWithoutAUsableSetting) {
 
     ASSERT_EQ(refused.boxes.shown.size(), 1u);
     EXPECT_EQ(refused.boxes.shown[0].text, messages::kNoSetting);
-    EXPECT_EQ(refused.boxes.shown[0].code, kOk);
+    EXPECT_EQ(refused.boxes.shown[0].kind, BoxKind::Plain);
     EXPECT_FALSE(refused.boxes.shown[0].title);
     EXPECT_FALSE(refused.shown);
     EXPECT_EQ(fs::exists(settings), c.settingsFileLeft);

@@ -35,9 +35,9 @@ class FakeForm1 : public Form1View {
   // Runs where a toolkit would paint and let waiting input through.
   std::function<void()> onPendingEvents;
 
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override {
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override {
     calls.push_back("ShowMessage");
-    return boxes.ShowMessage(text, code, title);
+    return boxes.ShowMessage(text, kind, title);
   }
   void CentreOnScreen() override { calls.push_back("CentreOnScreen"); }
   void Show() override {

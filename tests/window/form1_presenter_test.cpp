@@ -99,7 +99,6 @@ TEST_F(Form1PresenterTest, StartUpFillsThePickersInOrderThenShowsTheWindow) {
   EXPECT_EQ(view.openRow[0], 1u);
   EXPECT_EQ(view.files, std::vector<Text>({u"a.jdf", u"B.JDF"}));
   EXPECT_EQ(view.status, u"");
-  EXPECT_EQ(GetSession().completionShown, 0);
   EXPECT_EQ(GetSession().dataFolder, u"C:\\DATA\\");
   EXPECT_TRUE(view.boxes.shown.empty());
   EXPECT_TRUE(IsCurrentFolder(kWork));
@@ -111,7 +110,7 @@ TEST_F(Form1PresenterTest, WithoutADataFolderOnlyTheMessageIsShown) {
   EXPECT_EQ(view.calls, std::vector<std::string>({"ShowMessage"}));
   ASSERT_EQ(view.boxes.shown.size(), 1u);
   EXPECT_EQ(view.boxes.shown[0].text, messages::kNoSetting);
-  EXPECT_EQ(view.boxes.shown[0].code, kOk);
+  EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Plain);
   EXPECT_FALSE(view.boxes.shown[0].title);
   EXPECT_FALSE(view.shown);
 }
@@ -198,15 +197,26 @@ TEST_F(Form1PresenterTest, DriveNotReadyFallsBackToTheLastGoodDriveOfEitherList)
 }
 
 TEST_F(Form1PresenterTest, BareBackgroundClearsTheCompletionTextOnce) {
+  machine.CopySample();
   Form1Presenter& presenter = Start();
   presenter.Picture1MouseMove();
   EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "SetStatus"), 0);
 
-  view.status = messages::kDone;
-  GetSession().completionShown = 1;
+  // Only a run that completed leaves its text for the background to clear.
+  presenter.Command1Click();
+  EXPECT_EQ(view.status, u"");
+  EXPECT_EQ(view.boxes.shown.size(), 1u);  // no source chosen
+  view.status = u"x";
+  presenter.Picture1MouseMove();
+  EXPECT_EQ(view.status, u"x");
+
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\OUT";
+  view.boxes.answers = {BoxAnswer::Yes};
+  presenter.Command1Click();
+  EXPECT_EQ(view.status, messages::kDone);
   presenter.Picture1MouseMove();
   EXPECT_EQ(view.status, u"");
-  EXPECT_EQ(GetSession().completionShown, 0);
 
   view.status = u"x";
   presenter.Picture1MouseMove();
@@ -218,19 +228,18 @@ TEST_F(Form1PresenterTest, RunFromCommand1WritesTheOutputAndShowsCompletion) {
   Form1Presenter& presenter = Start();
   presenter.File1Click(FileRow(u"sample.jdf"));
   view.Text2() = u"C:\\OUT\\SITE";
-  view.boxes.answers = {kAnswerYes};
+  view.boxes.answers = {BoxAnswer::Yes};
 
   presenter.Command1Click();
 
   ASSERT_EQ(view.boxes.shown.size(), 1u);
   EXPECT_EQ(view.boxes.shown[0].text, messages::kCreateFolder);
-  EXPECT_EQ(view.boxes.shown[0].code, kYesNoQuestion);
+  EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::YesNoQuestion);
   for (const char* name : {"CNT.TXT", "Titl01.txt", "Titl02.txt", "X1.TXT", "X3.TXT", "X5.TXT",
                            "X12.TXT", "X6.TXT", "X7.TXT", "N8.TXT", "N9.TXT"}) {
     EXPECT_TRUE(fs::is_regular_file(machine.driveC / "OUT" / "SITE" / name)) << name;
   }
   EXPECT_EQ(view.status, messages::kDone);
-  EXPECT_EQ(GetSession().completionShown, 1);
   EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
 
   presenter.Picture1MouseMove();
@@ -245,7 +254,7 @@ TEST_F(Form1PresenterTest, ARunRefusedByThePathCheckFocusesText2AndClearsTheStat
 
   ASSERT_EQ(view.boxes.shown.size(), 1u);
   EXPECT_EQ(view.boxes.shown[0].text, messages::kBadPath);
-  EXPECT_EQ(view.boxes.shown[0].code, kOkExclamation);
+  EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Exclamation);
   EXPECT_EQ(view.boxes.shown[0].title, Text(u"C:\\my data"));
   EXPECT_EQ(view.focusCalls, 1);
   EXPECT_EQ(view.status, u"");
@@ -257,7 +266,7 @@ TEST_F(Form1PresenterTest, APressDuringARunStartsNoSecondRun) {
   Form1Presenter& presenter = Start();
   presenter.File1Click(FileRow(u"sample.jdf"));
   view.Text2() = u"C:\\OUT";
-  view.boxes.answers = {kAnswerYes, kAnswerYes};
+  view.boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
   int presses = 0;
   view.onPendingEvents = [&] {
     ++presses;
@@ -368,8 +377,8 @@ TEST_F(Form1PresenterTest, ACheckWhereTheRunWouldStopShowsTheRunsOwnMessage) {
 
     ASSERT_EQ(view.boxes.shown.size(), 2u);
     EXPECT_EQ(view.boxes.shown[0].text, view.boxes.shown[1].text);
-    EXPECT_EQ(view.boxes.shown[0].code, view.boxes.shown[1].code);
-    EXPECT_EQ(view.boxes.shown[0].code, kOkExclamation);
+    EXPECT_EQ(view.boxes.shown[0].kind, view.boxes.shown[1].kind);
+    EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Exclamation);
     EXPECT_TRUE(view.reports.empty());
   }
 }

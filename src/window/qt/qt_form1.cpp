@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "run/messages.h"
+#include "window/window_texts.h"
 #include "window/form1_layout.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/report_dialog.h"
@@ -108,14 +108,14 @@ void QtForm1::ShowFile1Menu(const QPoint& pos) {
   if (item == nullptr) return;
   const std::size_t row = Row(File1->row(item));
   QMenu menu(File1);
-  const QAction* check = menu.addAction(ToQString(messages::kCheckEntry));
+  const QAction* check = menu.addAction(ToQString(window_texts::kCheckEntry));
   if (menu.exec(File1->viewport()->mapToGlobal(pos)) == check) {
     Forward([&](Form1Presenter& p) { p.File1CheckClick(row); });
   }
 }
 
-int QtForm1::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
-  return boxes_.ShowMessage(text, code, title);
+BoxAnswer QtForm1::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
+  return boxes_.ShowMessage(text, kind, title);
 }
 
 void QtForm1::CentreOnScreen() {

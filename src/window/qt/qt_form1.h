@@ -24,7 +24,7 @@ class QtForm1 : public QWidget, public Form1View {
   void Attach(Form1Presenter& presenter) { presenter_ = &presenter; }
 
   // Form1View
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
   void CentreOnScreen() override;
   void Show() override { show(); }
   void Close() override { close(); }

@@ -2,41 +2,41 @@
 
 #include <QMessageBox>
 
-#include "run/messages.h"
+#include "window/window_texts.h"
 #include "window/qt/qt_text.h"
 
 namespace koris {
 
-int QtMessageBoxes::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
+BoxAnswer QtMessageBoxes::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
   QMessageBox box(parent_);
-  box.setWindowTitle(ToQString(title ? TextView(*title) : TextView(messages::kApplicationTitle)));
+  box.setWindowTitle(ToQString(title ? TextView(*title) : TextView(window_texts::kApplicationTitle)));
   box.setText(ToQString(text));
-  switch (code) {
-    case kYesNoQuestion:
+  switch (kind) {
+    case BoxKind::YesNoQuestion:
       box.setIcon(QMessageBox::Question);
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
       break;
-    case kOkExclamation:
+    case BoxKind::Exclamation:
       box.setIcon(QMessageBox::Warning);
       box.setStandardButtons(QMessageBox::Ok);
       break;
-    case kOkInformation:
+    case BoxKind::Information:
       box.setIcon(QMessageBox::Information);
       box.setStandardButtons(QMessageBox::Ok);
       break;
-    default:
+    case BoxKind::Plain:
       box.setIcon(QMessageBox::NoIcon);
       box.setStandardButtons(QMessageBox::Ok);
       break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes:
-      return kAnswerYes;
+      return BoxAnswer::Yes;
     case QMessageBox::No:
-      return kAnswerNo;
+      return BoxAnswer::No;
     default:
-      return kAnswerOk;
+      return BoxAnswer::Ok;
   }
 }
 

@@ -8,7 +8,7 @@ namespace koris {
 
 class QtMessageBoxes : public MessageBoxes {
  public:
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
   // Boxes shown while the window is up are centred on it.
   void SetParent(QWidget* parent) { parent_ = parent; }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "run/messages.h"
+#include "window/window_texts.h"
 #include "window/form1_layout.h"
 #include "window/win32/form1_ids.h"
 #include "window/win32/report_dialog.h"
@@ -12,6 +12,21 @@
 namespace koris {
 
 namespace {
+
+// The system's buttons and icon for a kind of box.
+UINT BoxStyle(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Plain:
+      return MB_OK;
+    case BoxKind::Information:
+      return MB_OK | MB_ICONINFORMATION;
+    case BoxKind::Exclamation:
+      return MB_OK | MB_ICONEXCLAMATION;
+    case BoxKind::YesNoQuestion:
+      return MB_YESNO | MB_ICONQUESTION;
+  }
+  return MB_OK;
+}
 
 struct Placed {
   int id;
@@ -229,7 +244,7 @@ void Win32Form1::ShowFile1Menu(LPARAM at) {
   }
   if (!menuRow_) return;
   const HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING, IDM_CHECK, ToWide(messages::kCheckEntry).c_str());
+  AppendMenuW(menu, MF_STRING, IDM_CHECK, ToWide(window_texts::kCheckEntry).c_str());
   // The entry's command comes back to the dialog as WM_COMMAND.
   TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, dialog_, nullptr);
   DestroyMenu(menu);
@@ -241,12 +256,12 @@ std::optional<std::size_t> Win32Form1::Selected(int id, UINT message) const {
   return static_cast<std::size_t>(row);
 }
 
-int Win32Form1::ShowMessage(TextView text, int code, const std::optional<Text>& title) {
+BoxAnswer Win32Form1::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
   // The codes are the system's own: 0 OK, 36 Yes/No with the question icon, 48 the exclamation
   // icon, 64 the information icon; so are the answers (1 OK, 6 Yes, 7 No).
   const HWND owner = IsWindowVisible(dialog_) ? dialog_ : nullptr;
   const std::wstring shownTitle =
-      ToWide(title ? TextView(*title) : TextView(messages::kApplicationTitle));
+      ToWide(title ? TextView(*title) : TextView(window_texts::kApplicationTitle));
   return MessageBoxW(owner, ToWide(text).c_str(), shownTitle.c_str(), static_cast<UINT>(code));
 }
 

@@ -24,7 +24,7 @@ class Win32Form1 : public Form1View {
   HWND Window() const { return dialog_; }
 
   // Form1View
-  int ShowMessage(TextView text, int code, const std::optional<Text>& title) override;
+  BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
   void CentreOnScreen() override;
   void Show() override;
   void Close() override;

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "run/messages.h"
+#include "window/window_texts.h"
 #include "support/scripted_boxes.h"
 #include "window/qt/qt_message_boxes.h"
 #include "window/qt/qt_text.h"
@@ -176,37 +177,29 @@ class QtForm1Test : public QObject {
     QVERIFY(boxes_.shown.empty());
   }
 
-  void onlyTheBareBackgroundClearsTheCompletionText() {
-    Start();
-    QtForm1& form = *form_;
-    auto* label3 = Find<QLabel>(form, "Label3");
-    form.SetStatus(messages::kDone);
-    program_->session.completionShown = 1;
-
-    MoveOver(Find<QLabel>(form, "Label1"), {3, 3});
-    MoveOver(Find<QGroupBox>(form, "Frame3"), {3, 30});
-    QCOMPARE(label3->text(), ToQString(messages::kDone));
-
-    MoveOver(Find<QWidget>(form, "Picture1"), {3, 3});
-    QVERIFY(label3->text().isEmpty());
-    QCOMPARE(program_->session.completionShown, 0);
-  }
-
   void command1RunsAndShowsCompletion() {
     machine_->CopySample();
     Start();
     QWidget& form = *form_;
     Click(Find<QListWidget>(form, "File1"), "sample.jdf");
     Find<QLineEdit>(form, "Text2")->setText("C:\\OUT\\SITE");
-    boxes_.answers = {kAnswerYes};
+    boxes_.answers = {BoxAnswer::Yes};
 
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
 
     QCOMPARE(boxes_.shown.size(), 1u);
     QVERIFY(boxes_.shown[0].text == messages::kCreateFolder);
     QVERIFY(std::filesystem::is_regular_file(machine_->driveC / "OUT" / "SITE" / "X1.TXT"));
-    QCOMPARE(Find<QLabel>(form, "Label3")->text(), ToQString(messages::kDone));
+    auto* label3 = Find<QLabel>(form, "Label3");
+    QCOMPARE(label3->text(), ToQString(messages::kDone));
     QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // Only the bare background clears the completion text.
+    MoveOver(Find<QLabel>(form, "Label1"), {3, 3});
+    MoveOver(Find<QGroupBox>(form, "Frame3"), {3, 30});
+    QCOMPARE(label3->text(), ToQString(messages::kDone));
+    MoveOver(Find<QWidget>(form, "Picture1"), {3, 3});
+    QVERIFY(label3->text().isEmpty());
   }
 
   void file1sCheckAndTheRegisteredLineReachThePresenter() {
@@ -240,7 +233,7 @@ class QtForm1Test : public QObject {
     // A run that registered names shows how many; a click lists them.
     Click(file1, "sample.jdf");
     Find<QLineEdit>(form, "Text2")->setText("C:\\OUT");
-    boxes_.answers = {kAnswerYes};
+    boxes_.answers = {BoxAnswer::Yes};
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     QVERIFY(registered->isVisible());
     QCOMPARE(registered->text(), QStringLiteral("土質名を 2 件登録しました…"));
@@ -269,33 +262,34 @@ class QtForm1Test : public QObject {
       box->button(QMessageBox::No)->click();
     });
     QtMessageBoxes boxes;
-    QCOMPARE(boxes.ShowMessage(messages::kCreateFolder, kYesNoQuestion, std::nullopt), kAnswerNo);
+    QCOMPARE(boxes.ShowMessage(messages::kCreateFolder, BoxKind::YesNoQuestion, std::nullopt),
+             BoxAnswer::No);
     QVERIFY2(yes.startsWith(QStringLiteral("はい")), qPrintable(yes));
     QVERIFY2(no.startsWith(QStringLiteral("いいえ")), qPrintable(no));
   }
 
-  void messageBoxShowsTheIconAndButtonsOfItsCode_data() {
-    QTest::addColumn<int>("code");
+  void messageBoxShowsTheIconAndButtonsOfItsKind_data() {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("titled");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("answer");
     const int ok = QMessageBox::Ok;
-    QTest::newRow("0") << kOk << false << int(QMessageBox::NoIcon) << ok << ok << kAnswerOk;
-    QTest::newRow("36 yes") << kYesNoQuestion << false << int(QMessageBox::Question)
+    QTest::newRow("plain") << int(BoxKind::Plain) << false << int(QMessageBox::NoIcon) << ok << ok << int(BoxAnswer::Ok);
+    QTest::newRow("question, yes") << int(BoxKind::YesNoQuestion) << false << int(QMessageBox::Question)
                             << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
-                            << kAnswerYes;
-    QTest::newRow("36 no") << kYesNoQuestion << true << int(QMessageBox::Question)
+                            << int(BoxAnswer::Yes);
+    QTest::newRow("question, no") << int(BoxKind::YesNoQuestion) << true << int(QMessageBox::Question)
                            << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
-                           << kAnswerNo;
-    QTest::newRow("48") << kOkExclamation << true << int(QMessageBox::Warning) << ok << ok
-                        << kAnswerOk;
-    QTest::newRow("64") << kOkInformation << false << int(QMessageBox::Information) << ok << ok
-                        << kAnswerOk;
+                           << int(BoxAnswer::No);
+    QTest::newRow("exclamation") << int(BoxKind::Exclamation) << true << int(QMessageBox::Warning) << ok << ok
+                        << int(BoxAnswer::Ok);
+    QTest::newRow("information") << int(BoxKind::Information) << false << int(QMessageBox::Information) << ok << ok
+                        << int(BoxAnswer::Ok);
   }
-  void messageBoxShowsTheIconAndButtonsOfItsCode() {
-    QFETCH(int, code);
+  void messageBoxShowsTheIconAndButtonsOfItsKind() {
+    QFETCH(int, kind);
     QFETCH(bool, titled);
     QFETCH(int, icon);
     QFETCH(int, buttons);
@@ -316,12 +310,12 @@ class QtForm1Test : public QObject {
     });
 
     QtMessageBoxes boxes;
-    const int result =
-        boxes.ShowMessage(u"C:data", code, titled ? std::optional<Text>(u"題") : std::nullopt);
+    const BoxAnswer result = boxes.ShowMessage(u"C:data", static_cast<BoxKind>(kind),
+                                               titled ? std::optional<Text>(u"題") : std::nullopt);
 
-    QCOMPARE(result, answer);
+    QCOMPARE(int(result), answer);
     QCOMPARE(text, QStringLiteral("C:data"));
-    QCOMPARE(title, titled ? QStringLiteral("題") : ToQString(messages::kApplicationTitle));
+    QCOMPARE(title, titled ? QStringLiteral("題") : ToQString(window_texts::kApplicationTitle));
     QCOMPARE(shownIcon, icon);
     QCOMPARE(shownButtons, buttons);
   }

@@ -161,16 +161,6 @@ TEST_F(Win32Form1Test, UserActionsReachThePresenter) {
   EXPECT_EQ(SendMessageW(Control(IDC_DRIVE1), CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(Caption(IDC_TEXT1), u"C:\\WORK\\SUB");
 
-  program_->session.completionShown = 1;
-  form_.SetStatus(messages::kDone);
-  const auto moveTo = [&](int x, int y) {
-    SendMessageW(form_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-  };
-  moveTo(form1::Pixels(form1::Label1.left) + 3, form1::Pixels(form1::Label1.top) + 3);
-  EXPECT_EQ(Caption(IDC_LABEL3), messages::kDone);
-  moveTo(3, 3);
-  EXPECT_EQ(Caption(IDC_LABEL3), u"");
-
   Notify(IDC_COMMAND2, BN_CLICKED);
   EXPECT_FALSE(IsWindow(form_.Window()));
 }
@@ -228,6 +218,16 @@ TEST_F(Win32Form1Test, File1sCheckAndTheRegisteredLineReachThePresenter) {
     Notify(IDC_REGISTERED, BN_CLICKED);
   }
   EXPECT_EQ(std::count(list.begin(), list.end(), u'\n'), 1) << Utf8(list);
+
+  // The completed run's text stays over a control and goes over the bare background.
+  EXPECT_EQ(Caption(IDC_LABEL3), messages::kDone);
+  const auto moveTo = [&](int x, int y) {
+    SendMessageW(form_.Window(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  };
+  moveTo(form1::Pixels(form1::Label1.left) + 3, form1::Pixels(form1::Label1.top) + 3);
+  EXPECT_EQ(Caption(IDC_LABEL3), messages::kDone);
+  moveTo(3, 3);
+  EXPECT_EQ(Caption(IDC_LABEL3), u"");
 }
 
 TEST_F(Win32Form1Test, TheHourglassWhileBusy) {
