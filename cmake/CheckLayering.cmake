@@ -15,7 +15,8 @@ foreach(list FILES ALLOWED INTERNAL HEADERS)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 
-function(refuse file line why)
+function(refuse file line)
+  string(CONCAT why ${ARGN})
   message(FATAL_ERROR "${file}: \"${line}\": ${why}")
 endfunction()
 
@@ -43,8 +44,8 @@ foreach(file IN LISTS FILES)
       set(header "${CMAKE_MATCH_1}")
       if(NOT SYSTEM_HEADERS AND NOT header MATCHES "^[a-z_]+$" AND NOT header IN_LIST HEADERS)
         refuse(${file} "${line}" "src/${FOLDER} may not include a header of the system, a toolkit "
-                                 "or a library it does not name; that is for src/platform and the "
-                                 "windows")
+                                 "or a library it does not name (those are for src/platform and the "
+                                 "windows)")
       endif()
     else()
       refuse(${file} "${line}" "an include names its header in quotes or angle brackets")

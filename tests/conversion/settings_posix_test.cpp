@@ -4,6 +4,7 @@
 
 #include "conversion/settings.h"
 #include "support/machine.h"
+#include "support/scoped_variable_posix.h"
 
 namespace koris {
 namespace {
@@ -11,18 +12,7 @@ namespace {
 // Points the system folder at a scratch folder for one test.
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved_ = old;
-    setenv("XDG_CONFIG_HOME", scratch.Root().c_str(), 1);
-    std::filesystem::create_directories(scratch / "koris2nv");
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-  }
+  void SetUp() override { std::filesystem::create_directories(scratch / "koris2nv"); }
 
   std::filesystem::path File() const { return scratch / "koris2nv" / "ZovrinV5.ini"; }
   // Z: only, as the system folder is seen from it.
@@ -34,7 +24,7 @@ class SettingsTest : public ::testing::Test {
   test::ScratchFolder scratch;
 
  private:
-  std::optional<std::string> saved_;
+  const test::ScopedVariable configHome_{"XDG_CONFIG_HOME", scratch.Root().c_str()};
   DriveTable drives_ = DriveTable::FromSettingsFolder(scratch / "koris2nv");
   std::unique_ptr<FileSystem> files_;
 };

@@ -4,10 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <string>
 
 namespace koris::fuzz {
 
@@ -30,23 +26,15 @@ void RemoveEntriesOf(const fs::path& folder) {
 
 }  // namespace
 
-FuzzMachine::FuzzMachine() {
-  std::random_device seed;
-  root_ = ScratchBase() / ("koris-fuzz-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
-  driveC_ = root_ / "c";
-  program_ = root_ / "prog";
+FuzzMachine::FuzzMachine()
+    : scratch_(ScratchBase()), driveC_(scratch_ / "c"), program_(scratch_ / "prog") {
   fs::create_directories(driveC_);
   fs::create_directories(program_);
-  const fs::path settings = root_ / "settings";
+  const fs::path settings = scratch_ / "settings";
   fs::create_directories(settings / "dosdevices");
   fs::create_directory_symlink(driveC_, settings / "dosdevices" / "c:");
   drives_ = std::make_unique<DriveTable>(DriveTable::FromSettingsFolder(settings));
   files_ = std::make_unique<DiskFileSystem>(*drives_);
-}
-
-FuzzMachine::~FuzzMachine() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
 }
 
 void FuzzMachine::Clear() const {
@@ -55,17 +43,7 @@ void FuzzMachine::Clear() const {
 }
 
 void WriteNative(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Check(out.good(), "a scratch file could not be written");
-}
-
-std::string ReadNative(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  Check(test::WriteFileBytes(file, bytes), "a scratch file could not be written");
 }
 
 void Fail(const char* what) {

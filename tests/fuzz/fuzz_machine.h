@@ -7,6 +7,7 @@
 
 #include "platform/disk_file_system.h"
 #include "platform/drives.h"
+#include "support/scratch_folder.h"
 
 namespace koris::fuzz {
 
@@ -15,9 +16,6 @@ class FuzzMachine {
   // The scratch folder goes under $KORIS_FUZZ_SCRATCH, else /dev/shm (a run syncs every file it
   // writes, which costs nothing in memory), else the system temporary folder.
   FuzzMachine();
-  ~FuzzMachine();
-  FuzzMachine(const FuzzMachine&) = delete;
-  FuzzMachine& operator=(const FuzzMachine&) = delete;
 
   const std::filesystem::path& DriveC() const { return driveC_; }
   const std::filesystem::path& ProgramFolder() const { return program_; }
@@ -27,7 +25,7 @@ class FuzzMachine {
   void Clear() const;
 
  private:
-  std::filesystem::path root_;
+  test::ScratchFolder scratch_;
   std::filesystem::path driveC_;
   std::filesystem::path program_;
   std::unique_ptr<DriveTable> drives_;
@@ -36,7 +34,7 @@ class FuzzMachine {
 
 // Writes bytes as they are, making missing folders.
 void WriteNative(const std::filesystem::path& file, std::string_view bytes);
-std::string ReadNative(const std::filesystem::path& file);
+using test::ReadBytes;
 
 // Reports a broken expectation and aborts, so the fuzzer keeps the input.
 [[noreturn]] void Fail(const char* what);

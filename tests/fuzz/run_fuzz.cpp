@@ -93,13 +93,12 @@ Text FirstField(const std::string& line) {
 void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::path& driveC) {
   const std::vector<std::string> mainBefore =
       ByteLines(parts.size() > kMain ? parts[kMain] : std::string_view());
-  const std::vector<std::string> mainAfter = ByteLines(ReadNative(driveC / kFiles[kMain]));
+  const std::vector<std::string> mainAfter = ByteLines(ReadBytes(driveC / kFiles[kMain]));
   Check(mainAfter.size() >= mainBefore.size() &&
             std::equal(mainBefore.begin(), mainBefore.end(), mainAfter.begin()),
         "the main dictionary lost or changed a line");
 
-  const std::vector<std::string> extensionAfter =
-      ByteLines(ReadNative(driveC / kFiles[kExtension]));
+  const std::vector<std::string> extensionAfter = ByteLines(ReadBytes(driveC / kFiles[kExtension]));
   if (parts.size() > kExtension) {
     // Every old line comes back byte for byte, undecodable bytes included, whether the file was
     // rewritten or not.
@@ -118,7 +117,7 @@ void CheckDictionaries(const std::vector<std::string_view>& parts, const fs::pat
   // dictionary's reading always has, so a registration written below it is found by its line.
   std::set<Text> extensionCodes;
   for (const std::string& line : extensionAfter) extensionCodes.insert(FirstField(line));
-  LineReader extension = ReaderOverBytes(ReadNative(driveC / kFiles[kExtension]));
+  LineReader extension = ReaderOverBytes(ReadBytes(driveC / kFiles[kExtension]));
   while (!extension.AtEnd()) {
     extensionCodes.insert(extension.ReadField().value_or(Text()));
     for (int field = 1; field < 6; ++field) extension.ReadField();
@@ -141,7 +140,7 @@ void CheckLeftFiles(const fs::path& driveC, const fs::path& programFolder) {
   const fs::path out = driveC / "OUT";
   if (!fs::is_directory(out)) return;
   for (const auto& entry : fs::directory_iterator(out)) {
-    const std::string bytes = ReadNative(entry.path());
+    const std::string bytes = ReadBytes(entry.path());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       if (bytes[i] == '\r') {
         Check(i + 1 < bytes.size() && bytes[i + 1] == '\n', "an output CR without LF");

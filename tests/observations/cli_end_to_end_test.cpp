@@ -28,8 +28,9 @@ std::string Comparable(const std::string& name, std::string bytes) {
   return bytes;
 }
 
-// Runs of the program in a scratch folder, its data folder named on the command line.
-class CliMachine {
+// Runs of the program on the fixture cases in a scratch folder, its data folder named on the
+// command line.
+class CaseRuns {
  public:
   void CopyFixture(const fs::path& from, const fs::path& to) const {
     test::WriteBytes(to, test::FixtureCp932(from));
@@ -52,7 +53,7 @@ class CliMachine {
 };
 
 TEST(CliEndToEndTest, EverySectionGivesAllElevenFilesThenMissingSectionsKeepThem) {
-  CliMachine machine;
+  CaseRuns machine;
   for (const auto& entry : fs::directory_iterator(kCases / "every_section" / "data")) {
     machine.CopyFixture(entry.path(), machine.Data(entry.path().filename()));
   }

@@ -1,43 +1,19 @@
-#include "platform/utility_library.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 
+#include "platform/utility_library.h"
+#include "support/scoped_variable_posix.h"
 #include "support/scratch.h"
 
 namespace koris {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ScopedVariable;
 using test::ScratchFolder;
 using test::Utf8;
 using test::WriteBytes;
-
-// Sets an environment variable for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(UtilityLibraryTest, SystemFolderFollowsXdgConfigHome) {
   ScopedVariable home("HOME", "/home/user");

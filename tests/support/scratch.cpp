@@ -2,33 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "platform/codec.h"
-#include "platform/native_file.h"
 
 namespace koris::test {
 
-ScratchFolder::ScratchFolder() {
-  std::random_device seed;
-  std::mt19937_64 random(seed());
-  root_ = std::filesystem::temp_directory_path() /
-          ("koris-test-" + ProcessTag() + "-" + std::to_string(random()));
-  std::filesystem::create_directories(root_);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << file;
+  ASSERT_TRUE(WriteFileBytes(file, bytes)) << file;
 }
 
 std::string Cp932(TextView text) { return EncodeCp932(text); }
@@ -51,13 +30,6 @@ std::string FixtureCp932(const std::filesystem::path& utf8File) {
 void WriteCp932(const std::filesystem::path& file, TextView text) {
   const bool keepEnds = text.find(u'\r') != TextView::npos;
   WriteBytes(file, keepEnds ? EncodeCp932(text) : FileBytes(text));
-}
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace koris::test

@@ -4,26 +4,12 @@
 #include <string>
 
 #include "platform/text.h"
+#include "support/scratch_folder.h"
 
 namespace koris::test {
 
-// A fresh folder under the system temporary folder, removed with everything in it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Root() const { return root_; }
-  std::filesystem::path operator/(const std::string& name) const { return root_ / name; }
-
- private:
-  std::filesystem::path root_;
-};
-
+// Writes bytes as they are, making missing folders; a failure fails the test.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
-std::string ReadBytes(const std::filesystem::path& file);
 // The code page 932 form of a text, for comparing with bytes on disk.
 std::string Cp932(TextView text);
 // UTF-8, for readable assertion messages.

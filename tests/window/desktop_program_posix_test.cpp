@@ -7,6 +7,7 @@
 #include "fake_form1.h"
 #include "platform/utility_library.h"
 #include "run/messages.h"
+#include "support/scoped_variable_posix.h"
 #include "support/scratch.h"
 #include "window/desktop_program.h"
 
@@ -18,29 +19,20 @@ namespace fs = std::filesystem;
 class DesktopProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* home = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = home;
-    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
     fs::create_directories(SystemFolder() / "dosdevices");
     fs::create_directories(scratch / "c" / "DATA");
     fs::create_directory_symlink(scratch / "c", SystemFolder() / "dosdevices" / "c:");
     previousFolder_ = fs::current_path();
     fs::current_path(scratch / "c");
   }
-  void TearDown() override {
-    fs::current_path(previousFolder_);
-    if (previousConfigHome_) {
-      setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-  }
+  void TearDown() override { fs::current_path(previousFolder_); }
 
   ScratchFolder scratch;
   FakeForm1 view;
 
  private:
+  const ScopedVariable configHome_{"XDG_CONFIG_HOME", (scratch / "config").c_str()};
   fs::path previousFolder_;
-  std::optional<std::string> previousConfigHome_;
 };
 
 TEST_F(DesktopProgramTest, RefusesToStartWithoutAUsableSetting) {
