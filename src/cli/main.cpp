@@ -5,9 +5,11 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_paths.h"
+#include "cli/progress_line.h"
 #include "cli/report_output.h"
 #include "cli/terminal_host.h"
 #include "conversion/batch_run.h"
+#include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
 #include "platform/codec.h"
@@ -32,10 +34,54 @@ void PrintReport(const cli::Options& options, TextView status, const RunReport& 
   }
 }
 
-int Check(const cli::Options& options, Session& session, const DriveTable& drives) {
-  const RunReport report = CheckRun(session, cli::PathForRun(drives, options.sources[0]));
+bool ShowsProgress(const cli::Options& options, std::size_t files) {
+  return files > 1 && !options.json && ErrorIsTerminal();
+}
+
+int CheckOne(const cli::Options& options, Session& session, const Text& source) {
+  const RunReport report = CheckRun(session, source);
   PrintReport(options, u"", report);
   return report.outcome == RunOutcome::Completed ? kExitCompleted : kExitNotCompleted;
+}
+
+// Each data file of a folder checked as a check of it alone would be.
+int CheckFolder(const cli::Options& options, Session& session, const Text& folder) {
+  const std::vector<BatchItem> items = PlanBatch(session.files, {folder}, u"");
+  std::optional<cli::BatchJson> json;
+  if (options.json) json.emplace(std::cout);
+  cli::ProgressLine progress(ShowsProgress(options, items.size()));
+  std::vector<BatchRow> rows;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const BatchItem& item = items[index];
+    progress.Show(index, items.size(), item.source);
+    RunReport report = RunReport::Begun(item.source, {}, true);
+    if (item.refused) {
+      report.problems.push_back(*item.refused);
+    } else {
+      report = CheckRun(session, item.source);
+    }
+    progress.Clear();
+    if (item.refused && !json) std::cerr << EncodeUtf8(item.refused->message) << '\n';
+    rows.push_back({item.source, {}, report.outcome, report.registered.size()});
+    if (json) {
+      json->Add(u"", report);
+    } else {
+      cli::PrintBatchHeading(std::cout, {item.source, {}, {}});
+      cli::PrintReportLines(std::cout, u"", report);
+    }
+  }
+  if (json) {
+    json->Finish(rows);
+  } else {
+    cli::PrintBatchSummary(std::cout, rows, items.size());
+  }
+  return CompletedCount(rows) == rows.size() ? kExitCompleted : kExitNotCompleted;
+}
+
+int Check(const cli::Options& options, Session& session, const DriveTable& drives) {
+  const Text source = cli::PathForRun(drives, options.sources[0]);
+  if (session.files.IsFolder(source)) return CheckFolder(options, session, source);
+  return CheckOne(options, session, source);
 }
 
 int ConvertOne(const cli::Options& options, Session& session, const DriveTable& drives) {
@@ -63,20 +109,28 @@ int ConvertBatch(const cli::Options& options, Session& session, const DriveTable
   cli::TerminalHost host({}, {}, options.createFolder, std::cin, std::cerr, InputIsTerminal());
   std::optional<cli::BatchJson> json;
   if (options.json) json.emplace(std::cout);
-  const std::vector<BatchRow> rows =
-      RunBatch(session, PlanBatch(session.files, sources, destination), host,
-               [&](const BatchItem& item, const RunReport& report) {
-                 if (json) {
-                   json->Add(host.Status(), report);
-                   return;
-                 }
-                 cli::PrintBatchHeading(std::cout, item);
-                 cli::PrintReportLines(std::cout, host.Status(), report);
-               });
+  const std::vector<BatchItem> items = PlanBatch(session.files, sources, destination);
+  cli::ProgressLine progress(ShowsProgress(options, items.size()));
+  BatchProgress follow;
+  host.BeforeEachMessage([&] { progress.Clear(); });
+  follow.starting = [&](std::size_t index, const BatchItem& item) {
+    progress.Show(index, items.size(), item.source);
+    return true;
+  };
+  follow.finished = [&](const BatchItem& item, const RunReport& report) {
+    progress.Clear();
+    if (json) {
+      json->Add(host.Status(), report);
+      return;
+    }
+    cli::PrintBatchHeading(std::cout, item);
+    cli::PrintReportLines(std::cout, host.Status(), report);
+  };
+  const std::vector<BatchRow> rows = RunBatch(session, items, host, follow);
   if (json) {
     json->Finish(rows);
   } else {
-    cli::PrintBatchSummary(std::cout, rows);
+    cli::PrintBatchSummary(std::cout, rows, items.size());
   }
   return CompletedCount(rows) == rows.size() ? kExitCompleted : kExitNotCompleted;
 }
@@ -93,7 +147,10 @@ int Convert(const cli::Options& options) {
   }
   Session session(files, MarkerFolder(), *dataFolder);
   if (options.check) return Check(options, session, drives);
-  if (options.sources.size() == 1) return ConvertOne(options, session, drives);
+  // A folder as the only source converts every data file in it, as several sources do.
+  if (options.sources.size() == 1 && !files.IsFolder(cli::PathForRun(drives, options.sources[0]))) {
+    return ConvertOne(options, session, drives);
+  }
   return ConvertBatch(options, session, drives);
 }
 

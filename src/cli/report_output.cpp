@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "conversion/batch_text.h"
 #include "platform/codec.h"
 #include "run/messages.h"
 
@@ -102,18 +103,11 @@ void BatchJson::Finish(const std::vector<BatchRow>& rows) {
 }
 
 void PrintBatchHeading(std::ostream& out, const BatchItem& item) {
-  out << "== " << EncodeUtf8(item.source);
-  if (!item.destination.empty()) out << " -> " << EncodeUtf8(item.destination);
-  out << '\n';
+  out << EncodeUtf8(batch_text::Heading(item)) << '\n';
 }
 
-void PrintBatchSummary(std::ostream& out, const std::vector<BatchRow>& rows) {
-  out << "\nファイル | 変換先 | 結果 | 登録した土質名\n";
-  for (const BatchRow& row : rows) {
-    out << EncodeUtf8(row.source) << " | " << EncodeUtf8(row.destination) << " | "
-        << EncodeUtf8(messages::OutcomeText(row.outcome)) << " | " << row.registered << '\n';
-  }
-  out << CompletedCount(rows) << " / " << rows.size() << " 件が正常に終了しました。\n";
+void PrintBatchSummary(std::ostream& out, const std::vector<BatchRow>& rows, std::size_t planned) {
+  for (const Text& line : batch_text::Summary(rows, planned)) out << EncodeUtf8(line) << '\n';
 }
 
 }  // namespace koris::cli

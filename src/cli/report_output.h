@@ -28,6 +28,6 @@ class BatchJson {
 // The heading of one file of a batch: its source and its folder.
 void PrintBatchHeading(std::ostream& out, const BatchItem& item);
 // The table at the end of a batch: file, folder, result, names registered.
-void PrintBatchSummary(std::ostream& out, const std::vector<BatchRow>& rows);
+void PrintBatchSummary(std::ostream& out, const std::vector<BatchRow>& rows, std::size_t planned);
 
 }  // namespace koris::cli

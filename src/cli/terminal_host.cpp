@@ -18,6 +18,7 @@ TerminalHost::TerminalHost(Text source, Text destination, std::optional<bool> cr
       interactive_(interactive) {}
 
 BoxAnswer TerminalHost::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
+  if (beforeMessage_) beforeMessage_();
   if (title) err_ << '[' << EncodeUtf8(*title) << "]\n";
   err_ << EncodeUtf8(text) << '\n';
   if (kind != BoxKind::YesNoQuestion) {

@@ -1,6 +1,7 @@
 #pragma once
 // The run's outside world on a terminal: messages on stderr, the folder question answered from
 // the command line or asked on the terminal.
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -23,6 +24,8 @@ class TerminalHost : public RunHost {
   void FocusDestination() override {}
 
   const Text& Status() const { return status_; }
+  // Called before each message goes out, so a line that rewrites itself makes way for it.
+  void BeforeEachMessage(std::function<void()> clear) { beforeMessage_ = std::move(clear); }
 
  private:
   bool AnswerYes();
@@ -34,6 +37,7 @@ class TerminalHost : public RunHost {
   std::ostream& err_;
   bool interactive_;
   Text status_;
+  std::function<void()> beforeMessage_;
 };
 
 }  // namespace koris::cli

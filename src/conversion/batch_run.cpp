@@ -65,12 +65,16 @@ class FolderNames {
   std::vector<Text> used_;
 };
 
-// The outer host with the item's paths in the boxes.
+// The outer host with the item's paths in the boxes. The one question a run asks, whether to
+// make a missing folder, is asked once for the whole batch.
 class ItemHost : public RunHost {
  public:
-  ItemHost(RunHost& outer, const BatchItem& item) : outer_(outer), item_(item) {}
+  ItemHost(RunHost& outer, const BatchItem& item, std::optional<BoxAnswer>& folderAnswer)
+      : outer_(outer), item_(item), folderAnswer_(folderAnswer) {}
   BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override {
-    return outer_.ShowMessage(text, kind, title);
+    if (kind != BoxKind::YesNoQuestion) return outer_.ShowMessage(text, kind, title);
+    if (!folderAnswer_) folderAnswer_ = outer_.ShowMessage(text, kind, title);
+    return *folderAnswer_;
   }
   Text SourceText() override { return item_.source; }
   Text DestinationText() override { return item_.destination; }
@@ -82,6 +86,7 @@ class ItemHost : public RunHost {
  private:
   RunHost& outer_;
   const BatchItem& item_;
+  std::optional<BoxAnswer>& folderAnswer_;
 };
 
 }  // namespace
@@ -120,12 +125,14 @@ std::size_t CompletedCount(const std::vector<BatchRow>& rows) {
   }));
 }
 
-std::vector<BatchRow> RunBatch(
-    Session& session, const std::vector<BatchItem>& items, RunHost& host,
-    const std::function<void(const BatchItem&, const RunReport&)>& finished) {
+std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items, RunHost& host,
+                               const BatchProgress& progress) {
   session.keepBetweenRuns = true;
   std::vector<BatchRow> rows;
-  for (const BatchItem& item : items) {
+  std::optional<BoxAnswer> folderAnswer;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const BatchItem& item = items[index];
+    if (progress.starting && !progress.starting(index, item)) break;
     RunReport report;
     if (item.refused) {
       report = RunReport::Begun(item.source, {}, false);
@@ -133,11 +140,11 @@ std::vector<BatchRow> RunBatch(
       host.SetStatus(u"");
       host.ShowMessage(item.refused->message, BoxKind::Exclamation, std::nullopt);
     } else {
-      ItemHost itemHost(host, item);
+      ItemHost itemHost(host, item, folderAnswer);
       report = ConversionRun(session, itemHost);
     }
     rows.push_back({item.source, item.destination, report.outcome, report.registered.size()});
-    finished(item, report);
+    if (progress.finished) progress.finished(item, report);
   }
   session.keepBetweenRuns = false;
   session.keptDictionary.reset();

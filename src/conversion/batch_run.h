@@ -39,12 +39,21 @@ struct BatchRow {
 // How many rows of a batch completed without problems.
 std::size_t CompletedCount(const std::vector<BatchRow>& rows);
 
+// What a front end follows of a batch.
+struct BatchProgress {
+  // Before each item, with its place from 0; false stops the batch before it, the items done
+  // staying done.
+  std::function<bool(std::size_t index, const BatchItem& item)> starting;
+  // Each report as its run ends, so no report outlives its run.
+  std::function<void(const BatchItem& item, const RunReport& report)> finished;
+};
+
 // Runs every item one after another, the soil-name dictionary kept in memory between them and
 // read again only when another program changed it; a fault ends that item's run only. The host
-// answers for every run (its source and destination texts are the item's); `finished` gets each
-// report as its run ends, so no report outlives its run.
-std::vector<BatchRow> RunBatch(
-    Session& session, const std::vector<BatchItem>& items, RunHost& host,
-    const std::function<void(const BatchItem&, const RunReport&)>& finished);
+// answers for every run (its source and destination texts are the item's); the question about a
+// missing folder is asked at most once, and its answer holds for every item. Returns a row for
+// each item run.
+std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items, RunHost& host,
+                               const BatchProgress& progress);
 
 }  // namespace koris

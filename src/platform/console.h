@@ -15,5 +15,7 @@ void UseUtf8Console();
 
 // True when standard input is a terminal a person types into.
 bool InputIsTerminal();
+// True when standard error is a terminal a person reads, where a line may rewrite itself.
+bool ErrorIsTerminal();
 
 }  // namespace koris

@@ -13,4 +13,6 @@ void UseUtf8Console() {}
 
 bool InputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
 
+bool ErrorIsTerminal() { return isatty(STDERR_FILENO) != 0; }
+
 }  // namespace koris

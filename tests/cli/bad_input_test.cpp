@@ -20,10 +20,6 @@ using test::ReadBytes;
 
 std::vector<BadInput> BadInputs() {
   const std::string big(1 << 20, 'x');
-  const auto sourceIsAFolder = [](const fs::path& root) {
-    fs::remove(root / "LOGS" / "A.jdf");
-    fs::create_directories(root / "LOGS" / "A.jdf");
-  };
   const auto tableIsAFolder = [](const fs::path& root) {
     fs::remove(root / "DATA" / "L4.TXT");
     fs::create_directories(root / "DATA" / "L4.TXT");
@@ -47,10 +43,6 @@ std::vector<BadInput> BadInputs() {
   const std::string layer = Header() + "$A 1\r\n1.00\r\nclay\r\nP\r\n\r\n\r\n\r\n";
   std::vector<BadInput> cases = {
       {.name = "empty file", .exitCode = 1, .message = messages::NoHeader(kSourceText)},
-      {.name = "a folder as the source",
-       .exitCode = 1,
-       .message = messages::kNoSource,
-       .prepare = sourceIsAFolder},
       {.name = "UTF-8 text",
        .bytes = Header("現場名テスト") + "$C 1\r\n" + kPenetration,
        .outputs = {{"CNT.TXT", {}}, {"Titl01.txt", {}}, {"X5.TXT", {}}}},

@@ -57,8 +57,8 @@ TEST_F(BatchTest, OutputsAndDictionariesEqualThoseOfSingleRuns) {
   fs::remove_all(Out());
   for (const char* log : {"X/L1", "X/L2", "Y/L3"}) {
     const std::string name = fs::path(log).filename().string();
-    const CliResult single = machine.RunWith(
-        {"--yes", Logs(std::string(log) + ".JDF").string(), Out(name).string()});
+    const CliResult single =
+        machine.RunWith({"--yes", Logs(std::string(log) + ".JDF").string(), Out(name).string()});
     ASSERT_EQ(single.exitCode, 0) << single.err;
   }
   EXPECT_EQ(test::Snapshot(Out()), batchOut);
@@ -72,10 +72,9 @@ TEST_F(BatchTest, AFaultyFileOrSourceIsALineOfTheSummaryAndTheOthersGoOn) {
   fs::create_directories(Logs("EMPTY"));
   test::WriteBytes(Logs("EMPTY/notes.txt"), "not a data file");
 
-  const CliResult batch =
-      machine.RunWith({"--yes", Logs("OK1.JDF").string(), Logs("BAD.JDF").string(),
-                       Logs("NONE.JDF").string(), Logs("EMPTY").string(),
-                       Logs("OK2.JDF").string(), Out().string()});
+  const CliResult batch = machine.RunWith(
+      {"--yes", Logs("OK1.JDF").string(), Logs("BAD.JDF").string(), Logs("NONE.JDF").string(),
+       Logs("EMPTY").string(), Logs("OK2.JDF").string(), Out().string()});
   EXPECT_EQ(batch.exitCode, 1) << batch.err;
   struct Row {
     const char* source;
@@ -109,6 +108,36 @@ TEST_F(BatchTest, SameNamesInTwoFoldersGoIntoFoldersOfTheirOwn) {
   EXPECT_TRUE(Has(test::ReadBytes(Out("B-1/X1.TXT")), test::Cp932(u"砂")));
   EXPECT_TRUE(Has(test::ReadBytes(Out("b-1~2/X1.TXT")), test::Cp932(u"礫")));
   EXPECT_TRUE(Has(test::ReadBytes(Out("B-1~3/X1.TXT")), test::Cp932(u"粘土")));
+}
+
+// A folder as the only source, to convert and to check: every data file in it, and no progress
+// line where stderr is no terminal.
+TEST_F(BatchTest, AFolderAloneIsEveryDataFileInIt) {
+  machine.WriteLog("P/A", {u"新A"});
+  machine.WriteLog("P/B", {u"新B"});
+  const auto data = test::Snapshot(machine.Root() / "DATA");
+
+  const CliResult check = machine.RunWith({"--check", Logs("P").string()});
+  EXPECT_EQ(check.exitCode, 0) << check.err << check.out;
+  EXPECT_TRUE(Has(check.out, "土質名を登録します: 新A")) << check.out;
+  EXPECT_TRUE(Has(check.out, "土質名を登録します: 新B")) << check.out;
+  EXPECT_TRUE(Has(check.out, "2 / 2 件が正常に終了しました。")) << check.out;
+  EXPECT_TRUE(fs::is_empty(Out()));
+  EXPECT_EQ(test::Snapshot(machine.Root() / "DATA"), data);
+
+  const CliResult batch = machine.RunWith({"--yes", Logs("P").string(), Out().string()});
+  ASSERT_EQ(batch.exitCode, 0) << batch.err << batch.out;
+  EXPECT_TRUE(Has(batch.out, "2 / 2 件が正常に終了しました。")) << batch.out;
+  EXPECT_TRUE(fs::exists(Out("A/X1.TXT")));
+  EXPECT_TRUE(fs::exists(Out("B/X1.TXT")));
+  EXPECT_FALSE(Has(batch.err, "[1/2]")) << batch.err;
+
+  // A folder without data files says so.
+  fs::create_directories(Logs("EMPTY"));
+  const CliResult empty = machine.RunWith({"--yes", Logs("EMPTY").string(), Out().string()});
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_TRUE(Has(empty.err, "フォルダにデータファイル（*.jdf）がありません。")) << empty.err;
+  EXPECT_TRUE(Has(empty.out, "0 / 1 件が正常に終了しました。")) << empty.out;
 }
 
 TEST_F(BatchTest, ADestinationThatIsAFileIsRefusedBeforeAnything) {

@@ -57,23 +57,25 @@ TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegister
   m.WriteData("XKISHITU.TXT", u"2001,粘土,C,C,    ,0000\n5001,岩,R,R,    ,0000\n");
   test::WriteCp932(m.OnC("LOGS/ONE.jdf"), Log({u"砂", u"一土"}));
   test::WriteCp932(m.OnC("LOGS/TWO.jdf"), Log({u"他土", u"二土", u"一土"}));
-  m.host.boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
+  m.host.boxes.answers = {BoxAnswer::Yes};
 
   std::vector<RunReport> reports;
   const std::vector<BatchRow> rows =
       RunBatch(*m.session, PlanBatch(*m.files, {u"C:\\LOGS"}, u"C:\\OUT"), m.host,
-               [&](const BatchItem&, const RunReport& report) {
-                 reports.push_back(report);
-                 if (reports.size() > 1) return;
-                 // The other program, between the files: its own registration of 他土, code 2003.
-                 test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
-                                  u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
-                                  u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
-                 test::WriteCp932(m.dataFolder / "KISHITU.TXT",
-                                  u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
-                                  u"2003,他土,X,X,    ,0000\n");
-               });
+               {.starting = {}, .finished = [&](const BatchItem&, const RunReport& report) {
+                  reports.push_back(report);
+                  if (reports.size() > 1) return;
+                  // The other program, between the files: its own registration of 他土, code 2003.
+                  test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
+                                   u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
+                                   u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
+                  test::WriteCp932(m.dataFolder / "KISHITU.TXT",
+                                   u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
+                                   u"2003,他土,X,X,    ,0000\n");
+                }});
   ASSERT_EQ(rows.size(), 2u);
+  // Both folders were missing: one question, its answer for both.
+  EXPECT_EQ(m.host.boxes.shown.size(), 1u);
   EXPECT_EQ(rows[0].outcome, RunOutcome::Completed);
   EXPECT_EQ(rows[1].outcome, RunOutcome::Completed);
   ASSERT_EQ(reports[1].registered.size(), 1u);
@@ -89,6 +91,32 @@ TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegister
   EXPECT_FALSE(m.session->keepBetweenRuns);
   EXPECT_EQ(m.session->keptDictionary, nullptr);
   EXPECT_EQ(m.session->keptL23, nullptr);
+}
+
+TEST(BatchRunTest, AStopBeforeAnItemLeavesTheItemsDoneAndRunsNoMore) {
+  test::TestMachine m;
+  for (const char* name : {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT"}) {
+    m.WriteData(name, u"");
+  }
+  m.WriteData("KISHITU.TXT", u"5010,砂,S,S,    ,0000\n");
+  for (const char* name : {"LOGS/A.jdf", "LOGS/B.jdf", "LOGS/C.jdf"}) {
+    test::WriteCp932(m.OnC(name), Log({u"砂"}));
+  }
+  m.host.boxes.answers = {BoxAnswer::Yes};
+  std::vector<std::size_t> started;
+  const std::vector<BatchRow> rows =
+      RunBatch(*m.session, PlanBatch(*m.files, {u"C:\\LOGS"}, u"C:\\OUT"), m.host,
+               {.starting =
+                    [&](std::size_t index, const BatchItem&) {
+                      started.push_back(index);
+                      return index < 1;
+                    },
+                .finished = {}});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].outcome, RunOutcome::Completed);
+  EXPECT_EQ(started, (std::vector<std::size_t>{0, 1}));
+  EXPECT_TRUE(std::filesystem::exists(m.OnC("OUT/A/X1.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(m.OnC("OUT/B")));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// With several files and a person watching stderr: "[12/120] B-12.jdf", each line over the last.
+#include <cstddef>
+
+#include "platform/text.h"
+
+namespace koris::cli {
+
+class ProgressLine {
+ public:
+  explicit ProgressLine(bool shown) : shown_(shown) {}
+  ~ProgressLine() { Clear(); }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  // The file in hand, counted from 0.
+  void Show(std::size_t index, std::size_t total, TextView source);
+  // Takes the line away before anything else goes out, so no message lands behind it.
+  void Clear();
+
+ private:
+  bool shown_;
+  std::size_t width_ = 0;
+};
+
+}  // namespace koris::cli

@@ -1,0 +1,38 @@
+#include "conversion/batch_text.h"
+
+#include "run/messages.h"
+
+namespace koris::batch_text {
+
+using messages::Number;
+
+Text Heading(const BatchItem& item) {
+  Text heading = u"== " + item.source;
+  if (!item.destination.empty()) heading += u" -> " + item.destination;
+  return heading;
+}
+
+Text Progress(std::size_t index, std::size_t total, TextView source) {
+  const TextView name = source.substr(source.find_last_of(u"\\/:") + 1);
+  return u"[" + Number(static_cast<long long>(index + 1)) + u"/" +
+         Number(static_cast<long long>(total)) + u"] " + Text(name);
+}
+
+std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned) {
+  std::vector<Text> lines = {u"", u"ファイル | 変換先 | 結果 | 登録した土質名"};
+  for (const BatchRow& row : rows) {
+    lines.push_back(row.source + u" | " + row.destination + u" | " +
+                    Text(messages::OutcomeText(row.outcome)) + u" | " +
+                    Number(static_cast<long long>(row.registered)));
+  }
+  lines.push_back(Number(static_cast<long long>(CompletedCount(rows))) + u" / " +
+                  Number(static_cast<long long>(rows.size())) + u" 件が正常に終了しました。");
+  if (rows.size() < planned) {
+    lines.push_back(u"中止しました。残りの " +
+                    Number(static_cast<long long>(planned - rows.size())) +
+                    u" 件は変換していません。");
+  }
+  return lines;
+}
+
+}  // namespace koris::batch_text
