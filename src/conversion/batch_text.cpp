@@ -18,6 +18,11 @@ Text Progress(std::size_t index, std::size_t total, TextView source) {
          Number(static_cast<long long>(total)) + u"] " + Text(name);
 }
 
+Text CompletedLine(const std::vector<BatchRow>& rows) {
+  return Number(static_cast<long long>(CompletedCount(rows))) + u" / " +
+         Number(static_cast<long long>(rows.size())) + u" 件が正常に終了しました。";
+}
+
 std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned) {
   std::vector<Text> lines = {u"", u"ファイル | 変換先 | 結果 | 登録した土質名"};
   for (const BatchRow& row : rows) {
@@ -25,8 +30,7 @@ std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned
                     Text(messages::OutcomeText(row.outcome)) + u" | " +
                     Number(static_cast<long long>(row.registered)));
   }
-  lines.push_back(Number(static_cast<long long>(CompletedCount(rows))) + u" / " +
-                  Number(static_cast<long long>(rows.size())) + u" 件が正常に終了しました。");
+  lines.push_back(CompletedLine(rows));
   if (rows.size() < planned) {
     lines.push_back(u"中止しました。残りの " +
                     Number(static_cast<long long>(planned - rows.size())) +

@@ -8,10 +8,17 @@ namespace koris {
 
 // The settings file in drive form.
 Text SettingsFile();
+// The settings file the program writes for this user, in drive form: the same file on Linux; on
+// Windows one under %APPDATA%, read only when the system folder has none.
+Text UserSettingsFile(const DriveTable& drives);
 
 // The DataFolder text, or the empty text when the file is missing, unreadable, empty or has no
 // item on line 2. Leaves no settings file behind where there was none, and removes an empty one.
 Text ReadDataFolderSetting(FileSystem& files);
+
+// Writes the user's settings file naming dataFolder (drive form, ending with "\"), whole or not at
+// all; throws FileError.
+void WriteDataFolderSetting(FileSystem& files, TextView dataFolder);
 
 // The start-up existence check: DataFolder without its last character names an existing entry.
 bool DataFolderExists(const FileSystem& files, TextView dataFolder);

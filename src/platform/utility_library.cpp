@@ -14,4 +14,10 @@ fs::path MarkerFolder() {
   return SystemFolder();
 }
 
+bool MakeUserSettingsFolder() {
+  std::error_code error;
+  fs::create_directories(UserSettingsFolder(), error);
+  return fs::is_directory(UserSettingsFolder(), error);
+}
+
 }  // namespace koris

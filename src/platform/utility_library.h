@@ -15,6 +15,12 @@ std::filesystem::path SystemFolder();
 // The same folder in drive form, without a trailing "\".
 Text SysDir();
 
+// Where a settings file the program writes for this user goes: the system folder on Linux, which
+// is the user's own; %APPDATA%\koris2nv on Windows, whose system folder belongs to the system.
+std::filesystem::path UserSettingsFolder();
+// Makes that folder and the ones above it; false when it cannot be made.
+bool MakeUserSettingsFolder();
+
 // The folder that holds the running program.
 std::filesystem::path ProgramFolder();
 

@@ -32,6 +32,8 @@ fs::path SystemFolder() {
   return (config / "koris2nv").lexically_normal();
 }
 
+fs::path UserSettingsFolder() { return SystemFolder(); }
+
 Text SysDir() {
   // Seen from Z:, which is the root of the file system.
   Text folder = u"Z:";

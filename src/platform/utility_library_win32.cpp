@@ -1,6 +1,7 @@
 // The system and program folders on Windows.
 #include <windows.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/native_names.h"
@@ -26,6 +27,13 @@ fs::path SystemFolder() {
   std::error_code error;
   if (!wow64.empty() && fs::exists(wow64 / "ZovrinV5.ini", error)) return wow64;
   return FolderOf(GetSystemDirectoryW);
+}
+
+fs::path UserSettingsFolder() {
+  const wchar_t* appData = _wgetenv(L"APPDATA");
+  return (appData != nullptr && *appData != 0 ? fs::path(appData)
+                                              : FolderOf(GetWindowsDirectoryW)) /
+         "koris2nv";
 }
 
 Text SysDir() {

@@ -7,9 +7,9 @@ namespace koris {
 
 DesktopProgram::DesktopProgram() : drives_(DriveTable::OfThisSystem()), files_(drives_) {}
 
-bool DesktopProgram::Start(Form1View& view) {
+bool DesktopProgram::Start(Form1View& view, const std::vector<std::filesystem::path>& sources) {
   program_ = Program::Start(files_, view, UsableDataFolder(files_), MarkerFolder(),
-                            CurrentFolderInDriveForm(drives_));
+                            CurrentFolderInDriveForm(drives_), sources);
   return program_ != nullptr;
 }
 

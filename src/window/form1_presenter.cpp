@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <system_error>
 
+#include "conversion/batch_run.h"
+#include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
 #include "platform/ascii.h"
 #include "platform/file_error.h"
+#include "platform/path_text.h"
 #include "run/messages.h"
-#include "window/window_texts.h"
 #include "window/folder_rows.h"
+#include "window/window_texts.h"
 
 namespace koris {
 
@@ -18,6 +21,14 @@ constexpr char16_t kSourcePattern[] = u"*.jdf";
 
 // A drive as the drive lists name it: "c:".
 Text DriveName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
+
+bool IsDataFileName(TextView name) {
+  constexpr TextView kExtension = u".jdf";
+  if (name.size() <= kExtension.size()) return false;
+  const TextView end = name.substr(name.size() - kExtension.size());
+  return std::equal(end.begin(), end.end(), kExtension.begin(),
+                    [](char16_t a, char16_t b) { return AsciiLower(a) == b; });
+}
 
 }  // namespace
 
@@ -61,10 +72,79 @@ void Form1Presenter::File1Click(std::size_t row) {
   }
 }
 
+void Form1Presenter::File1Chosen(const std::vector<std::size_t>& rows) {
+  if (rows.size() == 1) {
+    File1Click(rows.front());
+    return;
+  }
+  // In the list's order, as the system's file dialogs give them.
+  std::vector<std::size_t> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<Text> sources;
+  for (const std::size_t row : sorted) {
+    if (row < files_.size())
+      sources.push_back(JoinFolder(PickerOf(Side::Source).folder, files_[row]));
+  }
+  if (sources.size() > 1) Choose(std::move(sources));
+}
+
+void Form1Presenter::SourcesDropped(const std::vector<std::filesystem::path>& paths) {
+  const FileSystem& files = session_.files;
+  std::vector<Text> sources;
+  std::vector<Text> leftOut;
+  std::vector<Text> problems;
+  for (const std::filesystem::path& native : paths) {
+    const std::optional<Text> path = session_.files.Drives().ToDriveForm(native);
+    try {
+      if (path && files.IsFolder(*path)) {
+        const Text folder = JoinFolder(*path, u"");
+        const std::vector<Text> found = files.ListFiles(folder, kSourcePattern);
+        if (found.empty()) problems.push_back(messages::NoDataFiles(*path));
+        for (const Text& name : found) sources.push_back(folder + name);
+      } else if (path && IsDataFileName(*path) && !files.FindEntry(*path, false).empty()) {
+        sources.push_back(*path);
+      } else {
+        leftOut.push_back(path ? *path : TextFromPath(native));
+      }
+    } catch (const FileError& error) {
+      problems.push_back(messages::FileFailure(error));
+    }
+  }
+  if (!leftOut.empty()) problems.push_back(window_texts::NotDataFiles(leftOut));
+  if (!problems.empty()) {
+    Text text;
+    for (const Text& problem : problems) text += (text.empty() ? u"" : u"\n\n") + problem;
+    view_.ShowMessage(text, BoxKind::Exclamation, std::nullopt);
+  }
+  if (sources.size() == 1) {
+    chosen_.clear();
+    view_.SetPathText(Side::Source, sources.front());
+  } else if (!sources.empty()) {
+    Choose(std::move(sources));
+  }
+}
+
+void Form1Presenter::Choose(std::vector<Text> sources) {
+  chosenText_ = window_texts::ChosenFiles(sources, PickerOf(Side::Source).folder);
+  chosen_ = std::move(sources);
+  view_.SetPathText(Side::Source, chosenText_);
+}
+
 void Form1Presenter::Command1Click() {
   // A press that reaches the window while a run works (the run paints once, and message boxes
-  // have loops of their own) starts nothing.
-  if (running_) return;
+  // have loops of their own) starts nothing; while several files convert, it stops them after
+  // the file in hand.
+  if (running_) {
+    if (several_ && !stopAsked_) {
+      stopAsked_ = true;
+      view_.SetStatus(window_texts::kStopping);
+    }
+    return;
+  }
+  if (chosen_.size() > 1 && view_.PathText(Side::Source) == chosenText_) {
+    RunSeveral(chosen_);
+    return;
+  }
   running_ = true;
   struct Done {
     bool& running;
@@ -74,10 +154,67 @@ void Form1Presenter::Command1Click() {
   const RunReport report = ConversionRun(session_, *this);
   completionShown_ = report.outcome == RunOutcome::Completed;
   registered_ = report.registered;
-  if (!registered_.empty()) view_.SetRegisteredLine(window_texts::RegisteredCount(registered_.size()));
+  if (!registered_.empty())
+    view_.SetRegisteredLine(window_texts::RegisteredCount(registered_.size()));
 }
 
-void Form1Presenter::Command2Click() { view_.Close(); }
+void Form1Presenter::RunSeveral(const std::vector<Text>& sources) {
+  running_ = true;
+  several_ = true;
+  stopAsked_ = false;
+  struct Done {
+    Form1Presenter& presenter;
+    ~Done() {
+      presenter.running_ = false;
+      presenter.several_ = false;
+    }
+  } done{*this};
+  view_.SetRegisteredLine(u"");
+  registered_.clear();
+  completionShown_ = false;
+  const Text destination = view_.PathText(Side::Destination);
+  if (DestinationIsFile(session_.files, destination)) {
+    view_.ShowMessage(messages::DestinationIsFile(destination), BoxKind::Exclamation, std::nullopt);
+    return;
+  }
+  const std::vector<BatchItem> items = PlanBatch(session_.files, sources, destination);
+  std::vector<Text> lines;
+  std::size_t finished = 0;
+  BatchProgress follow;
+  follow.starting = [&](std::size_t index, const BatchItem& item) {
+    view_.ProcessUserEvents();
+    if (stopAsked_) return false;
+    view_.SetStatus(window_texts::BatchStatus(index, items.size(), item.source));
+    view_.ShowProgress(index, items.size());
+    view_.ProcessPendingEvents();
+    return true;
+  };
+  follow.finished = [&](const BatchItem& item, const RunReport& report) {
+    lines.push_back(batch_text::Heading(item));
+    for (Text& line : messages::ReportLines(report)) lines.push_back(std::move(line));
+    registered_.insert(registered_.end(), report.registered.begin(), report.registered.end());
+    view_.ShowProgress(++finished, items.size());
+  };
+  const std::vector<BatchRow> rows = RunBatch(session_, items, *this, follow);
+  const std::vector<Text> summary = batch_text::Summary(rows, items.size());
+  lines.insert(lines.end(), summary.begin(), summary.end());
+  view_.SetStatus(batch_text::CompletedLine(rows));
+  view_.ShowProgress(0, 0);
+  if (!registered_.empty()) {
+    view_.SetRegisteredLine(window_texts::RegisteredCount(registered_.size()));
+  }
+  view_.ShowReport(window_texts::kBatchTitle, lines);
+  if (closeAsked_) view_.Close();
+}
+
+void Form1Presenter::Command2Click() {
+  if (several_) {
+    closeAsked_ = stopAsked_ = true;
+    view_.SetStatus(window_texts::kStopping);
+    return;
+  }
+  view_.Close();
+}
 
 void Form1Presenter::Picture1MouseMove() {
   if (!completionShown_) return;
@@ -188,7 +325,8 @@ std::size_t Form1Presenter::DriveIndex(char16_t drive) const {
   return found == drives_.end() ? 0 : static_cast<std::size_t>(found - drives_.begin());
 }
 
-BoxAnswer Form1Presenter::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
+BoxAnswer Form1Presenter::ShowMessage(TextView text, BoxKind kind,
+                                      const std::optional<Text>& title) {
   return view_.ShowMessage(text, kind, title);
 }
 
@@ -196,7 +334,10 @@ Text Form1Presenter::SourceText() { return view_.PathText(Side::Source); }
 
 Text Form1Presenter::DestinationText() { return view_.PathText(Side::Destination); }
 
-void Form1Presenter::SetStatus(TextView text) { view_.SetStatus(text); }
+void Form1Presenter::SetStatus(TextView text) {
+  // Each file's run says it is busy or done; several files show their progress instead.
+  if (!several_) view_.SetStatus(text);
+}
 
 void Form1Presenter::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
 

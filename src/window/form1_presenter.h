@@ -3,6 +3,7 @@
 // to the last good drive, the folder each drive remembers, what a folder or file pick writes into
 // the path boxes, the run button and the status line. The view only shows and forwards.
 #include <array>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -27,7 +28,19 @@ class Form1Presenter : private RunHost {
   void DrivePicked(Side side, std::size_t index);
   void FolderOpened(Side side, std::size_t row);
   void File1Click(std::size_t row);
+  // File1's rows the user chose, with Ctrl and Shift: several become the chosen sources, shown in
+  // Text1 in double quotes; one is a click on it.
+  void File1Chosen(const std::vector<std::size_t>& rows);
+  // Files and folders dropped on the window, or named on its command line, as native paths: the
+  // data files among them (a folder: every "*.jdf" in it) become the chosen sources. What is
+  // neither is named in one message and left out.
+  void SourcesDropped(const std::vector<std::filesystem::path>& paths);
+  // A run of Text1 into Text2, or, while Text1 shows several chosen sources, each of them into
+  // Text2\<its name> as the command line's several-file call converts them, with the progress
+  // shown and a report at the end. While several files convert, a press asks to stop after the
+  // file in hand.
   void Command1Click();
+  // Unloads the window; while several files convert, once the file in hand is done.
   void Command2Click();
   // The pointer moved over the bare background, not over a control. It clears the completion
   // text but not the registered line, which the pointer crosses the background to reach.
@@ -44,6 +57,9 @@ class Form1Presenter : private RunHost {
     std::vector<Text> rowPaths;
   };
 
+  // Several sources: Text1 shows them, and a run converts each while Text1 still does.
+  void Choose(std::vector<Text> sources);
+  void RunSeveral(const std::vector<Text>& sources);
   void DriveChange(Side side, char16_t drive);
   // Shows folder in the side's folder list; when it differs from the shown one, that side's
   // folder change follows, as a picked folder's would.
@@ -77,6 +93,14 @@ class Form1Presenter : private RunHost {
   // Label3 shows the completion text of the last run, which the bare background clears.
   bool completionShown_ = false;
   bool running_ = false;
+  // Several chosen sources, and Text1's text that shows them.
+  std::vector<Text> chosen_;
+  Text chosenText_;
+  // While several files convert: their runs' own status texts give way to the progress, and a
+  // stop or the window's end waits for the file in hand.
+  bool several_ = false;
+  bool stopAsked_ = false;
+  bool closeAsked_ = false;
 };
 
 }  // namespace koris

@@ -3,6 +3,8 @@
 // Form1, and nothing it shows is reported back as if the user had done it. The user's own
 // actions reach the presenter through its event handlers. A new thing to show is a new call
 // here, so the calls that exist keep their meaning.
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
@@ -27,7 +29,7 @@ class Form1View : public MessageBoxes {
   virtual void SelectDrive(Side side, std::size_t index) = 0;
   // Dir1 or Dir2 shows rows with the row at open marked as the open folder.
   virtual void ShowFolders(Side side, const std::vector<Text>& rows, std::size_t open) = 0;
-  // File1 shows these names.
+  // File1 shows these names; the user may choose several (Ctrl and Shift).
   virtual void ShowFiles(const std::vector<Text>& names) = 0;
 
   // Text1 or Text2.
@@ -48,6 +50,16 @@ class Form1View : public MessageBoxes {
   // Paints what changed (the status line) before a run keeps the only thread; the user's input
   // waits meanwhile.
   virtual void ProcessPendingEvents() = 0;
+
+  // While several files convert: the progress bar at done of total, and Command1 offering to stop
+  // after the file in hand (window_texts::kStopCaption). A total of 0 hides the bar and gives
+  // Command1 its caption back.
+  virtual void ShowProgress(std::size_t done, std::size_t total) = 0;
+  // Lets the user's input through between two files of several, so the window answers and a stop
+  // is heard.
+  virtual void ProcessUserEvents() = 0;
+  // A folder the user picks in the system's folder dialog titled title; nothing when cancelled.
+  virtual std::optional<std::filesystem::path> ChooseFolder(TextView title) = 0;
 };
 
 }  // namespace koris

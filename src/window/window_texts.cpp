@@ -1,5 +1,6 @@
 #include "window/window_texts.h"
 
+#include "conversion/batch_text.h"
 #include "run/messages.h"
 
 namespace koris::window_texts {
@@ -9,5 +10,32 @@ Text RegisteredCount(std::size_t count) {
 }
 
 Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source); }
+
+Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown) {
+  Text folder(folderShown);
+  if (!folder.empty() && folder.back() != u'\\') folder += u'\\';
+  Text text;
+  for (const Text& path : paths) {
+    const bool shownFolder = path.size() > folder.size() && path.starts_with(folder) &&
+                             path.find(u'\\', folder.size()) == Text::npos;
+    if (!text.empty()) text += u' ';
+    text += u'"' + (shownFolder ? path.substr(folder.size()) : path) + u'"';
+  }
+  return text;
+}
+
+Text BatchStatus(std::size_t index, std::size_t total, TextView source) {
+  return Text(messages::kBusy) + u" " + batch_text::Progress(index, total, source);
+}
+
+Text NotDataFiles(const std::vector<Text>& names) {
+  Text text = u"データファイル（*.jdf）でもフォルダでもないため、外しました:";
+  for (const Text& name : names) text += u"\n" + name;
+  return text;
+}
+
+Text DataFolderNotWritable(TextView folder) {
+  return u"このフォルダには書き込めないため、データフォルダにできません。\n" + Text(folder);
+}
 
 }  // namespace koris::window_texts

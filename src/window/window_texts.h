@@ -2,6 +2,7 @@
 // The texts only the window shows: its boxes' title, its menu entries and the titles and lines of
 // its dialogs.
 #include <cstddef>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -17,5 +18,24 @@ inline constexpr char16_t kRegisteredTitle[] = u"登録した土質名";
 // The check from File1's context menu, and its report's title.
 inline constexpr char16_t kCheckEntry[] = u"変換前の確認…";
 Text CheckTitle(TextView source);
+
+// Several chosen files as Text1 shows them, each in double quotes: by name when they are in the
+// folder shown, else by their whole path.
+Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown);
+// While several files convert: the status line with the file in hand, Command1's caption that
+// stops after it, the status once the stop is asked for, and the report's title at the end.
+Text BatchStatus(std::size_t index, std::size_t total, TextView source);
+inline constexpr char16_t kStopCaption[] = u"中  止";
+inline constexpr char16_t kStopping[] = u"このファイルの変換が終わったら中止します。";
+inline constexpr char16_t kBatchTitle[] = u"変換の結果";
+// What was dropped, or named on the command line, that is neither a data file nor a folder.
+Text NotDataFiles(const std::vector<Text>& names);
+
+// A first start without settings: the offer after the missing-setting message, the folder
+// dialog's title, and a folder the program cannot write into.
+inline constexpr char16_t kOfferDataFolder[] =
+    u"データフォルダ（土質名辞書と参照表のフォルダ）を選んで設定しますか？";
+inline constexpr char16_t kChooseDataFolder[] = u"データフォルダの選択";
+Text DataFolderNotWritable(TextView folder);
 
 }  // namespace koris::window_texts

@@ -2,6 +2,8 @@
 // A window that only records: what the presenter showed in each control, every call in order,
 // and message boxes answered by the test. It never reports anything back on its own.
 #include <array>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,12 @@ class FakeForm1 : public Form1View {
   int focusCalls = 0;
   // Runs where a toolkit would paint and let waiting input through.
   std::function<void()> onPendingEvents;
+  // Runs where a toolkit lets the user's input through between two files of several.
+  std::function<void()> onUserEvents;
+  // Each progress shown, as "done/total".
+  std::vector<std::string> progress;
+  // The folders the folder dialog answers with, in turn; cancelled once they run out.
+  std::deque<std::filesystem::path> chosenFolders;
 
   BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override {
     calls.push_back("ShowMessage");
@@ -86,6 +94,19 @@ class FakeForm1 : public Form1View {
   void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
   void ProcessPendingEvents() override {
     if (onPendingEvents) onPendingEvents();
+  }
+  void ShowProgress(std::size_t done, std::size_t total) override {
+    progress.push_back(std::to_string(done) + "/" + std::to_string(total));
+  }
+  void ProcessUserEvents() override {
+    if (onUserEvents) onUserEvents();
+  }
+  std::optional<std::filesystem::path> ChooseFolder(TextView) override {
+    calls.push_back("ChooseFolder");
+    if (chosenFolders.empty()) return std::nullopt;
+    std::filesystem::path folder = chosenFolders.front();
+    chosenFolders.pop_front();
+    return folder;
   }
 
   Text& Text1() { return paths[0]; }

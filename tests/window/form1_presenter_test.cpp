@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "fake_form1.h"
 #include "run/messages.h"
 #include "support/scratch.h"
+#include "window/window_texts.h"
 #include "window_machine.h"
 
 namespace koris::test {
@@ -104,15 +106,26 @@ TEST_F(Form1PresenterTest, StartUpFillsThePickersInOrderThenShowsTheWindow) {
   EXPECT_TRUE(IsCurrentFolder(kWork));
 }
 
-TEST_F(Form1PresenterTest, WithoutADataFolderOnlyTheMessageIsShown) {
+TEST_F(Form1PresenterTest, WithoutADataFolderTheMessageThenTheOfferDeclinedEndsIt) {
+  view.boxes.answers = {BoxAnswer::Ok, BoxAnswer::No};
   EXPECT_EQ(machine.Start(view, {}, nullptr, std::nullopt), nullptr);
 
-  EXPECT_EQ(view.calls, std::vector<std::string>({"ShowMessage"}));
-  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.calls, std::vector<std::string>({"ShowMessage", "ShowMessage"}));
+  ASSERT_EQ(view.boxes.shown.size(), 2u);
   EXPECT_EQ(view.boxes.shown[0].text, messages::kNoSetting);
   EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Plain);
   EXPECT_FALSE(view.boxes.shown[0].title);
+  EXPECT_EQ(view.boxes.shown[1].text, window_texts::kOfferDataFolder);
+  EXPECT_EQ(view.boxes.shown[1].kind, BoxKind::YesNoQuestion);
   EXPECT_FALSE(view.shown);
+
+  // Yes, then the folder dialog cancelled: the same end.
+  FakeForm1 cancelled;
+  cancelled.boxes.answers = {BoxAnswer::Ok, BoxAnswer::Yes};
+  EXPECT_EQ(machine.Start(cancelled, {}, nullptr, std::nullopt), nullptr);
+  EXPECT_EQ(cancelled.calls,
+            std::vector<std::string>({"ShowMessage", "ShowMessage", "ChooseFolder"}));
+  EXPECT_FALSE(cancelled.shown);
 }
 
 TEST_F(Form1PresenterTest, FilePickJoinsFolderAndNameWithOneBackslash) {
@@ -381,6 +394,101 @@ TEST_F(Form1PresenterTest, ACheckWhereTheRunWouldStopShowsTheRunsOwnMessage) {
     EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Exclamation);
     EXPECT_TRUE(view.reports.empty());
   }
+}
+
+// Every output file but CNT.TXT, which names its own folder, in a folder.
+std::map<std::string, std::string> OutputsBesideCnt(const fs::path& folder) {
+  std::map<std::string, std::string> outputs;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "CNT.TXT") outputs[name] = ReadBytes(entry.path());
+  }
+  return outputs;
+}
+
+TEST_F(Form1PresenterTest, SeveralFilesFromFile1GoEachIntoAFolderOfItsOwnWithOneQuestion) {
+  machine.CopySample();
+  fs::copy_file(machine.driveC / "WORK" / "sample.jdf", machine.driveC / "WORK" / "second.jdf");
+  Form1Presenter& presenter = Start();
+  presenter.File1Chosen({FileRow(u"second.jdf"), FileRow(u"sample.jdf")});
+  EXPECT_EQ(view.Text1(), u"\"sample.jdf\" \"second.jdf\"");
+  view.Text2() = u"C:\\OUT";
+  view.boxes.answers = {BoxAnswer::Yes};
+
+  presenter.Command1Click();
+
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.boxes.shown[0].text, messages::kCreateFolder);
+  EXPECT_EQ(view.progress, std::vector<std::string>({"0/2", "1/2", "1/2", "2/2", "0/0"}));
+  EXPECT_EQ(view.status, u"2 / 2 件が正常に終了しました。");
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_EQ(view.reports[0].title, window_texts::kBatchTitle);
+  const std::vector<Text>& lines = view.reports[0].lines;
+  EXPECT_EQ(lines.front(), u"== C:\\WORK\\sample.jdf -> C:\\OUT\\sample");
+  EXPECT_EQ(lines.back(), u"2 / 2 件が正常に終了しました。");
+  EXPECT_FALSE(view.registeredLine.empty());
+
+  // The bytes of a single run of the same file.
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\SINGLE";
+  view.boxes.answers = {BoxAnswer::Yes};
+  presenter.Command1Click();
+  EXPECT_EQ(OutputsBesideCnt(machine.driveC / "SINGLE"),
+            OutputsBesideCnt(machine.driveC / "OUT" / "sample"));
+  EXPECT_EQ(OutputsBesideCnt(machine.driveC / "SINGLE"),
+            OutputsBesideCnt(machine.driveC / "OUT" / "second"));
+}
+
+TEST_F(Form1PresenterTest, AStopWaitsForTheFileInHandAndTheReportSaysWhatIsLeft) {
+  machine.CopySample();
+  for (const char* name : {"b.jdf", "c.jdf"}) {
+    fs::copy_file(machine.driveC / "WORK" / "sample.jdf", machine.driveC / "WORK" / name);
+  }
+  fs::create_directories(machine.driveC / "OUT");
+  Form1Presenter& presenter = Start();
+  presenter.File1Chosen({FileRow(u"b.jdf"), FileRow(u"c.jdf"), FileRow(u"sample.jdf")});
+  view.Text2() = u"C:\\OUT";
+  view.boxes.answers = {BoxAnswer::Yes};
+  // The user presses the run button, now the stop, while the first file converts.
+  int between = 0;
+  view.onUserEvents = [&] {
+    if (++between == 2) presenter.Command1Click();
+  };
+
+  presenter.Command1Click();
+
+  EXPECT_TRUE(fs::exists(machine.driveC / "OUT" / "b" / "X1.TXT"));
+  EXPECT_FALSE(fs::exists(machine.driveC / "OUT" / "c"));
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_EQ(view.reports[0].lines.back(), u"中止しました。残りの 2 件は変換していません。");
+  EXPECT_EQ(view.progress.back(), "0/0");
+
+  // The window's end asked for meanwhile comes once the file in hand is done.
+  between = 0;
+  view.onUserEvents = [&] {
+    if (++between == 1) presenter.Command2Click();
+  };
+  presenter.Command1Click();
+  EXPECT_TRUE(view.closed);
+  EXPECT_FALSE(fs::exists(machine.driveC / "OUT" / "b~2"));
+}
+
+TEST_F(Form1PresenterTest, DroppedFilesAndFoldersBecomeTheSourcesAndTheRestIsNamed) {
+  fs::create_directories(machine.driveC / "EMPTY");
+  Form1Presenter& presenter = Start();
+
+  presenter.SourcesDropped({machine.driveC / "WORK" / "B.JDF"});
+  EXPECT_EQ(view.Text1(), u"C:\\WORK\\B.JDF");
+  EXPECT_TRUE(view.boxes.shown.empty());
+
+  presenter.SourcesDropped({machine.driveC / "WORK", machine.driveC / "WORK" / "c.txt",
+                            machine.driveC / "EMPTY", machine.driveC / "ROOT.jdf"});
+  EXPECT_EQ(view.Text1(), u"\"a.jdf\" \"B.JDF\" \"C:\\ROOT.jdf\"");
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  const Text& message = view.boxes.shown[0].text;
+  EXPECT_NE(message.find(messages::NoDataFiles(u"C:\\EMPTY")), Text::npos) << Utf8(message);
+  EXPECT_NE(message.find(window_texts::NotDataFiles({u"C:\\WORK\\c.txt"})), Text::npos)
+      << Utf8(message);
 }
 
 TEST_F(Form1PresenterTest, Command2ClosesTheWindow) {

@@ -41,15 +41,18 @@ class WindowMachine {
   }
 
   // Start-up on view with C:\WORK as the current folder; moreDrives are further drives by their
-  // roots (a root that is no folder is a drive that is not ready).
+  // roots (a root that is no folder is a drive that is not ready); sources as the window's command
+  // line names them.
   std::unique_ptr<Program> Start(Form1View& view,
                                  std::map<char16_t, std::filesystem::path> moreDrives = {},
                                  test::FaultInjector* faults = nullptr,
-                                 std::optional<Text> dataFolder = Text(u"C:\\DATA\\")) {
+                                 std::optional<Text> dataFolder = Text(u"C:\\DATA\\"),
+                                 const std::vector<std::filesystem::path>& sources = {}) {
     moreDrives[u'C'] = driveC;
     drives = std::make_unique<DriveTable>(DriveTable::FromRoots(moreDrives));
     files = std::make_unique<test::FaultyFileSystem>(*drives, faults);
-    return Program::Start(*files, view, std::move(dataFolder), driveC / "PROG", u"C:\\WORK");
+    return Program::Start(*files, view, std::move(dataFolder), driveC / "PROG", u"C:\\WORK",
+                          sources);
   }
 
   ScratchFolder scratch;

@@ -1,13 +1,17 @@
 #include "window/qt/qt_form1.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 
-#include "window/window_texts.h"
 #include "window/form1_layout.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/report_dialog.h"
+#include "window/window_texts.h"
 
 namespace koris {
 
@@ -32,6 +36,7 @@ QtForm1::QtForm1(MessageBoxes& boxes) : boxes_(boxes) {
   setObjectName("Form1");
   setWindowTitle(ToQString(form1::kTitle));
   setFixedSize(form1::Pixels(form1::kWidth), form1::Pixels(form1::kHeight));
+  setAcceptDrops(true);
   BuildControls();
   Connect();
   SetTabOrder();
@@ -61,6 +66,10 @@ void QtForm1::BuildControls() {
   // Made last, so it stands above Label3 and comes last in the tab order.
   Registered = Place(new QPushButton(Frame3), form1::Registered);
   Registered->hide();
+  Progress = Place(new QProgressBar(Frame3), form1::Progress);
+  Progress->setFormat("%v / %m");
+  Progress->hide();
+  File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 void QtForm1::Connect() {
@@ -77,12 +86,17 @@ void QtForm1::Connect() {
   connect(Dir2, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     Forward([&](Form1Presenter& p) { p.FolderOpened(Side::Destination, Row(Dir2->row(item))); });
   });
-  // A click picks a file; so does Enter for a file reached with the keyboard.
-  const auto pickFile = [this](QListWidgetItem* item) {
-    Forward([&](Form1Presenter& p) { p.File1Click(Row(File1->row(item))); });
+  // A click picks a file, Ctrl and Shift several; so does Enter for a file reached with the
+  // keyboard.
+  const auto chooseFiles = [this] {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : File1->selectionModel()->selectedRows()) {
+      rows.push_back(Row(index.row()));
+    }
+    if (!rows.empty()) Forward([&](Form1Presenter& p) { p.File1Chosen(rows); });
   };
-  connect(File1, &QListWidget::itemClicked, this, pickFile);
-  connect(File1, &QListWidget::itemActivated, this, pickFile);
+  connect(File1, &QListWidget::itemClicked, this, chooseFiles);
+  connect(File1, &QListWidget::itemActivated, this, chooseFiles);
   File1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(File1, &QListWidget::customContextMenuRequested, this, &QtForm1::ShowFile1Menu);
   connect(Registered, &QPushButton::clicked, this,
@@ -179,6 +193,34 @@ void QtForm1::SetBusyPointer(bool busy) {
 void QtForm1::ProcessPendingEvents() {
   // Paints the status text; clicks made meanwhile wait until the run is over.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtForm1::ShowProgress(std::size_t done, std::size_t total) {
+  Progress->setVisible(total > 0);
+  Progress->setRange(0, static_cast<int>(total));
+  Progress->setValue(static_cast<int>(done));
+  Command1->setText(total > 0 ? ToQString(window_texts::kStopCaption) : Caption(form1::Command1));
+}
+
+void QtForm1::ProcessUserEvents() { QCoreApplication::processEvents(); }
+
+std::optional<std::filesystem::path> QtForm1::ChooseFolder(TextView title) {
+  const QString folder = QFileDialog::getExistingDirectory(this, ToQString(title));
+  if (folder.isEmpty()) return std::nullopt;
+  return std::filesystem::path(folder.toStdU16String());
+}
+
+void QtForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void QtForm1::dropEvent(QDropEvent* event) {
+  std::vector<std::filesystem::path> paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths.emplace_back(url.toLocalFile().toStdU16String());
+  }
+  event->acceptProposedAction();
+  if (!paths.empty()) Forward([&](Form1Presenter& p) { p.SourcesDropped(paths); });
 }
 
 }  // namespace koris

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -40,6 +41,14 @@ class QtForm1 : public QWidget, public Form1View {
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
+  void ShowProgress(std::size_t done, std::size_t total) override;
+  void ProcessUserEvents() override;
+  std::optional<std::filesystem::path> ChooseFolder(TextView title) override;
+
+ protected:
+  // Files and folders dragged from the desktop or a file manager become the chosen sources.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
@@ -76,6 +85,7 @@ class QtForm1 : public QWidget, public Form1View {
   QGroupBox* Frame3;
   QLabel* Label3;
   QPushButton* Registered;
+  QProgressBar* Progress;
   QPushButton* Command1;
   QPushButton* Command2;
 };

@@ -12,18 +12,21 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
 #include "run/messages.h"
-#include "window/window_texts.h"
 #include "support/scripted_boxes.h"
+#include "window/form1_layout.h"
 #include "window/qt/qt_message_boxes.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/standard_texts.h"
+#include "window/window_texts.h"
 #include "window_machine.h"
 
 namespace koris::test {
@@ -75,6 +78,31 @@ struct ReportSeen {
   QString title;
   QString text;
 };
+// The same for a report that comes up only after events were processed meanwhile (several files
+// convert first): it is looked for until it is up.
+void ReadReportOnceUp(ReportSeen& seen) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &seen] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->findChild<QPlainTextEdit*>() == nullptr) return;
+    seen.title = dialog->windowTitle();
+    seen.text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+    dialog->accept();
+    poll->deleteLater();
+  });
+  poll->start(10);
+}
+
+// Every output file but CNT.TXT, which names its own folder.
+std::map<std::string, std::string> OutputsBesideCnt(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> outputs;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "CNT.TXT") outputs[name] = ReadBytes(entry.path());
+  }
+  return outputs;
+}
+
 void ReadNextReport(ReportSeen& seen) {
   QTimer::singleShot(0, [&seen] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -244,6 +272,69 @@ class QtForm1Test : public QObject {
     QCOMPARE(list.text.split(u'\n').size(), 2);
   }
 
+  // Opened with two logs from the file manager: both convert into folders of their own under
+  // Text2, each with the bytes a single run of it writes.
+  void startedWithTwoLogsConvertsEachIntoText2() {
+    machine_->CopySample();
+    const std::filesystem::path logs = machine_->driveC / "LOGS";
+    std::filesystem::create_directories(logs);
+    for (const char* name : {"one.jdf", "two.jdf"}) {
+      std::filesystem::copy_file(machine_->driveC / "WORK" / "sample.jdf", logs / name);
+    }
+    program_ = machine_->Start(*form_, {}, nullptr, Text(u"C:\\DATA\\"),
+                               {logs / "one.jdf", logs / "two.jdf"});
+    QVERIFY(program_ != nullptr);
+    form_->Attach(program_->presenter);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QWidget& form = *form_;
+    QCOMPARE(Shown(form, "Text1"), QString("\"C:\\LOGS\\one.jdf\" \"C:\\LOGS\\two.jdf\""));
+    QCOMPARE(Shown(form, "Text2"), QString("C:\\WORK"));
+    boxes_.answers = {BoxAnswer::Yes};
+    ReportSeen report;
+    ReadReportOnceUp(report);
+
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+
+    QCOMPARE(report.title, ToQString(window_texts::kBatchTitle));
+    QVERIFY2(report.text.endsWith("2 / 2 件が正常に終了しました。"), qPrintable(report.text));
+    QCOMPARE(boxes_.shown.size(), 1u);
+    QVERIFY(Find<QProgressBar>(form, "Progress")->isHidden());
+    QCOMPARE(Find<QPushButton>(form, "Command1")->text(), ToQString(form1::Command1.caption));
+
+    Click(Find<QListWidget>(form, "File1"), "sample.jdf");
+    Find<QLineEdit>(form, "Text2")->setText("C:\\SINGLE");
+    boxes_.answers = {BoxAnswer::Yes};
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+    const auto single = OutputsBesideCnt(machine_->driveC / "SINGLE");
+    QVERIFY(single == OutputsBesideCnt(machine_->driveC / "WORK" / "one"));
+    QVERIFY(single == OutputsBesideCnt(machine_->driveC / "WORK" / "two"));
+  }
+
+  // Several files chosen in File1 with Ctrl, and files dropped on the window.
+  void file1ChoosesSeveralAndDropsChooseTheirFiles() {
+    Start();
+    QWidget& form = *form_;
+    auto* file1 = Find<QListWidget>(form, "File1");
+    Click(file1, "a.jdf");
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      file1->visualItemRect(Item(file1, "B.JDF")).center());
+    QCOMPARE(Shown(form, "Text1"), QString("\"a.jdf\" \"B.JDF\""));
+
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((machine_->driveC / "ROOT.jdf").string())),
+         QUrl::fromLocalFile(
+             QString::fromStdString((machine_->driveC / "WORK" / "SUB").string()))});
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_.get(), &drop);
+    QCOMPARE(Shown(form, "Text1"), QString("\"C:\\ROOT.jdf\" \"C:\\WORK\\SUB\\deep.jdf\""));
+    QVERIFY(boxes_.shown.empty());
+  }
+
   void command2ClosesTheWindow() {
     Start();
     QTest::mouseClick(Find<QPushButton>(*form_, "Command2"), Qt::LeftButton);
@@ -276,17 +367,19 @@ class QtForm1Test : public QObject {
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("answer");
     const int ok = QMessageBox::Ok;
-    QTest::newRow("plain") << int(BoxKind::Plain) << false << int(QMessageBox::NoIcon) << ok << ok << int(BoxAnswer::Ok);
-    QTest::newRow("question, yes") << int(BoxKind::YesNoQuestion) << false << int(QMessageBox::Question)
-                            << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
-                            << int(BoxAnswer::Yes);
-    QTest::newRow("question, no") << int(BoxKind::YesNoQuestion) << true << int(QMessageBox::Question)
-                           << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
-                           << int(BoxAnswer::No);
-    QTest::newRow("exclamation") << int(BoxKind::Exclamation) << true << int(QMessageBox::Warning) << ok << ok
-                        << int(BoxAnswer::Ok);
-    QTest::newRow("information") << int(BoxKind::Information) << false << int(QMessageBox::Information) << ok << ok
-                        << int(BoxAnswer::Ok);
+    QTest::newRow("plain") << int(BoxKind::Plain) << false << int(QMessageBox::NoIcon) << ok << ok
+                           << int(BoxAnswer::Ok);
+    QTest::newRow("question, yes")
+        << int(BoxKind::YesNoQuestion) << false << int(QMessageBox::Question)
+        << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes) << int(BoxAnswer::Yes);
+    QTest::newRow("question, no") << int(BoxKind::YesNoQuestion) << true
+                                  << int(QMessageBox::Question)
+                                  << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
+                                  << int(BoxAnswer::No);
+    QTest::newRow("exclamation") << int(BoxKind::Exclamation) << true << int(QMessageBox::Warning)
+                                 << ok << ok << int(BoxAnswer::Ok);
+    QTest::newRow("information") << int(BoxKind::Information) << false
+                                 << int(QMessageBox::Information) << ok << ok << int(BoxAnswer::Ok);
   }
   void messageBoxShowsTheIconAndButtonsOfItsKind() {
     QFETCH(int, kind);
