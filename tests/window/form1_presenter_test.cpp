@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
+#include "cli/batch_support.h"
 #include "fake_form1.h"
+#include "layers/cli_machine.h"
 #include "run/messages.h"
 #include "support/scratch.h"
 #include "window/window_texts.h"
@@ -43,8 +46,9 @@ class UnreadableFolder : public test::FaultInjector {
 class Form1PresenterTest : public ::testing::Test {
  protected:
   Form1Presenter& Start(std::map<char16_t, fs::path> moreDrives = {},
-                        test::FaultInjector* faults = nullptr) {
-    program_ = machine.Start(view, std::move(moreDrives), faults);
+                        test::FaultInjector* faults = nullptr,
+                        std::optional<Text> dataFolder = Text(u"C:\\DATA\\")) {
+    program_ = machine.Start(view, std::move(moreDrives), faults, std::move(dataFolder));
     if (!program_) throw std::runtime_error("start-up refused");
     return program_->presenter;
   }
@@ -489,6 +493,49 @@ TEST_F(Form1PresenterTest, DroppedFilesAndFoldersBecomeTheSourcesAndTheRestIsNam
   EXPECT_NE(message.find(messages::NoDataFiles(u"C:\\EMPTY")), Text::npos) << Utf8(message);
   EXPECT_NE(message.find(window_texts::NotDataFiles({u"C:\\WORK\\c.txt"})), Text::npos)
       << Utf8(message);
+}
+
+// The window converting several files while the command line converts others into the same data
+// folder: every name ends up once in each dictionary, and every X1.TXT carries the code the main
+// dictionary gives its name.
+TEST_F(Form1PresenterTest, SeveralFilesBesideACommandLineRunLoseNothing) {
+  CliMachine cli;
+  std::vector<Text> shared;
+  for (int i = 0; i < 30; ++i) shared.push_back(u"共" + Text(1, static_cast<char16_t>(u'A' + i)));
+  for (int i = 0; i < 6; ++i) {
+    const std::vector<Text> names(shared.begin() + i * 4, shared.begin() + i * 4 + 10);
+    cli.WriteLog("WIN/W" + std::to_string(i), names);
+    cli.WriteLog("CLI/C" + std::to_string(i), {names.rbegin(), names.rend()});
+  }
+  Form1Presenter& presenter = Start({{u'D', cli.Root()}}, nullptr, Text(u"D:\\DATA\\"));
+  presenter.SourcesDropped({cli.Root() / "LOGS" / "WIN"});
+  view.Text2() = u"D:\\OUT\\WIN";
+  view.boxes.answers = {BoxAnswer::Yes};
+
+  CliRun other = cli.StartWith(
+      {"--yes", (cli.Root() / "LOGS" / "CLI").string(), (cli.Root() / "OUT" / "CLI").string()});
+  presenter.Command1Click();
+  const CliResult otherResult = other.Wait();
+  ASSERT_EQ(otherResult.exitCode, 0) << otherResult.err << otherResult.out;
+  EXPECT_EQ(view.status, u"6 / 6 件が正常に終了しました。");
+
+  std::map<std::string, std::string> codes;  // name -> code in the main dictionary
+  for (const char* file : {"KISHITU.TXT", "XKISHITU.TXT"}) {
+    std::multiset<std::string> names;
+    for (const auto& fields : ReadCommaLines(cli.Data(file)).lines) {
+      names.insert(fields.at(1));
+      if (std::string(file) == "KISHITU.TXT") codes[fields.at(1)] = fields.at(0);
+    }
+    for (const Text& name : shared) {
+      EXPECT_EQ(names.count(Cp932(name)), 1u) << file << " " << Utf8(name);
+    }
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(cli.Root() / "OUT")) {
+    if (entry.path().filename() != "X1.TXT") continue;
+    for (const auto& fields : ReadCommaLines(entry.path()).lines) {
+      EXPECT_EQ(fields.at(2), codes[fields.at(3)]) << entry.path();
+    }
+  }
 }
 
 TEST_F(Form1PresenterTest, Command2ClosesTheWindow) {

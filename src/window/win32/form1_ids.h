@@ -20,6 +20,8 @@
 #define IDC_COMMAND2 1015
 // Not in the designed form: the line that says how many soil names the last run registered.
 #define IDC_REGISTERED 1016
+// Nor is the progress of several files, in the registered line's place.
+#define IDC_PROGRESS 1017
 // The entry of File1's context menu.
 #define IDM_CHECK 1100
 

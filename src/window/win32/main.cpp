@@ -1,13 +1,28 @@
 // koris2nv.exe: the window.
+#include <shellapi.h>
 #include <windows.h>
+
+#include <filesystem>
+#include <vector>
 
 #include "window/desktop_program.h"
 #include "window/win32/win32_form1.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   koris::Win32Form1 form(instance);
+  // Files named on the command line (opened from Explorer, dropped on the icon) are the chosen
+  // sources.
+  std::vector<std::filesystem::path> sources;
+  int count = 0;
+  if (wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    for (int i = 1; i < count; ++i) {
+      std::error_code ignored;
+      sources.push_back(std::filesystem::absolute(arguments[i], ignored));
+    }
+    LocalFree(arguments);
+  }
   koris::DesktopProgram program;
-  if (!program.Start(form)) return 1;
+  if (!program.Start(form, sources)) return 1;
   form.Attach(program.Presenter());
   return form.Run();
 }

@@ -1,5 +1,9 @@
 #include "window/win32/win32_form1.h"
 
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shobjidl.h>
+
 #include <array>
 #include <utility>
 
@@ -33,7 +37,7 @@ struct Placed {
   const form1::Place& place;
 };
 
-constexpr std::array<Placed, 17> kControls = {{
+constexpr std::array<Placed, 18> kControls = {{
     {IDC_PICTURE1, form1::Picture1},
     {IDC_LABEL1, form1::Label1},
     {IDC_TEXT1, form1::Text1},
@@ -51,6 +55,7 @@ constexpr std::array<Placed, 17> kControls = {{
     {IDC_COMMAND1, form1::Command1},
     {IDC_COMMAND2, form1::Command2},
     {IDC_REGISTERED, form1::Registered},
+    {IDC_PROGRESS, form1::Progress},
 }};
 
 // A drop-down list is as tall as its opened list; its closed height follows the font.
@@ -76,6 +81,8 @@ void Fill(HWND list, UINT reset, UINT add, const std::vector<Text>& rows) {
 
 Win32Form1::Win32Form1(HINSTANCE instance)
     : instance_(instance), grey_(CreateSolidBrush(RGB(form1::kGrey, form1::kGrey, form1::kGrey))) {
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+  InitCommonControlsEx(&classes);
   dialog_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                                reinterpret_cast<LPARAM>(this));
   SetText(dialog_, form1::kTitle);
@@ -133,6 +140,9 @@ INT_PTR Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
       MouseMoved(lParam);
       return TRUE;
+    case WM_DROPFILES:
+      FilesDropped(reinterpret_cast<HDROP>(wParam));
+      return TRUE;
     case WM_CONTEXTMENU:
       if (reinterpret_cast<HWND>(wParam) != Control(IDC_FILE1)) return FALSE;
       ShowFile1Menu(lParam);
@@ -178,8 +188,8 @@ void Win32Form1::Command(int id, int code) {
       return;
     case IDC_FILE1:
       if (code != LBN_SELCHANGE) return;
-      if (const auto row = Selected(id, LB_GETCURSEL)) {
-        Forward([&](Form1Presenter& p) { p.File1Click(*row); });
+      if (const std::vector<std::size_t> rows = ChosenFiles(); !rows.empty()) {
+        Forward([&](Form1Presenter& p) { p.File1Chosen(rows); });
       }
       return;
     case IDC_COMMAND1:
@@ -210,8 +220,8 @@ void Win32Form1::EnterPressed() {
       Forward([&](Form1Presenter& p) { p.FolderOpened(side, *row); });
     }
   } else if (focused == IDC_FILE1) {
-    if (const auto row = Selected(focused, LB_GETCURSEL)) {
-      Forward([&](Form1Presenter& p) { p.File1Click(*row); });
+    if (const std::vector<std::size_t> rows = ChosenFiles(); !rows.empty()) {
+      Forward([&](Form1Presenter& p) { p.File1Chosen(rows); });
     }
   }
 }
@@ -222,6 +232,29 @@ void Win32Form1::MouseMoved(LPARAM at) {
   if (ChildWindowFromPointEx(dialog_, point, CWP_SKIPINVISIBLE) == Control(IDC_PICTURE1)) {
     Forward([](Form1Presenter& p) { p.Picture1MouseMove(); });
   }
+}
+
+void Win32Form1::FilesDropped(HDROP drop) {
+  std::vector<std::filesystem::path> paths;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+    path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+    paths.emplace_back(path);
+  }
+  DragFinish(drop);
+  if (!paths.empty()) Forward([&](Form1Presenter& p) { p.SourcesDropped(paths); });
+}
+
+std::vector<std::size_t> Win32Form1::ChosenFiles() const {
+  const HWND list = Control(IDC_FILE1);
+  const LRESULT count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+  if (count <= 0) return {};
+  std::vector<int> rows(static_cast<std::size_t>(count));
+  const LRESULT got =
+      SendMessageW(list, LB_GETSELITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data()));
+  rows.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+  return std::vector<std::size_t>(rows.begin(), rows.end());
 }
 
 void Win32Form1::ShowFile1Menu(LPARAM at) {
@@ -342,6 +375,56 @@ void Win32Form1::SetBusyPointer(bool busy) {
 void Win32Form1::ProcessPendingEvents() {
   // Paints what waits to be painted (the status line) without taking any input.
   RedrawWindow(dialog_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Win32Form1::ShowProgress(std::size_t done, std::size_t total) {
+  const HWND bar = Control(IDC_PROGRESS);
+  SendMessageW(bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(total));
+  SendMessageW(bar, PBM_SETPOS, done, 0);
+  ShowWindow(bar, total > 0 ? SW_SHOWNA : SW_HIDE);
+  SetText(Control(IDC_COMMAND1),
+          total > 0 ? TextView(window_texts::kStopCaption) : TextView(form1::Command1.caption));
+}
+
+void Win32Form1::ProcessUserEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The loop of Run ends on it: it goes back for that loop to see.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    if (!IsWindow(dialog_) || !IsDialogMessageW(dialog_, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+std::optional<std::filesystem::path> Win32Form1::ChooseFolder(TextView title) {
+  const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  std::optional<std::filesystem::path> chosen;
+  IFileOpenDialog* dialog = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_PPV_ARGS(&dialog)))) {
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
+    dialog->SetTitle(ToWide(title).c_str());
+    IShellItem* item = nullptr;
+    if (SUCCEEDED(dialog->Show(IsWindowVisible(dialog_) ? dialog_ : nullptr)) &&
+        SUCCEEDED(dialog->GetResult(&item))) {
+      PWSTR path = nullptr;
+      if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+        chosen = std::filesystem::path(path);
+        CoTaskMemFree(path);
+      }
+      item->Release();
+    }
+    dialog->Release();
+  }
+  if (SUCCEEDED(started)) CoUninitialize();
+  return chosen;
 }
 
 }  // namespace koris

@@ -4,6 +4,10 @@
 // presenter never waits for one.
 #include <windows.h>
 
+#include <filesystem>
+#include <optional>
+#include <vector>
+
 #include "window/form1_presenter.h"
 #include "window/form1_view.h"
 
@@ -40,6 +44,9 @@ class Win32Form1 : public Form1View {
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
+  void ShowProgress(std::size_t done, std::size_t total) override;
+  void ProcessUserEvents() override;
+  std::optional<std::filesystem::path> ChooseFolder(TextView title) override;
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -49,6 +56,10 @@ class Win32Form1 : public Form1View {
   // Enter in a list: opens the folder or picks the file of its selected row.
   void EnterPressed();
   void MouseMoved(LPARAM at);
+  // Files and folders dropped from the shell become the chosen sources.
+  void FilesDropped(HDROP drop);
+  // File1's chosen rows, in the list's order.
+  std::vector<std::size_t> ChosenFiles() const;
   // File1's context menu, at the pointer (or under the selected row when the keyboard asked):
   // the check of the file under the pointer, else of the selected one.
   void ShowFile1Menu(LPARAM at);

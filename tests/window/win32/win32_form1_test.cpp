@@ -2,7 +2,9 @@
 // the notifications a user's action sends reach the presenter.
 #include "window/win32/win32_form1.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <functional>
@@ -228,6 +230,43 @@ TEST_F(Win32Form1Test, File1sCheckAndTheRegisteredLineReachThePresenter) {
   EXPECT_EQ(Caption(IDC_LABEL3), messages::kDone);
   moveTo(3, 3);
   EXPECT_EQ(Caption(IDC_LABEL3), u"");
+}
+
+// A drop from the shell as it arrives: WM_DROPFILES with the dropped paths.
+HDROP DropOf(const std::vector<std::filesystem::path>& paths) {
+  std::wstring names;
+  for (const std::filesystem::path& path : paths) names += path.wstring() + L'\0';
+  names += L'\0';
+  const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(drop + 1));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(Win32Form1Test, File1ChoosesSeveralAndDroppedFilesBecomeTheSources) {
+  Start();
+  EXPECT_NE(GetWindowLongPtrW(form_.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+  for (const WPARAM row : {0, 1}) SendMessageW(Control(IDC_FILE1), LB_SETSEL, TRUE, row);
+  Notify(IDC_FILE1, LBN_SELCHANGE);
+  EXPECT_EQ(Caption(IDC_TEXT1), u"\"a.jdf\" \"B.JDF\"");
+
+  SendMessageW(form_.Window(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(
+                   DropOf({machine_.driveC / "ROOT.jdf", machine_.driveC / "WORK" / "SUB"})),
+               0);
+  EXPECT_EQ(Caption(IDC_TEXT1), u"\"C:\\ROOT.jdf\" \"C:\\WORK\\SUB\\deep.jdf\"");
+
+  // The progress of several files, and Command1 offering the stop meanwhile.
+  form_.ShowProgress(1, 3);
+  EXPECT_TRUE(IsWindowVisible(Control(IDC_PROGRESS)));
+  EXPECT_EQ(SendMessageW(Control(IDC_PROGRESS), PBM_GETPOS, 0, 0), 1);
+  EXPECT_EQ(Caption(IDC_COMMAND1), u"中  止");
+  form_.ShowProgress(0, 0);
+  EXPECT_FALSE(IsWindowVisible(Control(IDC_PROGRESS)));
+  EXPECT_EQ(Caption(IDC_COMMAND1), u"実  行");
 }
 
 TEST_F(Win32Form1Test, TheHourglassWhileBusy) {
