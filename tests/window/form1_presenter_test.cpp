@@ -445,12 +445,12 @@ TEST_F(Form1PresenterTest, SeveralFilesFromFile1GoEachIntoAFolderOfItsOwnWithOne
 
 TEST_F(Form1PresenterTest, AStopWaitsForTheFileInHandAndTheReportSaysWhatIsLeft) {
   machine.CopySample();
-  for (const char* name : {"b.jdf", "c.jdf"}) {
+  for (const char* name : {"p.jdf", "q.jdf"}) {
     fs::copy_file(machine.driveC / "WORK" / "sample.jdf", machine.driveC / "WORK" / name);
   }
   fs::create_directories(machine.driveC / "OUT");
   Form1Presenter& presenter = Start();
-  presenter.File1Chosen({FileRow(u"b.jdf"), FileRow(u"c.jdf"), FileRow(u"sample.jdf")});
+  presenter.File1Chosen({FileRow(u"p.jdf"), FileRow(u"q.jdf"), FileRow(u"sample.jdf")});
   view.Text2() = u"C:\\OUT";
   view.boxes.answers = {BoxAnswer::Yes};
   // The user presses the run button, now the stop, while the first file converts.
@@ -461,8 +461,8 @@ TEST_F(Form1PresenterTest, AStopWaitsForTheFileInHandAndTheReportSaysWhatIsLeft)
 
   presenter.Command1Click();
 
-  EXPECT_TRUE(fs::exists(machine.driveC / "OUT" / "b" / "X1.TXT"));
-  EXPECT_FALSE(fs::exists(machine.driveC / "OUT" / "c"));
+  EXPECT_TRUE(fs::exists(machine.driveC / "OUT" / "p" / "X1.TXT"));
+  EXPECT_FALSE(fs::exists(machine.driveC / "OUT" / "q"));
   ASSERT_EQ(view.reports.size(), 1u);
   EXPECT_EQ(view.reports[0].lines.back(), u"中止しました。残りの 2 件は変換していません。");
   EXPECT_EQ(view.progress.back(), "0/0");
@@ -474,7 +474,7 @@ TEST_F(Form1PresenterTest, AStopWaitsForTheFileInHandAndTheReportSaysWhatIsLeft)
   };
   presenter.Command1Click();
   EXPECT_TRUE(view.closed);
-  EXPECT_FALSE(fs::exists(machine.driveC / "OUT" / "b~2"));
+  EXPECT_FALSE(fs::exists(machine.driveC / "OUT" / "q"));
 }
 
 TEST_F(Form1PresenterTest, DroppedFilesAndFoldersBecomeTheSourcesAndTheRestIsNamed) {

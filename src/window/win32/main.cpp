@@ -1,6 +1,7 @@
 // koris2nv.exe: the window.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 #include <filesystem>
 #include <vector>

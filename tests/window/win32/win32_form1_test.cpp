@@ -148,7 +148,7 @@ TEST_F(Win32Form1Test, WhatThePresenterShowsReachesTheControls) {
 TEST_F(Win32Form1Test, UserActionsReachThePresenter) {
   Start({{u'D', machine_.scratch / "no-disk"}});
 
-  SendMessageW(Control(IDC_FILE1), LB_SETCURSEL, 1, 0);
+  SendMessageW(Control(IDC_FILE1), LB_SETSEL, TRUE, 1);
   Notify(IDC_FILE1, LBN_SELCHANGE);
   EXPECT_EQ(Caption(IDC_TEXT1), u"C:\\WORK\\B.JDF");
 
@@ -208,7 +208,7 @@ TEST_F(Win32Form1Test, File1sCheckAndTheRegisteredLineReachThePresenter) {
   EXPECT_NE(report.find(u"\r\n土質名を登録します: 礫混じり砂"), Text::npos) << Utf8(report);
 
   // A run that registered names shows how many; a click lists them.
-  SendMessageW(file1, LB_SETCURSEL, 2, 0);
+  SendMessageW(file1, LB_SETSEL, TRUE, 2);
   Notify(IDC_FILE1, LBN_SELCHANGE);
   SetWindowTextW(Control(IDC_TEXT2), L"C:\\OUT");
   Notify(IDC_COMMAND1, BN_CLICKED);
