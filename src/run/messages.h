@@ -1,6 +1,10 @@
 #pragma once
 // Every text the user sees, in one place.
+#include <optional>
+#include <vector>
+
 #include "platform/file_error.h"
+#include "run/dictionary_report.h"
 #include "run/run_report.h"
 #include "text/text.h"
 
@@ -50,6 +54,9 @@ Text OutputLine(const OutputReport& output, bool checkOnly);
 Text RegisteredLine(const RegisteredName& registered, bool checkOnly);
 Text ProblemLine(const RunProblem& problem);
 std::vector<Text> ReportLines(const RunReport& report);
+// A line per name registered, then how many codes are left when they are few.
+std::vector<Text> RegistrationLines(const std::vector<RegisteredName>& registered,
+                                    std::optional<long long> codesLeft, bool checkOnly);
 
 // The window's line in the message frame after a run that registered soil names; it opens their
 // list, titled kRegisteredTitle.
@@ -58,5 +65,14 @@ inline constexpr char16_t kRegisteredTitle[] = u"登録した土質名";
 // The check from File1's context menu, and its report's title.
 inline constexpr char16_t kCheckEntry[] = u"変換前の確認…";
 Text CheckTitle(TextView source);
+
+// The dictionary report, one item per line: the records of each file, the codes left for new
+// names, each duplicate name, shared code, broken line and variant group, and a summary.
+std::vector<Text> DictionaryReportLines(const DictionaryReport& report);
+// Why a line is no record.
+Text BrokenLineWhy(const BrokenLine& line);
+// The dictionary report from File1's context menu, and its title.
+inline constexpr char16_t kDictionaryEntry[] = u"土質名辞書の報告…";
+Text DictionaryTitle(TextView dataFolder);
 
 }  // namespace koris::messages

@@ -1,6 +1,7 @@
 #pragma once
 // What one run did, or what a check found it would do: each output file, each soil name the
 // dictionary gained, each problem. Front ends show it; nothing in it is written to disk.
+#include <optional>
 #include <vector>
 
 #include "text/text.h"
@@ -49,6 +50,9 @@ struct RunReport {
   Text destination;
   std::vector<OutputReport> outputs;  // every output file, in the order the run writes them
   std::vector<RegisteredName> registered;
+  // The codes below 4000 left for new names, when the run registered names and fewer than 100
+  // are left.
+  std::optional<long long> codesLeft;
   std::vector<RunProblem> problems;
 
   // A report with every output file not reached yet.
