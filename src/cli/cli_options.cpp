@@ -6,6 +6,7 @@ const char kUsage[] =
     "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE DESTINATION\n"
     "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] [--json] SOURCE... DESTINATION\n"
     "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
+    "       koris2nv-cli --dictionary [--data-folder FOLDER] [--json]\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
@@ -24,6 +25,10 @@ const char kUsage[] =
     "               drive form, instead of line 2 of ZovrinV5.ini; no settings file is written\n"
     "  --check      reads SOURCE, the tables and the soil-name dictionary and reports what a\n"
     "               run would do, the names it would register included; writes nothing\n"
+    "  --dictionary reports what the soil-name dictionary holds: the records of each file,\n"
+    "               the codes left for new names, names recorded twice, codes given to more\n"
+    "               than one name, lines that are no record, and names written in several\n"
+    "               ways; writes nothing\n"
     "  --json       the report as one JSON document on stdout instead of lines\n"
     "  --version    prints the program's name and version\n"
     "Native paths are turned into drive form: Z: is the root of the file system, and further\n"
@@ -31,8 +36,10 @@ const char kUsage[] =
     "(default ~/.config/koris2nv).\n"
     "Messages go to stderr; the completion text and the report, one line per item, to stdout.\n"
     "Exit status: 0 the run completed (a check: a run would complete without problems; several\n"
-    "files: every one completed); 1 it ended early or completed with problems; 2 a usage\n"
-    "error, no usable data folder, or a DESTINATION of several files that is a file.\n";
+    "files: every one completed; the dictionary: nothing wrong in it); 1 it ended early or\n"
+    "completed with problems (the dictionary: a duplicate name, a shared code or a line that is\n"
+    "no record, or no report could be made); 2 a usage error, no usable data folder, or a\n"
+    "DESTINATION of several files that is a file.\n";
 
 const char kVersion[] = "koris2nv-cli " KORIS_VERSION "\n";
 
@@ -52,6 +59,8 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       return VersionWanted{};
     } else if (*arg == "--check") {
       options.check = true;
+    } else if (*arg == "--dictionary") {
+      options.dictionary = true;
     } else if (*arg == "--json") {
       options.json = true;
     } else if (*arg == "--yes" || *arg == "--no") {
@@ -73,6 +82,12 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     } else {
       return UsageError{"unknown option " + *arg};
     }
+  }
+  if (options.dictionary) {
+    if (options.check) return UsageError{"--dictionary and --check exclude each other"};
+    if (options.createFolder) return UsageError{"--dictionary makes no folder: no --yes or --no"};
+    if (!paths.empty()) return UsageError{"--dictionary takes no SOURCE or DESTINATION"};
+    return options;
   }
   if (options.check) {
     if (options.createFolder) return UsageError{"--check makes no folder: no --yes or --no"};

@@ -74,7 +74,8 @@ json ReportObject(TextView status, const RunReport& report) {
   return {{"source", EncodeUtf8(report.source)}, {"destination", TextOrNull(report.destination)},
           {"check", report.checkOnly},           {"outcome", OutcomeName(report.outcome)},
           {"status", EncodeUtf8(status)},        {"outputs", std::move(outputs)},
-          {"registered", std::move(registered)}, {"problems", std::move(problems)}};
+          {"registered", std::move(registered)}, {"problems", std::move(problems)},
+          {"codesLeft", report.codesLeft ? json(*report.codesLeft) : json(nullptr)}};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "conversion/header_stage.h"
 #include "conversion/validate_path.h"
+#include "layers/dictionary_survey.h"
 #include "layers/layer_stage.h"
 #include "observations/stages.h"
 #include "run/lookup_tables.h"
@@ -197,6 +198,15 @@ RunReport CheckRun(Session& session, const Text& source) {
   }
   ctx.report.outcome = OutcomeOf(ctx.report);
   return std::move(ctx.report);
+}
+
+std::variant<DictionaryReport, RunProblem> DictionaryRun(Session& session) {
+  DictionaryReport report;
+  if (auto fault = FaultOf(session.dataFolder,
+                           [&] { report = SurveyDictionary(session.files, session.dataFolder); })) {
+    return std::move(*fault);
+  }
+  return report;
 }
 
 }  // namespace koris
