@@ -70,7 +70,9 @@ void Form1Presenter::Command1Click() {
     ~Done() { running = false; }
   } done{running_};
   view_.SetRegisteredLine(u"");
-  registered_ = ConversionRun(session_, *this).registered;
+  RunReport report = ConversionRun(session_, *this);
+  registered_ = std::move(report.registered);
+  codesLeft_ = report.codesLeft;
   if (!registered_.empty()) view_.SetRegisteredLine(messages::RegisteredCount(registered_.size()));
 }
 
@@ -84,11 +86,8 @@ void Form1Presenter::Picture1MouseMove() {
 
 void Form1Presenter::RegisteredClick() {
   if (registered_.empty()) return;
-  std::vector<Text> lines;
-  for (const RegisteredName& name : registered_) {
-    lines.push_back(messages::RegisteredLine(name, false));
-  }
-  view_.ShowReport(messages::kRegisteredTitle, lines);
+  view_.ShowReport(messages::kRegisteredTitle,
+                   messages::RegistrationLines(registered_, codesLeft_, false));
 }
 
 void Form1Presenter::File1CheckClick(std::size_t row) {
@@ -104,6 +103,19 @@ void Form1Presenter::File1CheckClick(std::size_t row) {
     return;
   }
   view_.ShowReport(messages::CheckTitle(source), messages::ReportLines(report));
+}
+
+void Form1Presenter::File1DictionaryClick() {
+  if (running_) return;
+  view_.SetBusyPointer(true);
+  const auto result = DictionaryRun(session_);
+  view_.SetBusyPointer(false);
+  if (const auto* problem = std::get_if<RunProblem>(&result)) {
+    view_.ShowMessage(problem->message, kOkExclamation, std::nullopt);
+    return;
+  }
+  view_.ShowReport(messages::DictionaryTitle(session_.dataFolder),
+                   messages::DictionaryReportLines(std::get<DictionaryReport>(result)));
 }
 
 void Form1Presenter::DriveChange(Side side, char16_t drive) {

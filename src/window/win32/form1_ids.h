@@ -20,8 +20,9 @@
 #define IDC_COMMAND2 1015
 // Not in the designed form: the line that says how many soil names the last run registered.
 #define IDC_REGISTERED 1016
-// The entry of File1's context menu.
+// The entries of File1's context menu.
 #define IDM_CHECK 1100
+#define IDM_DICTIONARY 1101
 
 // The dialog that shows a report's lines.
 #define IDD_REPORT 101
