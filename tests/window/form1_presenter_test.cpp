@@ -66,6 +66,16 @@ class Form1PresenterTest : public ::testing::Test {
     }
     throw std::runtime_error("no such drive: " + Utf8(name));
   }
+  // The one report shown, with no message box: its title, and lines it holds among others.
+  void ExpectOneReport(TextView title, const std::vector<Text>& holds) const {
+    EXPECT_TRUE(view.boxes.shown.empty());
+    ASSERT_EQ(view.reports.size(), 1u);
+    EXPECT_EQ(view.reports[0].title, title);
+    const std::vector<Text>& lines = view.reports[0].lines;
+    for (const Text& line : holds) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Utf8(line);
+    }
+  }
   bool IsCurrentFolder(TextView folder) const {
     return fs::equivalent(fs::current_path(), *machine.drives->ToNative(folder));
   }
@@ -331,14 +341,9 @@ TEST_F(Form1PresenterTest, TheCheckFromFile1ShowsWhatARunWouldDoAndWritesNothing
   presenter.File1CheckClick(FileRow(u"sample.jdf"));
 
   EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
-  EXPECT_TRUE(view.boxes.shown.empty());
-  ASSERT_EQ(view.reports.size(), 1u);
-  EXPECT_EQ(view.reports[0].title, u"変換前の確認: C:\\WORK\\sample.jdf");
-  const std::vector<Text>& lines = view.reports[0].lines;
-  for (const Text line :
-       {u"X1.TXT: 書き込みます（5 行）", u"土質名を登録します: 礫混じり砂 2003（新しいコード）"}) {
-    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Utf8(line);
-  }
+  ExpectOneReport(
+      u"変換前の確認: C:\\WORK\\sample.jdf",
+      {u"X1.TXT: 書き込みます（5 行）", u"土質名を登録します: 礫混じり砂 2003（新しいコード）"});
   EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
   EXPECT_EQ(view.Text1(), kWork);
   EXPECT_EQ(view.registeredLine, u"");
@@ -404,15 +409,9 @@ TEST_F(Form1PresenterTest,
   presenter.File1DictionaryClick();
 
   EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
-  EXPECT_TRUE(view.boxes.shown.empty());
-  ASSERT_EQ(view.reports.size(), 1u);
-  EXPECT_EQ(view.reports[0].title, u"土質名辞書の報告: C:\\DATA\\");
-  const std::vector<Text>& lines = view.reports[0].lines;
-  for (const Text line :
-       {u"KISHITU.TXT: 記録 6 件", u"XKISHITU.TXT: 記録 4 件",
-        u"重複した土質名: 細砂 — KISHITU.TXT 3 行目 2100、XKISHITU.TXT 4 行目 2003"}) {
-    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Utf8(line);
-  }
+  ExpectOneReport(u"土質名辞書の報告: C:\\DATA\\",
+                  {u"KISHITU.TXT: 記録 6 件", u"XKISHITU.TXT: 記録 4 件",
+                   u"重複した土質名: 細砂 — KISHITU.TXT 3 行目 2100、XKISHITU.TXT 4 行目 2003"});
   EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
 
   // A file that cannot be read stops the report with the message a run would show.
