@@ -52,7 +52,6 @@ std::string LinesEndedByCrLf(std::string_view bytes, std::size_t point, std::siz
   return ended;
 }
 
-
 // A line as a later reading of the file gives it back.
 Text AsWritten(TextView line) { return DecodeCp932(EncodeCp932(line)); }
 
