@@ -9,14 +9,22 @@
 namespace koris::cli {
 namespace {
 
-using nlohmann::json;
+// Objects keep their keys in the order written, as the report lists them, and hold them in one
+// block each rather than a tree node per key: the report of a large dictionary has tens of
+// thousands of records.
+using json = nlohmann::ordered_json;
 
-json Groups(const std::vector<std::vector<DictionaryEntry>>& groups) {
+json FileName(const DictionaryReport& report, std::size_t file) {
+  return EncodeUtf8(report.files[file].name);
+}
+
+json Groups(const DictionaryReport& report,
+            const std::vector<std::vector<DictionaryEntry>>& groups) {
   json array = json::array();
   for (const auto& group : groups) {
     json entries = json::array();
     for (const DictionaryEntry& entry : group) {
-      entries.push_back({{"file", EncodeUtf8(entry.file)},
+      entries.push_back({{"file", FileName(report, entry.file)},
                          {"line", entry.line},
                          {"code", EncodeUtf8(entry.code)},
                          {"name", EncodeUtf8(entry.name)}});
@@ -41,7 +49,7 @@ void PrintDictionaryJson(std::ostream& out, const DictionaryReport& report) {
   }
   json broken = json::array();
   for (const BrokenLine& line : report.brokenLines) {
-    broken.push_back({{"file", EncodeUtf8(line.file)},
+    broken.push_back({{"file", FileName(report, line.file)},
                       {"line", line.line == 0 ? json(nullptr) : json(line.line)},
                       {"why", EncodeUtf8(messages::BrokenLineWhy(line))}});
   }
@@ -49,10 +57,10 @@ void PrintDictionaryJson(std::ostream& out, const DictionaryReport& report) {
       {"files", std::move(files)},
       {"codesLeft", report.codesLeft},
       {"nextCode", report.nextCode ? json(EncodeUtf8(*report.nextCode)) : json(nullptr)},
-      {"duplicateNames", Groups(report.duplicateNames)},
-      {"sharedCodes", Groups(report.sharedCodes)},
+      {"duplicateNames", Groups(report, report.duplicateNames)},
+      {"sharedCodes", Groups(report, report.sharedCodes)},
       {"brokenLines", std::move(broken)},
-      {"variantGroups", Groups(report.variantGroups)}};
+      {"variantGroups", Groups(report, report.variantGroups)}};
   out << document.dump(2) << '\n';
 }
 

@@ -36,14 +36,32 @@ bool IsFourDigits(TextView code) {
          std::all_of(code.begin(), code.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A line's fields as the record reading cuts them: how many, and the first two.
+struct LineFields {
+  std::size_t count = 0;
+  TextView code;
+  TextView name;
+};
+
+LineFields FieldsOfLine(TextView line) {
+  LineFields fields;
+  for (std::optional<std::size_t> column = 0; column; ++fields.count) {
+    const FieldCut cut = CutField(line, *column);
+    if (fields.count == 0) fields.code = cut.field;
+    if (fields.count == 1) fields.name = cut.field;
+    column = cut.next;
+  }
+  return fields;
+}
+
 // Why a line is no record; nothing for a record.
-std::optional<BrokenLineReason> FaultOf(TextView line, const std::vector<TextView>& fields) {
+std::optional<BrokenLineReason> FaultOf(TextView line, const LineFields& fields) {
   // What the decoding made of bytes that are no character.
   if (line.find_first_of(u"\u001A\uFFFD") != TextView::npos) return BrokenLineReason::NotCp932;
-  if (fields.size() == 1 && fields[0].empty()) return BrokenLineReason::Blank;
-  if (fields.size() != kRecordFields) return BrokenLineReason::FieldCount;
-  if (!IsFourDigits(fields[0])) return BrokenLineReason::CodeNotFourDigits;
-  if (fields[1].empty()) return BrokenLineReason::NoName;
+  if (fields.count == 1 && fields.code.empty()) return BrokenLineReason::Blank;
+  if (fields.count != kRecordFields) return BrokenLineReason::FieldCount;
+  if (!IsFourDigits(fields.code)) return BrokenLineReason::CodeNotFourDigits;
+  if (fields.name.empty()) return BrokenLineReason::NoName;
   return std::nullopt;
 }
 
@@ -74,10 +92,9 @@ class Survey {
 
  private:
   void Read(std::size_t file, std::optional<Text> text) {
-    const Text name = kFileNames[file];
     if (!text) {
-      report_.files.push_back({name, std::nullopt});
-      report_.brokenLines.push_back({name, 0, BrokenLineReason::NoFile, 0});
+      report_.files.push_back({kFileNames[file], std::nullopt});
+      report_.brokenLines.push_back({file, 0, BrokenLineReason::NoFile, 0});
       return;
     }
     // The records are views into the lines, which stay where they are from here on.
@@ -85,15 +102,15 @@ class Survey {
     long long count = 0;
     long long number = 1;
     for (auto line = lines.LineFrom(0); line; line = lines.LineFrom(line->next), ++number) {
-      const std::vector<TextView> fields = LineFieldViews(line->text);
+      const LineFields fields = FieldsOfLine(line->text);
       if (const auto fault = FaultOf(line->text, fields)) {
-        report_.brokenLines.push_back({name, number, *fault, fields.size()});
+        report_.brokenLines.push_back({file, number, *fault, fields.count});
         continue;
       }
-      records_.push_back({file, number, fields[0], fields[1]});
+      records_.push_back({file, number, fields.code, fields.name});
       ++count;
     }
-    report_.files.push_back({name, count});
+    report_.files.push_back({kFileNames[file], count});
   }
 
   // The records grouped by key: each group of more than one that keep accepts, the groups in the
@@ -101,21 +118,33 @@ class Survey {
   template <typename KeyOf, typename Keep>
   std::vector<std::vector<DictionaryEntry>> Groups(KeyOf keyOf, Keep keep) const {
     using Key = std::decay_t<decltype(keyOf(records_.front()))>;
-    std::unordered_map<Key, Group> byKey;
-    std::vector<const Group*> inOrder;  // an unordered map never moves its elements
+    // Each group as a chain in file order: the map holds the last record of each key, and each
+    // record the next one of its key, so a key costs one entry however many records it has.
+    constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+    std::unordered_map<Key, std::size_t> lastOf;
+    lastOf.reserve(records_.size());
+    std::vector<std::size_t> next(records_.size(), kEnd);
+    std::vector<bool> first(records_.size(), false);
     for (std::size_t i = 0; i < records_.size(); ++i) {
-      auto [group, added] = byKey.try_emplace(keyOf(records_[i]));
-      if (added) inOrder.push_back(&group->second);
-      group->second.push_back(i);
+      const auto [last, added] = lastOf.try_emplace(keyOf(records_[i]), i);
+      if (added) {
+        first[i] = true;
+      } else {
+        next[last->second] = i;
+        last->second = i;
+      }
     }
     std::vector<std::vector<DictionaryEntry>> kept;
-    for (const Group* group : inOrder) {
-      if (group->size() < 2 || !keep(*group)) continue;
+    Group group;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+      if (!first[i] || next[i] == kEnd) continue;
+      group.clear();
+      for (std::size_t at = i; at != kEnd; at = next[at]) group.push_back(at);
+      if (!keep(group)) continue;
       std::vector<DictionaryEntry>& entries = kept.emplace_back();
-      for (const std::size_t at : *group) {
+      for (const std::size_t at : group) {
         const Record& record = records_[at];
-        entries.push_back(
-            {kFileNames[record.file], record.line, Text(record.code), Text(record.name)});
+        entries.push_back({record.file, record.line, Text(record.code), Text(record.name)});
       }
     }
     return kept;

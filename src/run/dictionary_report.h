@@ -8,9 +8,14 @@
 
 namespace koris {
 
+struct DictionaryFile {
+  Text name;                         // "KISHITU.TXT", then "XKISHITU.TXT"
+  std::optional<long long> records;  // nothing when the file is missing
+};
+
 // One record where it stands.
 struct DictionaryEntry {
-  Text file;  // "KISHITU.TXT" or "XKISHITU.TXT"
+  std::size_t file = 0;  // in DictionaryReport::files
   long long line = 0;
   Text code;
   Text name;
@@ -28,15 +33,10 @@ enum class BrokenLineReason {
 };
 
 struct BrokenLine {
-  Text file;
-  long long line = 0;  // 0 for the file as a whole
+  std::size_t file = 0;  // in DictionaryReport::files
+  long long line = 0;    // 0 for the file as a whole
   BrokenLineReason reason = BrokenLineReason::FieldCount;
   std::size_t fields = 0;
-};
-
-struct DictionaryFile {
-  Text name;
-  std::optional<long long> records;  // nothing when the file is missing
 };
 
 struct DictionaryReport {

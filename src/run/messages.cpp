@@ -169,11 +169,6 @@ Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source)
 
 namespace {
 
-// "KISHITU.TXT 12 行目"; the file alone for the file as a whole.
-Text Place(TextView file, long long line) {
-  return line == 0 ? Text(file) : Text(file) + u" " + Number(line) + u" 行目";
-}
-
 // The entries of a group after its heading, joined by "、".
 template <typename Describe>
 Text GroupLine(TextView heading, const std::vector<DictionaryEntry>& entries, Describe describe) {
@@ -207,6 +202,12 @@ Text BrokenLineWhy(const BrokenLine& line) {
 }
 
 std::vector<Text> DictionaryReportLines(const DictionaryReport& report) {
+  // "KISHITU.TXT 12 行目"; the file alone for the file as a whole.
+  const auto place = [&report](std::size_t file, long long line) {
+    Text text = report.files[file].name;
+    if (line != 0) text += u" " + Number(line) + u" 行目";
+    return text;
+  };
   std::vector<Text> lines;
   for (const DictionaryFile& file : report.files) {
     lines.push_back(
@@ -220,23 +221,23 @@ std::vector<Text> DictionaryReportLines(const DictionaryReport& report) {
           : Text(u"新しい土質名に付けられるコード: 4000 未満の空きコードはもうありません"));
   for (const auto& group : report.duplicateNames) {
     lines.push_back(GroupLine(u"重複した土質名: " + group.front().name + u" — ", group,
-                              [](const DictionaryEntry& entry) {
-                                return Place(entry.file, entry.line) + u" " + entry.code;
+                              [&](const DictionaryEntry& entry) {
+                                return place(entry.file, entry.line) + u" " + entry.code;
                               }));
   }
   for (const auto& group : report.sharedCodes) {
     lines.push_back(GroupLine(u"共有されたコード: " + group.front().code + u" — ", group,
-                              [](const DictionaryEntry& entry) {
-                                return entry.name + u"（" + Place(entry.file, entry.line) + u"）";
+                              [&](const DictionaryEntry& entry) {
+                                return entry.name + u"（" + place(entry.file, entry.line) + u"）";
                               }));
   }
   for (const BrokenLine& broken : report.brokenLines) {
-    lines.push_back(u"記録でない行: " + Place(broken.file, broken.line) + u"（" +
+    lines.push_back(u"記録でない行: " + place(broken.file, broken.line) + u"（" +
                     BrokenLineWhy(broken) + u"）");
   }
   for (const auto& group : report.variantGroups) {
-    lines.push_back(GroupLine(u"表記の揺れ: ", group, [](const DictionaryEntry& entry) {
-      return entry.name + u" " + entry.code + u"（" + Place(entry.file, entry.line) + u"）";
+    lines.push_back(GroupLine(u"表記の揺れ: ", group, [&](const DictionaryEntry& entry) {
+      return entry.name + u" " + entry.code + u"（" + place(entry.file, entry.line) + u"）";
     }));
   }
   const auto count = [](std::size_t items) { return Number(static_cast<long long>(items)); };

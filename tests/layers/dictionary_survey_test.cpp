@@ -16,8 +16,8 @@ using test::Utf8;
 // A record in short: "K3 2001 砂" is line 3 of KISHITU.TXT, code 2001, name 砂 (X for
 // XKISHITU.TXT).
 std::string Short(const DictionaryEntry& entry) {
-  return (entry.file == u"KISHITU.TXT" ? "K" : "X") + std::to_string(entry.line) + " " +
-         Utf8(entry.code) + " " + Utf8(entry.name);
+  return (entry.file == 0 ? "K" : "X") + std::to_string(entry.line) + " " + Utf8(entry.code) + " " +
+         Utf8(entry.name);
 }
 
 // Each group in short, its records joined by " | ".
@@ -43,8 +43,7 @@ std::vector<std::string> Short(const std::vector<BrokenLine>& lines) {
   for (const BrokenLine& line : lines) {
     std::string reason = kReasons.at(line.reason);
     if (line.reason == BrokenLineReason::FieldCount) reason += " " + std::to_string(line.fields);
-    shown.push_back((line.file == u"KISHITU.TXT" ? "K" : "X") + std::to_string(line.line) + " " +
-                    reason);
+    shown.push_back((line.file == 0 ? "K" : "X") + std::to_string(line.line) + " " + reason);
   }
   return shown;
 }
