@@ -153,14 +153,17 @@ for file in KISHITU.TXT XKISHITU.TXT; do
   cp "$out/cases/realistic/data/$file" "$work/whole/$file"
   head -n $(($(wc -l <"$work/whole/$file") / 2)) "$work/whole/$file" >"$work/half/$file"
 done
-declare -A report_ms report_peak report_summary
+declare -A report_ms report_cpu report_peak report_summary
 for size in whole half; do
   times=()
+  cpus=()
   for ((i = 1; i <= runs; i++)); do
     measure_ok=1 measure "$bin/koris2nv-cli" --dictionary --data-folder "$work/$size"
     times+=("$elapsed")
+    cpus+=("$cpu")
   done
   report_ms[$size]=$(median "${times[@]}")
+  report_cpu[$size]=$(median "${cpus[@]}")
   report_peak[$size]=$peak
   report_summary[$size]=$(tail -n 1 "$log")
   echo "dictionary report, $size: $(seconds "${report_ms[$size]}") s, ${report_summary[$size]}"
@@ -264,8 +267,9 @@ fi
   echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), cpu $cpu, floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
   echo "$window"
   echo "dictionary report: 70,000 records $(seconds "${report_ms[whole]}") s" \
-    "(peak $((report_peak[whole] / 1024)) MB), 35,000 records $(seconds "${report_ms[half]}") s," \
-    "whole/half $(ratio "${report_ms[whole]}" "${report_ms[half]}"); ${report_summary[whole]}"
+    "(cpu ${report_cpu[whole]} ms, peak $((report_peak[whole] / 1024)) MB), 35,000 records" \
+    "$(seconds "${report_ms[half]}") s (cpu ${report_cpu[half]} ms), whole/half" \
+    "$(ratio "${report_ms[whole]}" "${report_ms[half]}"); ${report_summary[whole]}"
   echo "archive of $archive_logs logs: batch $(seconds "$archive_batch") s (cpu $(seconds "$batch_cpu") s," \
     "peak $((batch_peak / 1024)) MB; $((tenth_peak / 1024)) MB for a tenth of the logs)," \
     "floor $(seconds "$archive_floor") s, batch/floor $(ratio "$archive_batch" "$archive_floor")," \
