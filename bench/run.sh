@@ -3,7 +3,8 @@
 # (koris-bench-io-floor), with the peak memory of each run, and the time the window takes to open
 # offscreen. The cases: "realistic" (one log of about 60 layers and 30 penetration tests against
 # a 70,000-record dictionary, the work people really do), "full" (a stress case) and "half" (half
-# of it, to show the run stays linear).
+# of it, to show the run stays linear); and the dictionary report on the realistic dictionary and
+# on half of it.
 #   bench/run.sh                     three runs per case; the median counts
 #   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
 #   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
@@ -37,9 +38,10 @@ bin="$out/bin"
 
 # Runs a command with its output in $log; sets elapsed (milliseconds), peak (kB) and cpu (user
 # and system milliseconds, "-" when only /proc is sampled). On a shared machine the wall time
-# also holds the waits for the processor, which cpu leaves out.
+# also holds the waits for the processor, which cpu leaves out. An exit status above
+# $measure_ok (0 unless set) ends the script.
 measure() {
-  local start end status=0
+  local start end status=0 ok=${measure_ok:-0}
   sync
   start=$(date +%s%N)
   if [ -x /usr/bin/time ]; then
@@ -61,7 +63,7 @@ measure() {
     end=$(date +%s%N)
   fi
   elapsed=$(((end - start) / 1000000))
-  if [ "$status" -ne 0 ]; then
+  if [ "$status" -gt "$ok" ]; then
     echo "failed ($status): $*" >&2
     cat "$log" >&2
     exit 1
@@ -139,6 +141,38 @@ for case in realistic full half; do
   floor_ms[$case]=$(median "${times[@]}")
   echo "$case floor: $(seconds "${floor_ms[$case]}") s ($(cat "$log"))"
 done
+
+# The dictionary report on the realistic case's 70,000-record dictionary, and on the first half of
+# each of its files, to show it grows linearly with the dictionary. The generated dictionary gives
+# most codes to several names, so the report has findings and exits with 1.
+work="$out/work/dictionary"
+rm -rf "$work"
+mkdir -p "$work/whole" "$work/half"
+log="$work/log"
+for file in KISHITU.TXT XKISHITU.TXT; do
+  cp "$out/cases/realistic/data/$file" "$work/whole/$file"
+  head -n $(($(wc -l <"$work/whole/$file") / 2)) "$work/whole/$file" >"$work/half/$file"
+done
+declare -A report_ms report_cpu report_peak report_summary
+for size in whole half; do
+  times=()
+  cpus=()
+  for ((i = 1; i <= runs; i++)); do
+    measure_ok=1 measure "$bin/koris2nv-cli" --dictionary --data-folder "$work/$size"
+    times+=("$elapsed")
+    cpus+=("$cpu")
+  done
+  report_ms[$size]=$(median "${times[@]}")
+  report_cpu[$size]=$(median "${cpus[@]}")
+  report_peak[$size]=$peak
+  report_summary[$size]=$(tail -n 1 "$log")
+  echo "dictionary report, $size: $(seconds "${report_ms[$size]}") s, ${report_summary[$size]}"
+done
+if ! cmp -s "$work/whole/KISHITU.TXT" "$out/cases/realistic/data/KISHITU.TXT" ||
+  ! cmp -s "$work/whole/XKISHITU.TXT" "$out/cases/realistic/data/XKISHITU.TXT"; then
+  echo "dictionary report: the dictionary CHANGED" >&2
+  exit 1
+fi
 
 # The archive in one call and in separate runs, each from a fresh copy of the data folder into a
 # folder of its own; the outputs and dictionaries of both must be the same bytes. Nothing is
@@ -232,6 +266,10 @@ fi
   [ "${cpu_ms[full]}" = - ] || cpu=$(ratio "${cpu_ms[full]}" "${cpu_ms[half]}")
   echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), cpu $cpu, floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
   echo "$window"
+  echo "dictionary report: 70,000 records $(seconds "${report_ms[whole]}") s" \
+    "(cpu ${report_cpu[whole]} ms, peak $((report_peak[whole] / 1024)) MB), 35,000 records" \
+    "$(seconds "${report_ms[half]}") s (cpu ${report_cpu[half]} ms), whole/half" \
+    "$(ratio "${report_ms[whole]}" "${report_ms[half]}"); ${report_summary[whole]}"
   echo "archive of $archive_logs logs: batch $(seconds "$archive_batch") s (cpu $(seconds "$batch_cpu") s," \
     "peak $((batch_peak / 1024)) MB; $((tenth_peak / 1024)) MB for a tenth of the logs)," \
     "floor $(seconds "$archive_floor") s, batch/floor $(ratio "$archive_batch" "$archive_floor")," \

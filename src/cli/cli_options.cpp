@@ -6,6 +6,7 @@ const char kUsage[] =
     "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE DESTINATION\n"
     "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] [--json] SOURCE... DESTINATION\n"
     "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
+    "       koris2nv-cli --dictionary [--data-folder FOLDER] [--json]\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
@@ -25,6 +26,10 @@ const char kUsage[] =
     "  --check      reads SOURCE, the tables and the soil-name dictionary and reports what a\n"
     "               run would do, the names it would register included; writes nothing; a\n"
     "               folder as SOURCE checks every *.jdf in it\n"
+    "  --dictionary reports what the soil-name dictionary holds: the records of each file,\n"
+    "               the codes left for new names, names recorded twice, codes given to more\n"
+    "               than one name, lines that are no record, and names written in several\n"
+    "               ways; writes nothing\n"
     "  --json       the report as one JSON document on stdout instead of lines\n"
     "With several files and stderr on a terminal, a line such as [12/120] B-12.jdf shows the\n"
     "file in hand (not with --json).\n"
@@ -34,8 +39,10 @@ const char kUsage[] =
     "(default ~/.config/koris2nv).\n"
     "Messages go to stderr; the completion text and the report, one line per item, to stdout.\n"
     "Exit status: 0 the run completed (a check: a run would complete without problems; several\n"
-    "files: every one completed); 1 it ended early or completed with problems; 2 a usage\n"
-    "error, no usable data folder, or a DESTINATION of several files that is a file.\n";
+    "files: every one completed; the dictionary: nothing wrong in it); 1 it ended early or\n"
+    "completed with problems (the dictionary: a duplicate name, a shared code or a line that is\n"
+    "no record, or no report could be made); 2 a usage error, no usable data folder, or a\n"
+    "DESTINATION of several files that is a file.\n";
 
 const char kVersion[] = "koris2nv-cli " KORIS_VERSION "\n";
 
@@ -55,6 +62,8 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       return VersionWanted{};
     } else if (*arg == "--check") {
       options.check = true;
+    } else if (*arg == "--dictionary") {
+      options.dictionary = true;
     } else if (*arg == "--json") {
       options.json = true;
     } else if (*arg == "--yes" || *arg == "--no") {
@@ -76,6 +85,12 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     } else {
       return UsageError{"unknown option " + *arg};
     }
+  }
+  if (options.dictionary) {
+    if (options.check) return UsageError{"--dictionary and --check exclude each other"};
+    if (options.createFolder) return UsageError{"--dictionary makes no folder: no --yes or --no"};
+    if (!paths.empty()) return UsageError{"--dictionary takes no SOURCE or DESTINATION"};
+    return options;
   }
   if (options.check) {
     if (options.createFolder) return UsageError{"--check makes no folder: no --yes or --no"};

@@ -11,9 +11,11 @@ struct Options {
   std::optional<bool> createFolder;       // --yes / --no; nothing asks on a terminal
   std::optional<std::string> dataFolder;  // --data-folder, instead of the settings file
   bool check = false;                     // --check: what a run would do, nothing written
-  bool json = false;                      // --json: the report as one JSON document
-  std::vector<std::string> sources;       // as given (UTF-8); one for a check or a single run
-  std::string destination;                // empty for a check
+  bool dictionary = false;  // --dictionary: what the soil-name dictionary holds, nothing written
+  bool json = false;        // --json: the report as one JSON document
+  std::vector<std::string> sources;  // as given (UTF-8); one for a check or a single run, none for
+                                     // the dictionary
+  std::string destination;           // empty for a check or the dictionary
 };
 
 struct HelpWanted {};

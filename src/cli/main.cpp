@@ -1,10 +1,12 @@
-// koris2nv-cli: conversion runs without the window, a check, or several files in one call.
+// koris2nv-cli: conversion runs without the window, a check, several files in one call, or the
+// dictionary report.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/cli_paths.h"
+#include "cli/dictionary_output.h"
 #include "cli/progress_line.h"
 #include "cli/report_output.h"
 #include "cli/terminal_host.h"
@@ -84,6 +86,21 @@ int Check(const cli::Options& options, Session& session, const DriveTable& drive
   return CheckOne(options, session, source);
 }
 
+int Dictionary(const cli::Options& options, Session& session) {
+  const auto result = DictionaryRun(session);
+  if (const auto* problem = std::get_if<RunProblem>(&result)) {
+    std::cerr << EncodeUtf8(problem->message) << '\n';
+    return kExitNotCompleted;
+  }
+  const DictionaryReport& report = std::get<DictionaryReport>(result);
+  if (options.json) {
+    cli::PrintDictionaryJson(std::cout, report);
+  } else {
+    cli::PrintDictionaryLines(std::cout, report);
+  }
+  return report.HasFaults() ? kExitNotCompleted : kExitCompleted;
+}
+
 int ConvertOne(const cli::Options& options, Session& session, const DriveTable& drives) {
   cli::TerminalHost host(cli::PathForRun(drives, options.sources[0]),
                          cli::PathForRun(drives, options.destination), options.createFolder,
@@ -146,6 +163,7 @@ int Convert(const cli::Options& options) {
     return kExitUsage;
   }
   Session session(files, MarkerFolder(), *dataFolder);
+  if (options.dictionary) return Dictionary(options, session);
   if (options.check) return Check(options, session, drives);
   // A folder as the only source converts every data file in it, as several sources do.
   if (options.sources.size() == 1 && !files.IsFolder(cli::PathForRun(drives, options.sources[0]))) {

@@ -72,10 +72,15 @@ json ReportObject(TextView status, const RunReport& report) {
                         {"section", Section(problem.section)},
                         {"line", problem.line == 0 ? json(nullptr) : json(problem.line)}});
   }
-  return {{"source", EncodeUtf8(report.source)}, {"destination", TextOrNull(report.destination)},
-          {"check", report.checkOnly},           {"outcome", OutcomeName(report.outcome)},
-          {"status", EncodeUtf8(status)},        {"outputs", std::move(outputs)},
-          {"registered", std::move(registered)}, {"problems", std::move(problems)}};
+  return {{"source", EncodeUtf8(report.source)},
+          {"destination", TextOrNull(report.destination)},
+          {"check", report.checkOnly},
+          {"outcome", OutcomeName(report.outcome)},
+          {"status", EncodeUtf8(status)},
+          {"outputs", std::move(outputs)},
+          {"registered", std::move(registered)},
+          {"problems", std::move(problems)},
+          {"codesLeft", report.codesLeft ? json(*report.codesLeft) : json(nullptr)}};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "conversion/header_stage.h"
 #include "conversion/validate_path.h"
+#include "layers/dictionary_survey.h"
 #include "layers/layer_stage.h"
 #include "observations/stages.h"
 #include "run/lookup_tables.h"
@@ -47,7 +48,8 @@ bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& desti
     return files.FindEntry(level, true).empty();
   });
   if (missing == levels.end()) return true;
-  if (host.ShowMessage(messages::kCreateFolder, BoxKind::YesNoQuestion, std::nullopt) != BoxAnswer::Yes) {
+  if (host.ShowMessage(messages::kCreateFolder, BoxKind::YesNoQuestion, std::nullopt) !=
+      BoxAnswer::Yes) {
     return false;
   }
   std::for_each(missing, levels.end(), [&](const Text& level) { files.MakeFolder(level); });
@@ -82,7 +84,8 @@ std::optional<RunProblem> SourceProblem(const FileSystem& files, const Text& sou
   bool found = false;
   if (auto fault = FaultOf(source, [&] { found = SourceFileExists(files, source); })) return fault;
   if (!found) {
-    return RunProblem{.message = messages::kNoSource, .file = source, .kind = ProblemKind::NoSource};
+    return RunProblem{
+        .message = messages::kNoSource, .file = source, .kind = ProblemKind::NoSource};
   }
   return std::nullopt;
 }
@@ -181,6 +184,15 @@ RunReport CheckRun(Session& session, const Text& source) {
   }
   ctx.report.outcome = OutcomeOf(ctx.report);
   return std::move(ctx.report);
+}
+
+std::variant<DictionaryReport, RunProblem> DictionaryRun(Session& session) {
+  DictionaryReport report;
+  if (auto fault = FaultOf(session.dataFolder,
+                           [&] { report = SurveyDictionary(session.files, session.dataFolder); })) {
+    return std::move(*fault);
+  }
+  return report;
 }
 
 }  // namespace koris

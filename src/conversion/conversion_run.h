@@ -1,5 +1,9 @@
 #pragma once
-// The operation behind the run button, and the check that goes the same road writing nothing.
+// The operation behind the run button, the check that goes the same road writing nothing, and the
+// dictionary report.
+#include <variant>
+
+#include "run/dictionary_report.h"
 #include "run/run_host.h"
 #include "run/run_report.h"
 #include "run/session.h"
@@ -17,5 +21,10 @@ RunReport ConversionRun(Session& session, RunHost& host);
 // and both dictionaries (under the dictionary lock, released at the end) and writes nothing.
 // The outputs are those of any destination; only CNT.TXT carries it.
 RunReport CheckRun(Session& session, const Text& source);
+
+// What the soil-name dictionary of the data folder holds, read under the dictionary lock as a run
+// reads it; nothing is written. A report that cannot be made (another run holds the lock past the
+// wait, a file cannot be read) comes back as the problem that stopped it.
+std::variant<DictionaryReport, RunProblem> DictionaryRun(Session& session);
 
 }  // namespace koris

@@ -11,16 +11,8 @@ namespace koris {
 namespace {
 
 constexpr char16_t kLockName[] = u"KISHITU.LCK";
-
-std::unique_ptr<HeldLock> LockDictionary(FileSystem& files, const Text& path,
-                                         const LockTiming& timing) {
-  try {
-    return files.Lock(path, timing);
-  } catch (const FileError& error) {
-    if (error.op != FileOp::Lock || error.error != EBUSY) throw;
-    throw RunFault(messages::DictionaryBusy(path), path);
-  }
-}
+// A run that leaves fewer codes than this for new names says how many.
+constexpr long long kFewCodesLeft = 100;
 
 // The dictionary of a session that keeps it between runs.
 struct KeptDictionary : KeptState {
@@ -68,6 +60,8 @@ std::vector<Text> ResolveLocked(RunContext& ctx, const std::vector<NameEntry>& n
   if (!ctx.Checking()) dictionary.Save();
   for (const RunProblem& problem : dictionary.Problems()) ctx.report.problems.push_back(problem);
   ctx.report.registered = dictionary.Registered();
+  const std::optional<long long> left = dictionary.CodesLeft();
+  if (!ctx.report.registered.empty() && left && *left < kFewCodesLeft) ctx.report.codesLeft = left;
   return codes;
 }
 
@@ -91,12 +85,22 @@ std::optional<std::vector<Text>> CodesWithoutWriting(RunContext& ctx,
 
 }  // namespace
 
+std::unique_ptr<HeldLock> LockSoilDictionary(FileSystem& files, const Text& dataFolder,
+                                             const LockTiming& timing) {
+  const Text path = dataFolder + kLockName;
+  try {
+    return files.Lock(path, timing);
+  } catch (const FileError& error) {
+    if (error.op != FileOp::Lock || error.error != EBUSY) throw;
+    throw RunFault(messages::DictionaryBusy(path), path);
+  }
+}
+
 std::vector<Text> ResolveSoilCodes(RunContext& ctx, const std::vector<NameEntry>& names,
                                    const LockTiming& timing) {
   if (names.empty()) return {};
   if (auto codes = CodesWithoutWriting(ctx, names)) return std::move(*codes);
-  const std::unique_ptr<HeldLock> lock =
-      LockDictionary(ctx.Files(), ctx.DataFolder() + kLockName, timing);
+  const std::unique_ptr<HeldLock> lock = LockSoilDictionary(ctx.Files(), ctx.DataFolder(), timing);
   std::vector<TextView> wanted;
   wanted.reserve(names.size());
   for (const NameEntry& entry : names) wanted.push_back(entry.name);

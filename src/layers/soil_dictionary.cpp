@@ -16,15 +16,13 @@
 namespace koris {
 namespace {
 
-constexpr char16_t kMainName[] = u"KISHITU.TXT";
-constexpr char16_t kExtensionName[] = u"XKISHITU.TXT";
 constexpr char16_t kExtensionTemporaryName[] = u"XKISHITU.TMP";
 constexpr char16_t kMarkerName[] = u"PATADD.txt";
 constexpr char16_t kNoCode[] = u"0000";
 constexpr double kRegistrationLimit = 4000;
 
-// One more than the last code below 4000 before the insertion point, at least 2000.
-long long AllottedCode(double last) { return static_cast<long long>(std::max(last, 1999.0)) + 1; }
+// The worth of a line's first four characters, which places registrations.
+double FourCharacterValue(TextView line) { return NumOrZero(line.substr(0, 4)); }
 
 // The code as the right-most four characters of "0000" and the digits.
 SoilRecord NewRecord(long long code, TextView name, TextView tag) {
@@ -53,9 +51,6 @@ std::string LinesEndedByCrLf(std::string_view bytes, std::size_t point, std::siz
   return ended;
 }
 
-// The worth of a line's first four characters, which places registrations.
-double FourCharacterValue(TextView line) { return NumOrZero(line.substr(0, 4)); }
-
 // A line as a later reading of the file gives it back.
 Text AsWritten(TextView line) { return DecodeCp932(EncodeCp932(line)); }
 
@@ -72,12 +67,37 @@ SoilRecord FieldsOf(TextView writtenLine) {
 
 }  // namespace
 
+InsertionPoint FindInsertionPoint(const TextLines& lines) {
+  InsertionPoint point;
+  TextView lastBefore;
+  for (auto line = lines.LineFrom(0); line; line = lines.LineFrom(line->next)) {
+    if (!(FourCharacterValue(line->text) < kRegistrationLimit)) break;
+    lastBefore = line->text;
+    ++point.line;
+  }
+  // Blank and non-numeric lines count as 0.
+  point.last = RoundHalfEven(FourCharacterValue(lastBefore));
+  return point;
+}
+
+NewCodes NewCodesAfter(double last) {
+  const long long next = static_cast<long long>(std::max(last, 1999.0)) + 1;
+  // A code of 4000 or more would be found by no band.
+  if (static_cast<double>(next) >= kRegistrationLimit) return {};
+  return {next, static_cast<long long>(kRegistrationLimit) - next};
+}
+
+std::optional<Text> ReadDictionaryFile(const FileSystem& files, const Text& path) {
+  if (files.FileSize(path) < 0 && files.FindEntry(path, true).empty()) return std::nullopt;
+  return files.ReadText(path);
+}
+
 void LoadSoilDictionary(FileSystem& files, TextView dataFolder) {
-  files.EnsureFile(Text(dataFolder) + kMainName);
+  files.EnsureFile(Text(dataFolder) + kMainDictionaryName);
 }
 
 void CheckSoilDictionary(const FileSystem& files, TextView dataFolder) {
-  const Text path = Text(dataFolder) + kMainName;
+  const Text path = Text(dataFolder) + kMainDictionaryName;
   // Something under the name that is no file: making sure of it would fail.
   if (files.FileSize(path) < 0 && !files.FindEntry(path, true).empty()) {
     throw FileError(FileOp::Create, path, EISDIR);
@@ -105,19 +125,19 @@ SoilDictionary::SoilDictionary(FileSystem& files, Text dataFolder,
                                std::optional<std::vector<TextView>> names)
     : files_(files),
       dataFolder_(std::move(dataFolder)),
-      mainPath_(dataFolder_ + kMainName),
-      extensionPath_(dataFolder_ + kExtensionName),
+      mainPath_(dataFolder_ + kMainDictionaryName),
+      extensionPath_(dataFolder_ + kExtensionDictionaryName),
       markerFolder_(std::move(markerFolder)),
       names_(std::move(names)) {}
 
 void SoilDictionary::LoadMain() {
   if (main_.index) return;
+  if (Kept()) main_.stamp = files_.Stamp(mainPath_);
   // A missing file reads as the empty file a run makes of it before its first lookup, so a
   // check, which makes nothing, finds what the run would.
-  const bool missing = files_.FileSize(mainPath_) < 0 && files_.FindEntry(mainPath_, true).empty();
-  if (Kept()) main_.stamp = files_.Stamp(mainPath_);
-  auto lines = std::make_shared<const TextLines>(
-      missing ? TextLines() : TextLines::FromText(files_.ReadText(mainPath_)));
+  std::optional<Text> text = ReadDictionaryFile(files_, mainPath_);
+  auto lines =
+      std::make_shared<const TextLines>(text ? TextLines::FromText(std::move(*text)) : TextLines());
   main_.index.emplace(std::move(lines), SoilRecordIndex::kEveryLine, names_);
 }
 
@@ -129,6 +149,11 @@ std::optional<Text> SoilDictionary::MainCode(TextView name) const {
   const auto record = main_.index->FindExact(name);
   if (!record) return std::nullopt;
   return Text((*record)[0]);
+}
+
+std::optional<long long> SoilDictionary::CodesLeft() const {
+  if (!extension_.index) return std::nullopt;
+  return NewCodesAfter(extension_.last).left;
 }
 
 void SoilDictionary::Refresh() {
@@ -147,21 +172,10 @@ void SoilDictionary::LoadExtension() {
   const std::string bytes = files_.ReadBytes(extensionPath_);
   // The decoded lines are the byte lines: no line end is part of a double-byte character.
   auto lines = std::make_shared<const TextLines>(TextLines::FromBytes(bytes));
-  std::size_t point = SoilRecordIndex::kEveryLine;
-  TextView lastBefore;
-  std::size_t index = 0;
-  for (auto line = lines->LineFrom(0); line; line = lines->LineFrom(line->next), ++index) {
-    if (!(FourCharacterValue(line->text) < kRegistrationLimit)) {
-      point = index;
-      break;
-    }
-    lastBefore = line->text;
-  }
-  // Blank and non-numeric lines count as 0.
-  if (point > 0) file.last = RoundHalfEven(FourCharacterValue(lastBefore));
-  if (point == SoilRecordIndex::kEveryLine) point = index;
-  file.bytes = LinesEndedByCrLf(bytes, point, file.pointOffset);
-  file.index.emplace(std::move(lines), point, names_);
+  const InsertionPoint point = FindInsertionPoint(*lines);
+  file.last = point.last;
+  file.bytes = LinesEndedByCrLf(bytes, point.line, file.pointOffset);
+  file.index.emplace(std::move(lines), point.line, names_);
 }
 
 Text SoilDictionary::WritableLine(const SoilRecord& record, const Text& file) const {
@@ -193,14 +207,14 @@ Text SoilDictionary::ResolveSoilCode(TextView name, TextView tag) {
 
 SoilRecord SoilDictionary::RegisterSoilName(TextView name, TextView tag) {
   ExtensionFile& file = extension_;
-  const long long code = AllottedCode(file.last);
-  // A code of 4000 or more would be found by no band: the name would be registered again at every
-  // later layer, and different names would share the code.
-  if (static_cast<double>(code) >= kRegistrationLimit) {
+  const NewCodes codes = NewCodesAfter(file.last);
+  // Past 3999 the name would be registered again at every later layer, and different names would
+  // share the code.
+  if (!codes.next) {
     throw SoilCodesExhausted(messages::NoFreeSoilCode(name, file.last, extensionPath_),
                              extensionPath_);
   }
-  SoilRecord record = NewRecord(code, name, tag);
+  SoilRecord record = NewRecord(*codes.next, name, tag);
   std::string line = EncodeCp932(WritableLine(record, extensionPath_));
   const Text written = DecodeCp932(line);
   const double value = FourCharacterValue(written);

@@ -12,14 +12,40 @@
 #include "platform/text.h"
 #include "run/run_fault.h"
 #include "run/run_report.h"
+#include "text/line_reader.h"
 
 namespace koris {
+
+inline constexpr char16_t kMainDictionaryName[] = u"KISHITU.TXT";
+inline constexpr char16_t kExtensionDictionaryName[] = u"XKISHITU.TXT";
+
+// Where a registration lands in the extension dictionary: before the first line whose first four
+// characters are worth 4000 or more (after the last line when none is), and the worth of the line
+// before that point, rounded (0 for none, a blank or a non-numeric line).
+struct InsertionPoint {
+  std::size_t line = 0;  // lines before the point
+  double last = 0;
+};
+InsertionPoint FindInsertionPoint(const TextLines& lines);
+
+// The code space of new names: one more than the last code below 4000 before the insertion
+// point, at least 2000, up to 3999. Codes are never taken from gaps, so a code once passed is
+// never given again.
+struct NewCodes {
+  std::optional<long long> next;  // nothing when 3999 is passed
+  long long left = 0;             // from next to 3999
+};
+NewCodes NewCodesAfter(double last);
 
 // No code below 4000 is free for a new name: the run ends without writing any of its
 // registrations.
 struct SoilCodesExhausted : RunFault {
   using RunFault::RunFault;
 };
+
+// A dictionary file decoded; nothing when nothing at all stands under its name. Throws FileError
+// for a folder or a file that cannot be read.
+std::optional<Text> ReadDictionaryFile(const FileSystem& files, const Text& path);
 
 // Makes sure the main dictionary exists: a missing file is created empty.
 void LoadSoilDictionary(FileSystem& files, TextView dataFolder);
@@ -66,6 +92,9 @@ class SoilDictionary {
   bool MainAsLastSeen() const;
   // The code the loaded main dictionary gives a name; nothing when it lacks the name.
   std::optional<Text> MainCode(TextView name) const;
+  // The codes left for new names after what the lookups registered; nothing before the
+  // extension dictionary is read.
+  std::optional<long long> CodesLeft() const;
 
  private:
   struct MainFile {

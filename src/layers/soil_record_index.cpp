@@ -30,11 +30,13 @@ std::optional<std::size_t> BandOf(TextView code) {
 // The names a record is found under: its name cut at "（", and its whole name, so a layer name
 // holding "（" finds its own earlier registration. Empty views are no names.
 std::array<TextView, 2> NamesOf(TextView whole) {
-  const TextView cut = whole.substr(0, whole.find(kOpenParenthesis));
+  const TextView cut = LookupName(whole);
   return {cut, whole.size() != cut.size() ? whole : TextView()};
 }
 
 }  // namespace
+
+TextView LookupName(TextView name) { return name.substr(0, name.find(kOpenParenthesis)); }
 
 std::vector<Text> LineFields(TextView line) {
   std::vector<Text> fields;

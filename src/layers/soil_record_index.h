@@ -20,6 +20,9 @@ using SoilRecordView = std::array<TextView, 6>;
 // The comma fields of one line, as the record reading takes them.
 std::vector<Text> LineFields(TextView line);
 
+// The part of a record's name that a lookup compares: what stands before its first "（".
+TextView LookupName(TextView name);
+
 class SoilRecordIndex {
  public:
   // The records of the lines; the first `point` lines stand before the insertion point. Only the

@@ -1,7 +1,11 @@
 #pragma once
 // Every text the user sees, in one place.
+#include <optional>
+#include <vector>
+
 #include "platform/file_error.h"
 #include "platform/text.h"
+#include "run/dictionary_report.h"
 #include "run/run_report.h"
 
 namespace koris::messages {
@@ -52,5 +56,14 @@ Text OutputLine(const OutputReport& output, bool checkOnly);
 Text RegisteredLine(const RegisteredName& registered, bool checkOnly);
 Text ProblemLine(const RunProblem& problem);
 std::vector<Text> ReportLines(const RunReport& report);
+// A line per name registered, then how many codes are left when they are few.
+std::vector<Text> RegistrationLines(const std::vector<RegisteredName>& registered,
+                                    std::optional<long long> codesLeft, bool checkOnly);
+
+// The dictionary report, one item per line: the records of each file, the codes left for new
+// names, each duplicate name, shared code, broken line and variant group, and a summary.
+std::vector<Text> DictionaryReportLines(const DictionaryReport& report);
+// Why a line is no record.
+Text BrokenLineWhy(const BrokenLine& line);
 
 }  // namespace koris::messages

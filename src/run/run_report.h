@@ -2,6 +2,7 @@
 // What one run did, or what a check found it would do: each output file, each soil name the
 // dictionary gained, each problem. Front ends show it; nothing in it is written to disk.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
@@ -58,6 +59,9 @@ struct RunReport {
   Text destination;
   std::array<OutputReport, kOutputFiles.size()> outputs;  // in the order the run writes them
   std::vector<RegisteredName> registered;
+  // The codes below 4000 left for new names, when the run registered names and fewer than 100
+  // are left.
+  std::optional<long long> codesLeft;
   std::vector<RunProblem> problems;
 
   // A report with every output file not reached yet.

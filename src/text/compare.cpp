@@ -29,6 +29,26 @@ char16_t FullWidthPunctuation(char16_t c) {
   }
 }
 
+// The long-vowel sign and the dashes typed for it, as the loose key leaves them (the full-width
+// hyphen-minus is "-" and the half-width sign "ー" by then).
+bool IsLongVowelOrDash(char16_t c) {
+  switch (c) {
+    case u'-':
+    case u'\u2010':  // ‐
+    case u'\u2012':  // ‒
+    case u'\u2013':  // –
+    case u'\u2014':  // —
+    case u'\u2015':  // ―
+    case u'\u2212':  // −
+    case u'\u2500':  // ─
+    case u'\u2501':  // ━
+    case u'\u30FC':  // ー
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 // One-byte ASCII in capitals, full-width katakana with the half-width voiced marks merged into
@@ -53,6 +73,15 @@ Text LooseKey(TextView text) {
     } else {
       key.push_back(AsciiUpper(c));
     }
+  }
+  return key;
+}
+
+Text SpellingKey(TextView text) {
+  Text key;
+  for (const char16_t c : LooseKey(text)) {
+    if (c == u' ') continue;
+    key.push_back(IsLongVowelOrDash(c) ? u'\u30FC' : c);
   }
   return key;
 }

@@ -9,4 +9,9 @@ namespace koris {
 // keys are equal, so a table can be indexed by it.
 Text LooseKey(TextView text);
 
+// The loose key with the long-vowel sign and the dashes that look like it made one, and spaces
+// (one-byte and full-width) left out: names with equal keys are one name written differently,
+// as ローム and ロ－ム.
+Text SpellingKey(TextView text);
+
 }  // namespace koris

@@ -151,11 +151,13 @@ void Form1Presenter::Command1Click() {
     ~Done() { running = false; }
   } done{running_};
   view_.SetRegisteredLine(u"");
-  const RunReport report = ConversionRun(session_, *this);
+  RunReport report = ConversionRun(session_, *this);
   completionShown_ = report.outcome == RunOutcome::Completed;
-  registered_ = report.registered;
-  if (!registered_.empty())
+  registered_ = std::move(report.registered);
+  codesLeft_ = report.codesLeft;
+  if (!registered_.empty()) {
     view_.SetRegisteredLine(window_texts::RegisteredCount(registered_.size()));
+  }
 }
 
 void Form1Presenter::RunSeveral(const std::vector<Text>& sources) {
@@ -224,11 +226,8 @@ void Form1Presenter::Picture1MouseMove() {
 
 void Form1Presenter::RegisteredClick() {
   if (registered_.empty()) return;
-  std::vector<Text> lines;
-  for (const RegisteredName& name : registered_) {
-    lines.push_back(messages::RegisteredLine(name, false));
-  }
-  view_.ShowReport(window_texts::kRegisteredTitle, lines);
+  view_.ShowReport(window_texts::kRegisteredTitle,
+                   messages::RegistrationLines(registered_, codesLeft_, false));
 }
 
 void Form1Presenter::File1CheckClick(std::size_t row) {
@@ -244,6 +243,19 @@ void Form1Presenter::File1CheckClick(std::size_t row) {
     return;
   }
   view_.ShowReport(window_texts::CheckTitle(source), messages::ReportLines(report));
+}
+
+void Form1Presenter::File1DictionaryClick() {
+  if (running_) return;
+  view_.SetBusyPointer(true);
+  const auto result = DictionaryRun(session_);
+  view_.SetBusyPointer(false);
+  if (const auto* problem = std::get_if<RunProblem>(&result)) {
+    view_.ShowMessage(problem->message, BoxKind::Exclamation, std::nullopt);
+    return;
+  }
+  view_.ShowReport(window_texts::DictionaryTitle(session_.dataFolder),
+                   messages::DictionaryReportLines(std::get<DictionaryReport>(result)));
 }
 
 void Form1Presenter::DriveChange(Side side, char16_t drive) {

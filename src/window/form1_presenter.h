@@ -1,7 +1,8 @@
 #pragma once
 // Everything the window decides, whatever toolkit draws it: what a drive pick opens, the fall-back
 // to the last good drive, the folder each drive remembers, what a folder or file pick writes into
-// the path boxes, the run button and the status line. The view only shows and forwards.
+// the path boxes, the run button, the status line, the check and the dictionary report. The view
+// only shows and forwards.
 #include <array>
 #include <filesystem>
 #include <map>
@@ -50,6 +51,9 @@ class Form1Presenter : private RunHost {
   // "変換前の確認…" from File1's context menu on row: what a run of that file would do, in a
   // report; nothing is written.
   void File1CheckClick(std::size_t row);
+  // "土質名辞書の報告…" from File1's context menu: what the data folder's soil-name dictionary
+  // holds and what is wrong in it, in a report; nothing is written.
+  void File1DictionaryClick();
 
  private:
   struct Picker {
@@ -90,6 +94,7 @@ class Form1Presenter : private RunHost {
   std::array<Picker, 2> pickers_;
   std::vector<Text> files_;
   std::vector<RegisteredName> registered_;  // by the last run
+  std::optional<long long> codesLeft_;      // after the last run, when few
   // Label3 shows the completion text of the last run, which the bare background clears.
   bool completionShown_ = false;
   bool running_ = false;

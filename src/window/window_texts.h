@@ -19,6 +19,10 @@ inline constexpr char16_t kRegisteredTitle[] = u"登録した土質名";
 inline constexpr char16_t kCheckEntry[] = u"変換前の確認…";
 Text CheckTitle(TextView source);
 
+// The dictionary report from File1's context menu, and its title.
+inline constexpr char16_t kDictionaryEntry[] = u"土質名辞書の報告…";
+Text DictionaryTitle(TextView dataFolder);
+
 // Several chosen files as Text1 shows them, each in double quotes: by name when they are in the
 // folder shown, else by their whole path.
 Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown);

@@ -40,7 +40,8 @@ TEST_F(CliTest, HelpAndUsageErrors) {
                   "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE "
                   "DESTINATION"))
       << help.out;
-  for (const char* documented : {"--version", "--data-folder", "relative", "Exit status"}) {
+  for (const char* documented :
+       {"--version", "--data-folder", "--dictionary", "relative", "Exit status"}) {
     EXPECT_TRUE(Has(help.out, documented)) << documented;
   }
 
@@ -50,6 +51,9 @@ TEST_F(CliTest, HelpAndUsageErrors) {
         {"--yes", "--no", "a", "b"},
         {"--bogus", "a", "b"},
         {"--check", "a", "b"},
+        {"--dictionary", "a"},
+        {"--dictionary", "--check", "a"},
+        {"--dictionary", "--yes"},
         {"a", "b", "--data-folder"},
         {"--data-folder=", "a", "b"},
         {"--data-folder", "C:\\DATA", "--data-folder", "C:\\DATA", "a", "b"}}) {

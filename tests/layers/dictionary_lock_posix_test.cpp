@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
+#include "layers/dictionary_survey.h"
 #include "layers/soil_codes.h"
 #include "run/run_fault.h"
 #include "support/machine.h"
@@ -132,6 +134,35 @@ TEST_F(DictionaryLockTest, LockHoldsHostAndPidWhileHeldAndIsGoneAfterEveryEnd) {
   // No layer name: the dictionary is not touched, so no lock is taken either.
   test::WriteBytes(Lock(), "elsewhere\n1\n");
   EXPECT_TRUE(Resolve({}).empty());
+}
+
+TEST_F(DictionaryLockTest, TheReportWaitsForTheHolderAndSeesWhatItLeft) {
+  // Another host's run holds the lock, with the extension written and the main file not yet.
+  const std::string holder = "elsewhere\n1\n";
+  test::WriteBytes(Lock(), holder);
+  m_.WriteData("XKISHITU.TXT", u"2001,礫,G,G,    ,0000\n2002,新土,T,T,    ,0000\n");
+  std::thread run([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    m_.WriteData("KISHITU.TXT", u"5012,砂,,,    ,0000\n2002,新土,T,T,    ,0000\n");
+    fs::remove(Lock());
+  });
+  const LockTiming longWait{std::chrono::seconds(10), std::chrono::milliseconds(20),
+                            std::chrono::seconds(600), std::chrono::seconds(5)};
+  const DictionaryReport report = SurveyDictionary(*m_.files, u"C:\\DATA\\", longWait);
+  run.join();
+  EXPECT_EQ(report.files[0].records, 2);
+  EXPECT_EQ(report.files[1].records, 2);
+  EXPECT_FALSE(fs::exists(Lock()));
+
+  // Held past the wait: the report is not made, and names the lock it waited for.
+  test::WriteBytes(Lock(), holder);
+  try {
+    SurveyDictionary(*m_.files, u"C:\\DATA\\", kShortWait);
+    ADD_FAILURE() << "reported past the lock";
+  } catch (const RunFault& fault) {
+    EXPECT_NE(fault.message.find(u"C:\\DATA\\KISHITU.LCK"), Text::npos) << Utf8(fault.message);
+  }
+  EXPECT_EQ(ReadBytes(Lock()), holder);
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ class Form1PresenterTest : public ::testing::Test {
     }
     throw std::runtime_error("no such drive: " + Utf8(name));
   }
+  // The one report shown, with no message box: its title, and lines it holds among others.
+  void ExpectOneReport(TextView title, const std::vector<Text>& holds) const {
+    EXPECT_TRUE(view.boxes.shown.empty());
+    ASSERT_EQ(view.reports.size(), 1u);
+    EXPECT_EQ(view.reports[0].title, title);
+    const std::vector<Text>& lines = view.reports[0].lines;
+    for (const Text& line : holds) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Utf8(line);
+    }
+  }
   bool IsCurrentFolder(TextView folder) const {
     return fs::equivalent(fs::current_path(), *machine.drives->ToNative(folder));
   }
@@ -357,14 +367,9 @@ TEST_F(Form1PresenterTest, TheCheckFromFile1ShowsWhatARunWouldDoAndWritesNothing
   presenter.File1CheckClick(FileRow(u"sample.jdf"));
 
   EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
-  EXPECT_TRUE(view.boxes.shown.empty());
-  ASSERT_EQ(view.reports.size(), 1u);
-  EXPECT_EQ(view.reports[0].title, u"変換前の確認: C:\\WORK\\sample.jdf");
-  const std::vector<Text>& lines = view.reports[0].lines;
-  for (const Text line :
-       {u"X1.TXT: 書き込みます（5 行）", u"土質名を登録します: 礫混じり砂 2003（新しいコード）"}) {
-    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Utf8(line);
-  }
+  ExpectOneReport(
+      u"変換前の確認: C:\\WORK\\sample.jdf",
+      {u"X1.TXT: 書き込みます（5 行）", u"土質名を登録します: 礫混じり砂 2003（新しいコード）"});
   EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
   EXPECT_EQ(view.Text1(), kWork);
   EXPECT_EQ(view.registeredLine, u"");
@@ -536,6 +541,51 @@ TEST_F(Form1PresenterTest, SeveralFilesBesideACommandLineRunLoseNothing) {
       EXPECT_EQ(fields.at(2), codes[fields.at(3)]) << entry.path();
     }
   }
+}
+
+TEST_F(Form1PresenterTest, ARunThatLeavesFewCodesSaysHowManyInItsList) {
+  machine.CopySample();
+  // Codes up to 3950 taken: the sample's new name gets 3951, and 48 are left.
+  WriteCp932(machine.driveC / "DATA" / "XKISHITU.TXT",
+             u"2001,砂質シルト,sM,sM,    ,0000\n2002,シルト質砂,mS,mS,    ,0000\n"
+             u"3950,泥,D,D,    ,0000\n5001,腐植土,Pt,Pt,    ,0000\n");
+  fs::create_directories(machine.driveC / "OUT");
+  Form1Presenter& presenter = Start();
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\OUT";
+  presenter.Command1Click();
+  presenter.RegisteredClick();
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_EQ(view.reports[0].lines.back(),
+            u"新しい土質名に付けられるコードは、残り 48 個です。"
+            u"土質名辞書の報告で辞書の中身を確かめられます。");
+}
+
+TEST_F(Form1PresenterTest,
+       TheDictionaryReportFromFile1TellsWhatTheDictionaryHoldsAndWritesNothing) {
+  machine.CopySample();
+  // 細砂 is 2100 in the main file; the extension gives it 2003 too.
+  const fs::path extension = machine.driveC / "DATA" / "XKISHITU.TXT";
+  WriteBytes(extension, ReadBytes(extension) + Cp932(u"2003,細砂,Fs,Fs,    ,0000\r\n"));
+  Form1Presenter& presenter = Start();
+  const auto before = Snapshot(machine.scratch.Root());
+
+  presenter.File1DictionaryClick();
+
+  EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
+  ExpectOneReport(u"土質名辞書の報告: C:\\DATA\\",
+                  {u"KISHITU.TXT: 記録 6 件", u"XKISHITU.TXT: 記録 4 件",
+                   u"重複した土質名: 細砂 — KISHITU.TXT 3 行目 2100、XKISHITU.TXT 4 行目 2003"});
+  EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
+
+  // A file that cannot be read stops the report with the message a run would show.
+  fs::remove(extension);
+  fs::create_directories(extension);
+  presenter.File1DictionaryClick();
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.boxes.shown[0].text, u"ファイルを開けません。\nC:\\DATA\\XKISHITU.TXT");
+  EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Exclamation);
+  EXPECT_EQ(view.reports.size(), 1u);
 }
 
 TEST_F(Form1PresenterTest, Command2ClosesTheWindow) {

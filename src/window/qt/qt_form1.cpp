@@ -119,12 +119,17 @@ void QtForm1::SetTabOrder() {
 void QtForm1::ShowFile1Menu(const QPoint& pos) {
   QListWidgetItem* item = File1->itemAt(pos);
   if (item == nullptr) item = File1->currentItem();
-  if (item == nullptr) return;
-  const std::size_t row = Row(File1->row(item));
   QMenu menu(File1);
-  const QAction* check = menu.addAction(ToQString(window_texts::kCheckEntry));
-  if (menu.exec(File1->viewport()->mapToGlobal(pos)) == check) {
+  QAction* check = menu.addAction(ToQString(window_texts::kCheckEntry));
+  // The dictionary needs no file; the check has none to go on without one.
+  check->setEnabled(item != nullptr);
+  const QAction* dictionary = menu.addAction(ToQString(window_texts::kDictionaryEntry));
+  const QAction* picked = menu.exec(File1->viewport()->mapToGlobal(pos));
+  if (picked == check && item != nullptr) {
+    const std::size_t row = Row(File1->row(item));
     Forward([&](Form1Presenter& p) { p.File1CheckClick(row); });
+  } else if (picked == dictionary) {
+    Forward([](Form1Presenter& p) { p.File1DictionaryClick(); });
   }
 }
 

@@ -55,7 +55,7 @@ class QtForm1 : public QWidget, public Form1View {
   void Connect();
   void SetTabOrder();
   // File1's context menu at pos (in its viewport): the check of the file there, else of the
-  // selected one.
+  // selected one, and the dictionary report.
   void ShowFile1Menu(const QPoint& pos);
   // Hands a user's action to the presenter, once one is attached.
   template <typename Event>

@@ -22,8 +22,9 @@
 #define IDC_REGISTERED 1016
 // Nor is the progress of several files, in the registered line's place.
 #define IDC_PROGRESS 1017
-// The entry of File1's context menu.
+// The entries of File1's context menu.
 #define IDM_CHECK 1100
+#define IDM_DICTIONARY 1101
 
 // The dialog that shows a report's lines.
 #define IDD_REPORT 101

@@ -204,6 +204,9 @@ void Win32Form1::Command(int id, int code) {
     case IDM_CHECK:
       if (menuRow_) Forward([&](Form1Presenter& p) { p.File1CheckClick(*menuRow_); });
       return;
+    case IDM_DICTIONARY:
+      Forward([](Form1Presenter& p) { p.File1DictionaryClick(); });
+      return;
     case IDOK:
       EnterPressed();
       return;
@@ -275,10 +278,12 @@ void Win32Form1::ShowFile1Menu(LPARAM at) {
     menuRow_ = HIWORD(hit) == 0 ? std::optional<std::size_t>(LOWORD(hit))
                                 : Selected(IDC_FILE1, LB_GETCURSEL);
   }
-  if (!menuRow_) return;
   const HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING, IDM_CHECK, ToWide(window_texts::kCheckEntry).c_str());
-  // The entry's command comes back to the dialog as WM_COMMAND.
+  // The dictionary needs no file; the check has none to go on without one.
+  AppendMenuW(menu, menuRow_ ? MF_STRING : MF_STRING | MF_GRAYED, IDM_CHECK,
+              ToWide(window_texts::kCheckEntry).c_str());
+  AppendMenuW(menu, MF_STRING, IDM_DICTIONARY, ToWide(window_texts::kDictionaryEntry).c_str());
+  // The entries' commands come back to the dialog as WM_COMMAND.
   TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, dialog_, nullptr);
   DestroyMenu(menu);
 }

@@ -61,7 +61,7 @@ class Win32Form1 : public Form1View {
   // File1's chosen rows, in the list's order.
   std::vector<std::size_t> ChosenFiles() const;
   // File1's context menu, at the pointer (or under the selected row when the keyboard asked):
-  // the check of the file under the pointer, else of the selected one.
+  // the check of the file under the pointer, else of the selected one, and the dictionary report.
   void ShowFile1Menu(LPARAM at);
   HWND Control(int id) const { return GetDlgItem(dialog_, id); }
   // The selected row of a list or combo box, when there is one.

@@ -230,7 +230,7 @@ class QtForm1Test : public QObject {
     QVERIFY(label3->text().isEmpty());
   }
 
-  void file1sCheckAndTheRegisteredLineReachThePresenter() {
+  void file1sMenuAndTheRegisteredLineReachThePresenter() {
     machine_->CopySample();
     Start();
     QWidget& form = *form_;
@@ -238,25 +238,34 @@ class QtForm1Test : public QObject {
     QCOMPARE(registered->parentWidget()->objectName(), QString("Frame3"));
     QVERIFY(registered->isHidden());
 
-    // The context menu of File1 on a file: its one entry runs the check of that file.
+    // The context menu of File1 on a file: its first entry runs the check of that file, its
+    // second the dictionary report.
     auto* file1 = Find<QListWidget>(form, "File1");
-    QString entry;
+    const auto pick = [&](int entry, QStringList& entries, ReportSeen& report) {
+      QTimer::singleShot(0, [&, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (const QAction* action : menu->actions()) entries << action->text();
+        ReadNextReport(report);
+        menu->setActiveAction(menu->actions()[entry]);
+        QTest::keyClick(menu, Qt::Key_Return);
+      });
+      const QPoint at = file1->visualItemRect(Item(file1, "sample.jdf")).center();
+      QContextMenuEvent event(QContextMenuEvent::Mouse, at, file1->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(file1->viewport(), &event);
+    };
+    QStringList entries;
     ReportSeen check;
-    QTimer::singleShot(0, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      QVERIFY(menu != nullptr && menu->actions().size() == 1);
-      entry = menu->actions()[0]->text();
-      ReadNextReport(check);
-      menu->setActiveAction(menu->actions()[0]);
-      QTest::keyClick(menu, Qt::Key_Return);
-    });
-    const QPoint at = file1->visualItemRect(Item(file1, "sample.jdf")).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, file1->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(file1->viewport(), &event);
-    QCOMPARE(entry, QStringLiteral("変換前の確認…"));
+    pick(0, entries, check);
+    QCOMPARE(entries, QStringList({"変換前の確認…", "土質名辞書の報告…"}));
     QCOMPARE(check.title, QStringLiteral("変換前の確認: C:\\WORK\\sample.jdf"));
     QVERIFY2(check.text.contains(QStringLiteral("土質名を登録します: 礫混じり砂")),
              qPrintable(check.text));
+    ReportSeen dictionary;
+    pick(1, entries, dictionary);
+    QCOMPARE(dictionary.title, QStringLiteral("土質名辞書の報告: C:\\DATA\\"));
+    QVERIFY2(dictionary.text.startsWith(QStringLiteral("KISHITU.TXT: 記録 6 件\n")),
+             qPrintable(dictionary.text));
 
     // A run that registered names shows how many; a click lists them.
     Click(file1, "sample.jdf");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "run/messages.h"
 #include "window/form1_layout.h"
@@ -167,7 +168,7 @@ TEST_F(Win32Form1Test, UserActionsReachThePresenter) {
   EXPECT_FALSE(IsWindow(form_.Window()));
 }
 
-TEST_F(Win32Form1Test, File1sCheckAndTheRegisteredLineReachThePresenter) {
+TEST_F(Win32Form1Test, File1sMenuAndTheRegisteredLineReachThePresenter) {
   machine_.CopySample();
   std::filesystem::create_directories(machine_.driveC / "OUT");
   Start();
@@ -184,28 +185,36 @@ TEST_F(Win32Form1Test, File1sCheckAndTheRegisteredLineReachThePresenter) {
   SendMessageW(file1, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
   POINT at{row.left + 3, row.top + 3};
   ClientToScreen(file1, &at);
-  Text entry;
+  std::vector<Text> entries;
   {
     const FromModalLoop readMenu([&] {
       const HWND menuWindow = FindWindowW(L"#32768", nullptr);
       if (menuWindow == nullptr) return false;
       const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
-      wchar_t text[64] = {};
-      GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
-      entry = FromWide(text);
+      for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        entries.push_back(FromWide(text));
+      }
       EndMenu();
       return true;
     });
     SendMessageW(form_.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(file1),
                  MAKELPARAM(at.x, at.y));
   }
-  EXPECT_EQ(entry, u"変換前の確認…");
+  EXPECT_EQ(entries, std::vector<Text>({u"変換前の確認…", u"土質名辞書の報告…"}));
   Text report;
   {
     const FromModalLoop read(ReadReport(u"変換前の確認: C:\\WORK\\sample.jdf", report));
     SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_CHECK, 0), 0);
   }
   EXPECT_NE(report.find(u"\r\n土質名を登録します: 礫混じり砂"), Text::npos) << Utf8(report);
+  Text dictionary;
+  {
+    const FromModalLoop read(ReadReport(u"土質名辞書の報告: C:\\DATA\\", dictionary));
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DICTIONARY, 0), 0);
+  }
+  EXPECT_TRUE(dictionary.starts_with(u"KISHITU.TXT: 記録 6 件\r\n")) << Utf8(dictionary);
 
   // A run that registered names shows how many; a click lists them.
   SendMessageW(file1, LB_SETSEL, TRUE, 2);
