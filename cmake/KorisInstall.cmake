@@ -6,9 +6,18 @@ if(TARGET koris2nv)
   install(TARGETS koris2nv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 if(TARGET koris2nv AND NOT WIN32)
+  # The desktop entry opens *.jdf files, the MIME type that tells file managers which files
+  # those are; the desktop's own triggers (update-mime-database, update-desktop-database) take
+  # both in when a package installs them.
   install(FILES packaging/linux/koris2nv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES packaging/linux/koris2nv-jdf.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
   install(FILES packaging/linux/koris2nv.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The drawn sizes too, for desktops and toolkits that read no SVG.
+  foreach(size IN LISTS KORIS_ICON_SIZES)
+    install(FILES ${KORIS_ICON_DIR}/${size}/koris2nv.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
 endif()
 
 configure_file(packaging/linux/koris2nv-cli.1 ${CMAKE_BINARY_DIR}/koris2nv-cli.1 @ONLY)

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
-#   scripts/ensure-packages.sh            the Linux build, its tests and the window
+#   scripts/ensure-packages.sh            the Linux build, its tests and the window (its icon
+#                                         drawn by librsvg2-bin; the installed MIME type and
+#                                         desktop entry checked with shared-mime-info and
+#                                         desktop-file-utils)
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
 #                                         Wine for 64-bit programs, the GoogleTest sources,
 #                                         NSIS for the setup program, the Japanese locale's
-#                                         sources for trying it in Japanese, and the JSON
-#                                         header (nlohmann-json3-dev)
+#                                         sources for trying it in Japanese, the JSON
+#                                         header (nlohmann-json3-dev), and what draws the
+#                                         programs' icon from its SVG into a .ico (librsvg2-bin,
+#                                         icoutils)
 #   scripts/ensure-packages.sh windows-screen   what a Windows window under Wine needs on a
 #                                         virtual X display: Wine's fonts, Japanese fonts, the
 #                                         locale definitions, the X tools that photograph it
@@ -14,13 +19,13 @@ set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
   packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis
-            locales nlohmann-json3-dev)
+            locales nlohmann-json3-dev librsvg2-bin icoutils)
 elif [ "${1:-}" = windows-screen ]; then
   packages=(fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm)
 else
   packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev qt6-translations-l10n libgtest-dev
             googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
-            libclang-rt-14-dev dpkg-dev)
+            libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils)
 fi
 
 missing=()

@@ -30,8 +30,11 @@ cp "$build/bin/koris2nv.exe" "$build/bin/koris2nv-cli.exe" "$stage/"
 sed "s/@PROJECT_VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt >"$stage/README.txt"
 (cd build/dist && cmake -E tar cf "$name.zip" --format=zip "$name")
 
-# The setup's menu entry is named and described as the Linux desktop entry is.
-desktop_entry() { sed -n "s/^$1=//p" packaging/linux/koris2nv.desktop | sed 's/\$/$$/g; s/"/$\\"/g'; }
+# The setup's menu entry is named and described as the Linux desktop entry is, the data files'
+# type as the Linux MIME type.
+nsis_string() { sed 's/\$/$$/g; s/"/$\\"/g'; }
+desktop_entry() { sed -n "s/^$1=//p" packaging/linux/koris2nv.desktop | nsis_string; }
+mime_comment() { sed -n "s|^ *<comment$1>\(.*\)</comment>\$|\1|p" packaging/linux/koris2nv-jdf.xml | nsis_string; }
 defines="$build/koris2nv-setup.nsh"
 {
   echo "!define VERSION \"$version\""
@@ -41,6 +44,8 @@ defines="$build/koris2nv-setup.nsh"
   echo "!define NAME_JA \"$(desktop_entry 'Name\[ja\]')\""
   echo "!define COMMENT_EN \"$(desktop_entry 'Comment')\""
   echo "!define COMMENT_JA \"$(desktop_entry 'Comment\[ja\]')\""
+  echo "!define JDF_TYPE_EN \"$(mime_comment '')\""
+  echo "!define JDF_TYPE_JA \"$(mime_comment ' xml:lang="ja"')\""
 } >"$defines"
 # -WX: a warning fails the setup as it fails the build.
 makensis_log=$(makensis -V2 -WX -INPUTCHARSET UTF8 "-DDEFINES=$PWD/$defines" \

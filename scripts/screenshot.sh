@@ -3,7 +3,8 @@
 # build/screenshot.png as it opens, and build/screenshot-question.png with the question box a run
 # into a missing folder asks (its Yes and No in Japanese). Then the same for the native window of
 # the Windows build under Wine: build/screenshot-windows.png and
-# build/screenshot-windows-question.png.
+# build/screenshot-windows-question.png, and that window on a monitor of 150 %:
+# build/screenshot-windows-150.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
@@ -63,6 +64,8 @@ for font in 'MS UI Gothic' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma' 'MS Gothic' 
     >/dev/null 2>&1
 done
 cp "$sample/config/koris2nv/ZovrinV5.ini" "$WINEPREFIX/drive_c/windows/system32/"
+# The density of a plain monitor (the picture at 150 % below sets another).
+"$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
 
 # Inside an 800x600 Wine desktop the window stands centred below its title bar, so its controls
 # are at the places of the Qt window's, the title bar lower.
@@ -91,3 +94,19 @@ xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
   "$WINESERVER" -k
 ' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
 echo "Saved $shots/screenshot-windows.png and $shots/screenshot-windows-question.png"
+
+# The native window on a monitor of 150 %: Wine's density 144 DPI, which a program reads when it
+# starts. The window lays itself out for it (the manifest says it can), so its text is drawn
+# sharp at that size and no control is cut off.
+"$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+"$WINESERVER" -k
+xvfb-run --auto-servernum --server-args="-screen 0 1100x860x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  "$WINE64" explorer /desktop=koris2nv,1100x860 "$2" &
+  sleep 15
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$3/screenshot-windows-150.png"
+  "$WINESERVER" -k
+' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
+"$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
+echo "Saved $shots/screenshot-windows-150.png"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build given into a scratch prefix and checks the layout, then converts the bundled
+# Installs the build given into a scratch prefix and checks the layout (with the window: the
+# desktop entry, the MIME type of *.jdf, the icon at every size), then converts the bundled
 # sample with a new soil name from the installed command line: the run completes with exit status 0
 # and leaves the marker in the user's system folder, not beside the installed program.
 #   installed_layout.sh BUILD_DIR SOURCE_DIR
@@ -18,9 +19,27 @@ for file in bin/koris2nv-cli share/man/man1/koris2nv-cli.1 share/koris2nv/exampl
 done
 if grep -q '^KORIS_WINDOW:BOOL=ON' "$build/CMakeCache.txt"; then
   for file in bin/koris2nv share/applications/koris2nv.desktop \
-    share/icons/hicolor/scalable/apps/koris2nv.svg; do
+    share/icons/hicolor/scalable/apps/koris2nv.svg share/mime/packages/koris2nv-jdf.xml; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
   done
+  # Each drawn size is a PNG of that size (width and height in its header).
+  png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
+  for size in 16 24 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/koris2nv.png"
+    [ "$(head -c4 "$png" | tail -c3)" = PNG ] && [ "$(png_size "$png")" = "${size}x${size}" ] ||
+      { echo "no ${size}x${size} icon"; exit 1; }
+  done
+  # The desktop entry is valid and takes several files; the MIME type it names is the one the
+  # installed XML declares, and the desktop's own tool reads that XML into a database where
+  # *.jdf is that type.
+  entry="$prefix/share/applications/koris2nv.desktop"
+  desktop-file-validate "$entry" || { echo "the desktop entry is not valid"; exit 1; }
+  grep -qx 'Exec=koris2nv %F' "$entry" || { echo "the desktop entry takes no files"; exit 1; }
+  type=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$entry")
+  [ -n "$type" ] || { echo "the desktop entry names no MIME type"; exit 1; }
+  update-mime-database "$prefix/share/mime" >/dev/null
+  [ -f "$prefix/share/mime/$type.xml" ] || { echo "$type is not in the MIME database"; exit 1; }
+  grep -q "^50:$type:\*\.jdf\$" "$prefix/share/mime/globs2" || { echo "*.jdf is not $type"; exit 1; }
 fi
 "$prefix/bin/koris2nv-cli" --version | grep -q '^koris2nv-cli [0-9]' || { echo "no version"; exit 1; }
 

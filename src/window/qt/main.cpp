@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "window/desktop_program.h"
+#include "window/qt/program_identity.h"
 #include "window/qt/qt_form1.h"
 #include "window/qt/qt_message_boxes.h"
 #include "window/qt/standard_texts.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   koris::UseJapaneseStandardTexts(app);
+  koris::UseProgramIdentity();
   koris::QtMessageBoxes boxes;
   koris::QtForm1 form(boxes);
   // Files named on the command line (opened from the file manager, dropped on the icon) are the

@@ -86,6 +86,7 @@ Win32Form1::Win32Form1(HINSTANCE instance)
   dialog_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_FORM1), nullptr, DialogProc,
                                reinterpret_cast<LPARAM>(this));
   SetText(dialog_, form1::kTitle);
+  scale_.Attach(instance, dialog_, form1::kWidth, form1::kHeight);
   PlaceControls();
 }
 
@@ -95,18 +96,13 @@ Win32Form1::~Win32Form1() {
 }
 
 void Win32Form1::PlaceControls() {
-  RECT frame{0, 0, form1::Pixels(form1::kWidth), form1::Pixels(form1::kHeight)};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)));
-  SetWindowPos(dialog_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const Placed& control : kControls) {
     const form1::Place at = form1::InClientArea(control.place);
     const HWND window = Control(control.id);
-    int height = form1::Pixels(at.height);
+    int height = scale_.Pixels(at.height);
     if (control.id == IDC_DRIVE1 || control.id == IDC_DRIVE2) height *= kDroppedRows;
-    SetWindowPos(window, nullptr, form1::Pixels(at.left), form1::Pixels(at.top),
-                 form1::Pixels(at.width), height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, scale_.Pixels(at.left), scale_.Pixels(at.top),
+                 scale_.Pixels(at.width), height, SWP_NOZORDER | SWP_NOACTIVATE);
     SetText(window, control.place.caption);
   }
 }
@@ -157,6 +153,10 @@ INT_PTR Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The background, the labels and the frames share the light grey.
       SetBkColor(reinterpret_cast<HDC>(wParam), RGB(form1::kGrey, form1::kGrey, form1::kGrey));
       return reinterpret_cast<INT_PTR>(grey_);
+    case WM_GETDPISCALEDSIZE:
+    case WM_DPICHANGED:
+      if (scale_.Handle(message, wParam, lParam)) PlaceControls();
+      return TRUE;
     case WM_CLOSE:
       Close();
       return TRUE;

@@ -10,6 +10,7 @@
 
 #include "window/form1_presenter.h"
 #include "window/form1_view.h"
+#include "window/win32/dpi_scale.h"
 
 namespace koris {
 
@@ -74,6 +75,7 @@ class Win32Form1 : public Form1View {
   HINSTANCE instance_;
   HWND dialog_ = nullptr;
   HBRUSH grey_ = nullptr;
+  DpiScale scale_;
   Form1Presenter* presenter_ = nullptr;
   bool busy_ = false;
   std::optional<std::size_t> menuRow_;  // the row File1's context menu was opened on
