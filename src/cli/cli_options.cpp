@@ -6,11 +6,14 @@ const char kUsage[] =
     "Usage: koris2nv-cli [--yes|--no] [--data-folder FOLDER] SOURCE DESTINATION\n"
     "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] [--json] SOURCE... DESTINATION\n"
     "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
+    "       koris2nv-cli --to-jdf XML JDF\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
     "reports what it did: each output file, each soil name registered, each problem.\n"
-    "With several SOURCEs, or a folder (every *.jdf in it), each data file goes into\n"
+    "SOURCE may also be a boring exchange file (BEDnnnn.XML, any name ending in .xml), converted\n"
+    "as the data file it makes. With several SOURCEs, or a folder (every *.jdf and *BED*.xml in\n"
+    "it, not the index BORING.XML), each file goes into\n"
     "DESTINATION\\<its name without extension>, as a run of its own would convert it; a name\n"
     "an earlier file of the call took gets ~2, ~3, ... appended. A summary ends the output.\n"
     "  SOURCE       the data file: a native path, absolute or relative to the current folder,\n"
@@ -25,6 +28,9 @@ const char kUsage[] =
     "  --check      reads SOURCE, the tables and the soil-name dictionary and reports what a\n"
     "               run would do, the names it would register included; writes nothing\n"
     "  --json       the report as one JSON document on stdout instead of lines\n"
+    "  --to-jdf XML JDF\n"
+    "               writes the data file that the exchange file XML makes, to look at; problems\n"
+    "               on stdout, as a run reports them\n"
     "  --version    prints the program's name and version\n"
     "Native paths are turned into drive form: Z: is the root of the file system, and further\n"
     "drive letters are the links in dosdevices/ beside ZovrinV5.ini in $XDG_CONFIG_HOME/koris2nv\n"
@@ -54,6 +60,8 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       options.check = true;
     } else if (*arg == "--json") {
       options.json = true;
+    } else if (*arg == "--to-jdf") {
+      options.toJdf = true;
     } else if (*arg == "--yes" || *arg == "--no") {
       const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
@@ -73,6 +81,15 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     } else {
       return UsageError{"unknown option " + *arg};
     }
+  }
+  if (options.toJdf) {
+    if (options.check || options.json || options.createFolder || options.dataFolder) {
+      return UsageError{"--to-jdf takes no other option"};
+    }
+    if (paths.size() != 2) return UsageError{"--to-jdf takes XML and JDF"};
+    options.sources = {paths[0]};
+    options.destination = paths[1];
+    return options;
   }
   if (options.check) {
     if (options.createFolder) return UsageError{"--check makes no folder: no --yes or --no"};

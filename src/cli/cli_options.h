@@ -12,8 +12,9 @@ struct Options {
   std::optional<std::string> dataFolder;  // --data-folder, instead of the settings file
   bool check = false;                     // --check: what a run would do, nothing written
   bool json = false;                      // --json: the report as one JSON document
+  bool toJdf = false;                     // --to-jdf: an exchange file's data file, written
   std::vector<std::string> sources;       // as given (UTF-8); one for a check or a single run
-  std::string destination;                // empty for a check
+  std::string destination;                // empty for a check; the data file for --to-jdf
 };
 
 struct HelpWanted {};

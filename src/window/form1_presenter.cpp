@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "conversion/conversion_run.h"
+#include "conversion/source_files.h"
 #include "platform/ascii.h"
 #include "platform/file_error.h"
 #include "run/messages.h"
@@ -14,7 +15,6 @@ namespace koris {
 
 namespace {
 
-constexpr char16_t kSourcePattern[] = u"*.jdf";
 
 // A drive as the drive lists name it: "c:".
 Text DriveName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
@@ -151,7 +151,7 @@ void Form1Presenter::Dir1Change() {
   const Text& folder = PickerOf(Side::Source).folder;
   files_.clear();
   try {
-    files_ = session_.files.ListFiles(folder, kSourcePattern);
+    files_ = session_.files.ListFiles(folder, kSourceFilePattern);
   } catch (const FileError&) {
     // A folder that cannot be listed offers no files.
   }

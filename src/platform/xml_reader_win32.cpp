@@ -1,0 +1,177 @@
+#include <windows.h>
+#include <objbase.h>
+#include <xmllite.h>
+
+#include <deque>
+#include <new>
+
+#include "platform/xml_reader.h"
+
+namespace koris {
+namespace {
+
+// MinGW-w64 has the header of XmlLite but no import library: the reader comes from the system's
+// DLL, loaded once.
+using CreateXmlReaderFn = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
+
+CreateXmlReaderFn CreateReaderFunction() {
+  static const CreateXmlReaderFn create = [] {
+    HMODULE module = LoadLibraryW(L"xmllite.dll");
+    FARPROC proc = module ? GetProcAddress(module, "CreateXmlReader") : nullptr;
+    return reinterpret_cast<CreateXmlReaderFn>(reinterpret_cast<void (*)()>(proc));
+  }();
+  if (!create) throw std::bad_alloc();
+  return create;
+}
+
+// The pieces fed so far, read by the parser as its stream. While more may come an empty stream
+// answers E_PENDING, and the parser stops where it is until the next piece.
+class PieceStream : public ISequentialStream {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(ISequentialStream)) {
+      *object = static_cast<ISequentialStream*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  // Owned by the reader object, which outlives the parser's use of it.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  HRESULT STDMETHODCALLTYPE Read(void* into, ULONG wanted, ULONG* read) override {
+    ULONG given = 0;
+    auto* bytes = static_cast<char*>(into);
+    while (given < wanted && !bytes_.empty()) {
+      bytes[given++] = bytes_.front();
+      bytes_.pop_front();
+    }
+    if (read) *read = given;
+    if (given > 0) return S_OK;
+    return ended_ ? S_FALSE : E_PENDING;
+  }
+  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+
+  void Add(std::string_view piece) { bytes_.insert(bytes_.end(), piece.begin(), piece.end()); }
+  void End() { ended_ = true; }
+
+ private:
+  std::deque<char> bytes_;
+  bool ended_ = false;
+};
+
+class XmlLiteReader : public XmlReader {
+ public:
+  explicit XmlLiteReader(XmlHandler& handler) : handler_(handler) {
+    IXmlReader* reader = nullptr;
+    if (FAILED(CreateReaderFunction()(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader),
+                                      nullptr))) {
+      throw std::bad_alloc();
+    }
+    reader_ = reader;
+    // No DTD at all (the caller has taken out a declaration that only names one), and nothing
+    // resolved from outside.
+    reader_->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
+    reader_->SetProperty(XmlReaderProperty_XmlResolver, 0);
+    reader_->SetInput(&stream_);
+  }
+  ~XmlLiteReader() override { reader_->Release(); }
+  XmlLiteReader(const XmlLiteReader&) = delete;
+  XmlLiteReader& operator=(const XmlLiteReader&) = delete;
+
+  void Feed(std::string_view piece) override {
+    stream_.Add(piece);
+    Pump(false);
+  }
+
+  void Finish() override {
+    stream_.End();
+    Pump(true);
+  }
+
+ private:
+  void Pump(bool atEnd) {
+    for (;;) {
+      XmlNodeType type = XmlNodeType_None;
+      const HRESULT result = reader_->Read(&type);
+      if (result == E_PENDING) return;
+      if (result == S_FALSE) {
+        if (atEnd && depth_ > 0) Fail(MX_E_INPUTEND, atEnd);
+        return;
+      }
+      if (FAILED(result)) Fail(result, atEnd);
+      Tell(type);
+    }
+  }
+
+  void Tell(XmlNodeType type) {
+    switch (type) {
+      case XmlNodeType_Element: {
+        const bool empty = reader_->IsEmptyElement();
+        const Text name = Value(&IXmlReader::GetLocalName);
+        std::vector<Text> texts;
+        for (HRESULT a = reader_->MoveToFirstAttribute(); a == S_OK;
+             a = reader_->MoveToNextAttribute()) {
+          texts.push_back(Value(&IXmlReader::GetLocalName));
+          texts.push_back(Value(&IXmlReader::GetValue));
+        }
+        reader_->MoveToElement();
+        std::vector<XmlAttribute> views;
+        for (std::size_t i = 0; i + 1 < texts.size(); i += 2) views.push_back({texts[i], texts[i + 1]});
+        handler_.StartElement(name, views);
+        if (empty) {
+          handler_.EndElement(name);
+        } else {
+          ++depth_;
+        }
+        break;
+      }
+      case XmlNodeType_EndElement:
+        --depth_;
+        handler_.EndElement(Value(&IXmlReader::GetLocalName));
+        break;
+      case XmlNodeType_Text:
+      case XmlNodeType_CDATA:
+      case XmlNodeType_Whitespace:
+        handler_.Characters(Value(&IXmlReader::GetValue));
+        break;
+      default:
+        break;
+    }
+  }
+
+  Text Value(HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(LPCWSTR*, UINT*)) {
+    LPCWSTR text = nullptr;
+    UINT length = 0;
+    if (FAILED((reader_->*get)(&text, &length)) || !text) return Text();
+    return Text(reinterpret_cast<const char16_t*>(text), length);
+  }
+
+  [[noreturn]] void Fail(HRESULT result, bool atEnd) {
+    XmlError error;
+    UINT line = 0;
+    if (SUCCEEDED(reader_->GetLineNumber(&line))) error.line = line;
+    const auto code = static_cast<unsigned long>(result);
+    if (code == WC_E_DTDPROHIBITED || code == WC_E_UNDECLAREDENTITY) {
+      error.fault = XmlFault::Entity;
+    } else if (atEnd && (code == MX_E_INPUTEND || depth_ > 0)) {
+      error.fault = XmlFault::CutOff;
+    }
+    throw error;
+  }
+
+  XmlHandler& handler_;
+  PieceStream stream_;
+  IXmlReader* reader_ = nullptr;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<XmlReader> MakeXmlReader(XmlHandler& handler) {
+  return std::make_unique<XmlLiteReader>(handler);
+}
+
+}  // namespace koris
