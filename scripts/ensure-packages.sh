@@ -19,9 +19,8 @@ elif [ "${1:-}" = windows-screen ]; then
   packages=(fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm)
 else
   packages=(cmake make g++ pkg-config libicu-dev libexpat1-dev qt6-base-dev qt6-translations-l10n
-            libgtest-dev
-            googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
-            libclang-rt-14-dev dpkg-dev)
+            libgtest-dev googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool
+            netpbm clang libclang-rt-14-dev dpkg-dev)
 fi
 
 missing=()

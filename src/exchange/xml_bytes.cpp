@@ -14,8 +14,8 @@ constexpr std::size_t kDecidingBytes = 1024;
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// Valid UTF-8, where a sequence cut by the end of the bytes counts when more may follow.
-bool IsUtf8(std::string_view bytes, bool complete) {
+// Valid UTF-8, where a sequence cut by the end of the bytes counts.
+bool IsUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -30,7 +30,7 @@ bool IsUtf8(std::string_view bytes, bool complete) {
       return false;
     }
     for (std::size_t k = 1; k < length; ++k) {
-      if (i + k >= bytes.size()) return !complete;
+      if (i + k >= bytes.size()) return true;
       if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
     }
     i += length;
@@ -110,7 +110,7 @@ void XmlBytes::Finish() {
     prologDone_ = true;
     Pass(NeutralProlog(std::exchange(held_, {})));
   }
-  if (encoding_ == Encoding::Undecided) Decide(true);
+  if (encoding_ == Encoding::Undecided) Decide();
   if (encoding_ == Encoding::Cp932) {
     Text text;
     decoder_.Finish(text);
@@ -132,11 +132,13 @@ void XmlBytes::Pass(std::string_view bytes) {
     bytes.remove_prefix(ascii);
   }
   held_.append(bytes);
-  if (held_.size() >= kDecidingBytes) Decide(false);
+  if (held_.size() >= kDecidingBytes) Decide();
 }
 
-void XmlBytes::Decide(bool atEnd) {
-  encoding_ = IsUtf8(held_, atEnd) ? Encoding::Utf8 : Encoding::Cp932;
+void XmlBytes::Decide() {
+  // A sequence cut by the end counts: a file cut in the middle of a character is still UTF-8,
+  // and the parser tells it as cut off.
+  encoding_ = IsUtf8(held_) ? Encoding::Utf8 : Encoding::Cp932;
   Send(std::exchange(held_, {}));
 }
 

@@ -23,7 +23,7 @@ class XmlBytes {
  private:
   enum class Encoding { Undecided, Utf8, Cp932 };
   void Pass(std::string_view bytes);
-  void Decide(bool atEnd);
+  void Decide();
   void Send(std::string_view bytes);
 
   XmlReader& reader_;
