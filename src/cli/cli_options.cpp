@@ -83,8 +83,9 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     }
   }
   if (options.toJdf) {
-    if (options.check || options.json || options.createFolder || options.dataFolder) {
-      return UsageError{"--to-jdf takes no other option"};
+    // The data folder plays no part; naming it is harmless.
+    if (options.check || options.json || options.createFolder) {
+      return UsageError{"--to-jdf takes no --check, --json, --yes or --no"};
     }
     if (paths.size() != 2) return UsageError{"--to-jdf takes XML and JDF"};
     options.sources = {paths[0]};

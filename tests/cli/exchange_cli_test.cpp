@@ -65,8 +65,8 @@ TEST_F(ExchangeRuns, OfADeliveryFolderAreItsBedFilesNotItsIndex) {
   test::WriteBytes(scratch_ / "DELIVERY/BED0001.XML", ReadBytes(kExchangeFixtures / "BED0300.XML"));
   test::WriteBytes(scratch_ / "DELIVERY/bed0002.xml", ReadBytes(kExchangeFixtures / "BED0110.XML"));
   test::WriteBytes(scratch_ / "DELIVERY/BORING.XML", "<ボーリング一覧/>");
-  test::WriteBytes(scratch_ / "DELIVERY/A.jdf", ReadBytes(kExchangeFixtures / "BED0300.jdf"));
-  const CliResult result = scratch_.Run({"--yes", "DELIVERY", "OUT"});
+  test::WriteBytes(scratch_ / "LOGS/A.jdf", ReadBytes(kExchangeFixtures / "BED0300.jdf"));
+  const CliResult result = scratch_.Run({"--yes", "DELIVERY", "LOGS/A.jdf", "OUT"});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
   EXPECT_TRUE(fs::exists(scratch_ / "OUT/A/X1.TXT"));
   EXPECT_TRUE(fs::exists(scratch_ / "OUT/BED0001/X1.TXT"));
