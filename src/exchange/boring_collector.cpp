@@ -47,8 +47,8 @@ void BoringCollector::StartRoot(TextView name, const std::vector<XmlAttribute>& 
   if (!version) throw RunFault(import_messages::UnknownVersion(file_, versionText), file_);
   log_.version = *version;
   const HeaderPaths& own = HeaderPathsOf(*version);
-  for (const TextView path : {own.startDate, own.endDate, own.start[0], own.start[1],
-                              own.start[2], own.end[0], own.end[1], own.end[2], own.elevation}) {
+  for (const TextView path : {own.startDate, own.endDate, own.start[0], own.start[1], own.start[2],
+                              own.end[0], own.end[1], own.end[2], own.elevation}) {
     if (!path.empty()) wanted_.insert(Text(path));
   }
   rooted_ = true;
@@ -127,8 +127,7 @@ void BoringCollector::NoteCharactersWithoutForm(TextView element, TextView text)
     if (character[0] < 0x80 || EncodeCp932(character) != "\xFC\xFC") continue;
     const Text key = Text(element) + u'\n' + Text(character);
     if (!noted_.insert(key).second) continue;
-    problems_.push_back(
-        {import_messages::NoCp932Form(file_, element, character), file_, 0, 0});
+    problems_.push_back({import_messages::NoCp932Form(file_, element, character), file_, 0, 0});
   }
 }
 

@@ -36,12 +36,12 @@ class BoringCollector : public XmlHandler {
   std::set<Text> noted_;  // element and character already reported
 
   bool rooted_ = false;
-  std::vector<Text> open_;  // names of the open elements below the root
-  Text path_;               // the same joined by "/"
+  std::vector<Text> open_;                     // names of the open elements below the root
+  Text path_;                                  // the same joined by "/"
   std::vector<XmlRecord>* records_ = nullptr;  // the kind of the record open now
-  bool capturing_ = false;  // the element open now is a field or a header path
+  bool capturing_ = false;                     // the element open now is a field or a header path
   Text captured_;
-  std::size_t kept_ = 0;    // characters kept so far
+  std::size_t kept_ = 0;  // characters kept so far
 };
 
 }  // namespace koris

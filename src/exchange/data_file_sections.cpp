@@ -140,9 +140,9 @@ class SectionBuilder {
       const auto colour = colours.lower_bound(bottom);
       lines.push_back(boundary.depth);
       lines.push_back(boundary.layer ? OneLine(boundary.layer->Field(names_.layerName)) : Text());
-      const TextView symbol =
-          boundary.layer && !names_.layerSymbol.empty() ? boundary.layer->Field(names_.layerSymbol)
-                                                        : TextView();
+      const TextView symbol = boundary.layer && !names_.layerSymbol.empty()
+                                  ? boundary.layer->Field(names_.layerSymbol)
+                                  : TextView();
       lines.push_back(symbol.empty() ? Text() : u"@" + OneLine(symbol));
       lines.push_back(colour == colours.end() ? Text() : colour->second);
       lines.push_back(Text());
@@ -156,8 +156,7 @@ class SectionBuilder {
   Text Reading(TextView blowsElement, TextView penetrationElement, const XmlRecord& test,
                bool inTenths) const {
     const Text blows = Count(blowsElement, test.Field(blowsElement));
-    const Text penetration =
-        Count(penetrationElement, test.Field(penetrationElement), inTenths);
+    const Text penetration = Count(penetrationElement, test.Field(penetrationElement), inTenths);
     if (penetration.empty()) return blows;
     return blows + u"/" + penetration;
   }
@@ -167,7 +166,8 @@ class SectionBuilder {
     std::vector<Text> lines;
     for (const XmlRecord& test : log_.tests) {
       lines.push_back(Depth(names_.testStart, test.Field(names_.testStart)));
-      lines.push_back(Reading(names_.totalBlows, names_.totalPenetration, test, names_.millimetres));
+      lines.push_back(
+          Reading(names_.totalBlows, names_.totalPenetration, test, names_.millimetres));
       for (std::size_t i = 0; i < 3; ++i) {
         lines.push_back(Reading(names_.incrementBlows[i], names_.incrementPenetration[i], test,
                                 names_.millimetres));

@@ -85,7 +85,8 @@ void ExchangeImport::Feed(std::string_view piece) {
 ImportedDataFile ExchangeImport::Finish() {
   parts_->Parse([&] { parts_->bytes.Finish(); });
   ImportedSections sections = SectionsOf(parts_->collector.Log(), parts_->map, parts_->file);
-  ImportedDataFile result{DataFileBytes(sections.sections), std::move(parts_->collector.Problems())};
+  ImportedDataFile result{DataFileBytes(sections.sections),
+                          std::move(parts_->collector.Problems())};
   for (RunProblem& problem : sections.problems) result.problems.push_back(std::move(problem));
   return result;
 }

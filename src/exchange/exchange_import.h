@@ -14,9 +14,9 @@ namespace koris {
 bool IsExchangeFile(TextView path);
 
 struct ImportedDataFile {
-  std::string bytes;                  // code page 932, lines ended by CR LF
-  std::vector<RunProblem> problems;   // what does not stop a run: a character without a code
-                                      // page 932 form, a date the header cannot carry
+  std::string bytes;                 // code page 932, lines ended by CR LF
+  std::vector<RunProblem> problems;  // what does not stop a run: a character without a code
+                                     // page 932 form, a date the header cannot carry
 };
 
 // The exchange file's bytes in pieces, as they are read.

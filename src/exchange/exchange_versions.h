@@ -16,28 +16,28 @@ std::optional<DtdVersion> VersionNamed(TextView attribute);
 
 // The records of コア情報 the import reads and their fields.
 struct RecordNames {
-  TextView layer;               // one per layer, by its bottom depth
+  TextView layer;  // one per layer, by its bottom depth
   TextView layerBottom;
   TextView layerName;
-  TextView layerSymbol;         // empty where the version has none
-  TextView colour;              // colour intervals, by their bottom depths
+  TextView layerSymbol;  // empty where the version has none
+  TextView colour;       // colour intervals, by their bottom depths
   TextView colourBottom;
   TextView colourName;
-  TextView remark;              // observation remarks, from a top to a bottom depth
+  TextView remark;  // observation remarks, from a top to a bottom depth
   TextView remarkTop;
   TextView remarkBottom;
   TextView remarkText;
-  TextView test;                // standard penetration tests
+  TextView test;  // standard penetration tests
   TextView testStart;
   std::array<TextView, 3> incrementBlows;
   std::array<TextView, 3> incrementPenetration;
   TextView totalBlows;
   TextView totalPenetration;
-  bool millimetres = false;     // penetrations in millimetres (4.00), else centimetres
-  TextView water;               // water levels in the hole
+  bool millimetres = false;  // penetrations in millimetres (4.00), else centimetres
+  TextView water;            // water levels in the hole
   TextView waterLevel;
-  TextView waterDate;           // one date "YYYY-MM-DD", or empty where the version splits it:
-  TextView waterMonth;          // month and day of their own (1.10)
+  TextView waterDate;   // one date "YYYY-MM-DD", or empty where the version splits it:
+  TextView waterMonth;  // month and day of their own (1.10)
   TextView waterDay;
 };
 

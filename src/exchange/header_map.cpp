@@ -74,7 +74,8 @@ HeaderMap ParseHeaderMap(TextView text, TextView file) {
     if (equals == Text::npos || !header) {
       throw RunFault(import_messages::BadHeaderMapLine(file, number), Text(file), 0, number);
     }
-    map.paths[static_cast<std::size_t>(*header - 1)] = PathsOf(TextView(content).substr(equals + 1));
+    map.paths[static_cast<std::size_t>(*header - 1)] =
+        PathsOf(TextView(content).substr(equals + 1));
   }
   return map;
 }

@@ -9,6 +9,9 @@ Text Quoted(TextView text) { return u"「" + Text(text) + u"」"; }
 
 Text InFile(Text message, TextView file) { return message + u"\n" + Text(file); }
 
+// "交換用データの要素「E」の" followed by what of it.
+Text OfElement(TextView element) { return u"交換用データの要素" + Quoted(element) + u"の"; }
+
 }  // namespace
 
 Text NotXml(TextView file, long long line) {
@@ -19,9 +22,9 @@ Text NotXml(TextView file, long long line) {
 Text CutOff(TextView file) { return InFile(u"交換用データ（XML）が途中で終わっています。", file); }
 
 Text EntityRefused(TextView file, long long line) {
-  return InFile(u"交換用データの DTD の宣言や実体は読みません（" + messages::Number(line) +
-                    u" 行目）。",
-                file);
+  return InFile(
+      u"交換用データの DTD の宣言や実体は読みません（" + messages::Number(line) + u" 行目）。",
+      file);
 }
 
 Text NotBoringFile(TextView file, TextView root) {
@@ -36,9 +39,7 @@ Text UnknownVersion(TextView file, TextView version) {
 }
 
 Text NotANumber(TextView file, TextView element, TextView text) {
-  return InFile(u"交換用データの要素" + Quoted(element) + u"の値" + Quoted(text) +
-                    u"は数値ではありません。",
-                file);
+  return InFile(OfElement(element) + u"値" + Quoted(text) + u"は数値ではありません。", file);
 }
 
 Text TooLarge(TextView file) {
@@ -47,28 +48,29 @@ Text TooLarge(TextView file) {
 }
 
 Text BadHeaderMapLine(TextView file, int line) {
-  return InFile(u"見出し対応表の " + messages::Number(line) +
-                    u" 行目を読めません（「行番号=要素のパス」の形で、行番号は 1～33、ただし 6～11 と"
-                    u" 13 を除きます）。",
-                file);
+  return InFile(
+      u"見出し対応表の " + messages::Number(line) +
+          u" 行目を読めません（「行番号=要素のパス」の形で、行番号は 1～33、ただし 6～11 と"
+          u" 13 を除きます）。",
+      file);
 }
 
 Text NoCp932Form(TextView file, TextView element, TextView character) {
-  return InFile(u"交換用データの要素" + Quoted(element) + u"の文字" + Quoted(character) +
+  return InFile(OfElement(element) + u"文字" + Quoted(character) +
                     u"はシフトJISにないため、データファイルには代わりの文字を書きます。",
                 file);
 }
 
 Text YearOutOfRange(TextView file, TextView element, int year) {
-  return InFile(u"交換用データの要素" + Quoted(element) + u"の年 " + messages::Number(year) +
+  return InFile(OfElement(element) + u"年 " + messages::Number(year) +
                     u" は和暦の年として書けません（1966～2028 年）。見出しのその日付は空にします。",
                 file);
 }
 
 Text BadDate(TextView file, TextView element, TextView text) {
-  return InFile(u"交換用データの要素" + Quoted(element) + u"の値" + Quoted(text) +
-                    u"は日付として読めません。日付は空にします。",
-                file);
+  return InFile(
+      OfElement(element) + u"値" + Quoted(text) + u"は日付として読めません。日付は空にします。",
+      file);
 }
 
 }  // namespace koris::import_messages

@@ -46,8 +46,8 @@ void Blank(std::string& text, std::size_t from, std::size_t to) {
 }
 
 std::size_t SkipSpaces(const std::string& text, std::size_t at) {
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' ||
-                              text[at] == '\n')) {
+  while (at < text.size() &&
+         (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) {
     ++at;
   }
   return at;

@@ -72,7 +72,8 @@ class ExpatReader : public XmlReader {
       std::vector<Text> texts;
       for (const XML_Char** a = attributes; *a; ++a) texts.push_back(DecodeUtf8(*a));
       std::vector<XmlAttribute> views;
-      for (std::size_t i = 0; i + 1 < texts.size(); i += 2) views.push_back({texts[i], texts[i + 1]});
+      for (std::size_t i = 0; i + 1 < texts.size(); i += 2)
+        views.push_back({texts[i], texts[i + 1]});
       self.handler_.StartElement(DecodeUtf8(name), views);
     });
   }
@@ -83,7 +84,8 @@ class ExpatReader : public XmlReader {
 
   static void XMLCALL Characters(void* data, const XML_Char* text, int length) {
     Guarded(data, [&](ExpatReader& self) {
-      self.handler_.Characters(DecodeUtf8(std::string_view(text, static_cast<std::size_t>(length))));
+      self.handler_.Characters(
+          DecodeUtf8(std::string_view(text, static_cast<std::size_t>(length))));
     });
   }
 

@@ -1,5 +1,5 @@
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 #include <xmllite.h>
 
 #include <deque>
@@ -119,7 +119,8 @@ class XmlLiteReader : public XmlReader {
         }
         reader_->MoveToElement();
         std::vector<XmlAttribute> views;
-        for (std::size_t i = 0; i + 1 < texts.size(); i += 2) views.push_back({texts[i], texts[i + 1]});
+        for (std::size_t i = 0; i + 1 < texts.size(); i += 2)
+          views.push_back({texts[i], texts[i + 1]});
         handler_.StartElement(name, views);
         if (empty) {
           handler_.EndElement(name);

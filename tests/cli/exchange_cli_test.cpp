@@ -13,7 +13,8 @@ using test::Has;
 using test::ReadBytes;
 
 const fs::path kExchangeFixtures = fs::path(KORIS_TEST_DIR) / "exchange" / "fixtures";
-const fs::path kTables = fs::path(KORIS_TEST_DIR) / "observations" / "cases" / "every_section" / "data";
+const fs::path kTables =
+    fs::path(KORIS_TEST_DIR) / "observations" / "cases" / "every_section" / "data";
 
 class ExchangeRuns : public testing::Test {
  protected:
@@ -49,7 +50,9 @@ TEST_F(ExchangeRuns, WriteWhatARunOfTheDataFileTheyMakeWrites) {
 
   const CliResult check = scratch_.Run({"--check", xml.string()});
   EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
-  EXPECT_TRUE(Has(check.out, "X6.TXT: 書き込みません（交換用データには $E セクションに当たるものがありません）"))
+  EXPECT_TRUE(
+      Has(check.out,
+          "X6.TXT: 書き込みません（交換用データには $E セクションに当たるものがありません）"))
       << check.out;
 
   const CliResult fromXml = scratch_.Run({"--yes", xml.string(), "XML"});

@@ -1,10 +1,11 @@
 // One exchange file of each DTD version against the data file it must give, and the inputs an
 // import refuses.
+#include "exchange/exchange_import.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "exchange/exchange_import.h"
 #include "platform/codec.h"
 #include "run/run_fault.h"
 #include "support/scratch.h"
@@ -74,8 +75,7 @@ std::string Boring(const std::string& version, const std::string& core,
 
 TEST(ExchangeProblems, AYearTheEraYearCannotCarryLeavesItsDateEmpty) {
   const ImportedDataFile imported = Import(Boring(
-      "3.00", "",
-      "<調査期間><調査期間_開始年月日>2030-01-02</調査期間_開始年月日></調査期間>"));
+      "3.00", "", "<調査期間><調査期間_開始年月日>2030-01-02</調査期間_開始年月日></調査期間>"));
   ASSERT_EQ(imported.problems.size(), 1u);
   EXPECT_NE(imported.problems[0].message.find(u"2030"), Text::npos);
   EXPECT_TRUE(imported.bytes.starts_with("$Z33\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
@@ -138,8 +138,9 @@ TEST(ExchangeRefuses, InputThatIsNoBoringExchangeFile) {
       {"cut off", Boring("3.00", Layer("1.00")).substr(0, 120), u"途中で終わっています"},
       {"depth no number", Boring("3.00", Layer("1,50")), u"「岩石土区分_下端深度」の値「1,50」"},
       {"blows no number",
-       Boring("3.00", "<標準貫入試験><標準貫入試験_開始深度>1</標準貫入試験_開始深度>"
-                      "<標準貫入試験_合計打撃回数>x</標準貫入試験_合計打撃回数></標準貫入試験>"),
+       Boring("3.00",
+              "<標準貫入試験><標準貫入試験_開始深度>1</標準貫入試験_開始深度>"
+              "<標準貫入試験_合計打撃回数>x</標準貫入試験_合計打撃回数></標準貫入試験>"),
        u"「標準貫入試験_合計打撃回数」の値「x」"},
       {"entity expansion", laughs, u"実体は読みません"},
       {"external entity", external, u"実体は読みません"},
@@ -147,7 +148,8 @@ TEST(ExchangeRefuses, InputThatIsNoBoringExchangeFile) {
        u"読めません"},
       {"too many layers", Boring("3.00", Repeated(Layer("1.00"), 32768)), u"大きすぎます"},
       {"too long a text",
-       Boring("3.00", "", "<調査基本情報><調査名>" + Repeated("x", 70000) + "</調査名></調査基本情報>"),
+       Boring("3.00", "",
+              "<調査基本情報><調査名>" + Repeated("x", 70000) + "</調査名></調査基本情報>"),
        u"大きすぎます"},
   };
   for (const Refused& refused : cases) {

@@ -24,11 +24,14 @@ long long HeapInUse() {
 
 TEST(ExchangeImportMemory, StreamsAHundredMegabytes) {
   std::string block;
-  while (block.size() < 64 * 1024) block += "<フリー情報>自由な記述、取り込まない要素。</フリー情報>\n";
+  while (block.size() < 64 * 1024)
+    block += "<フリー情報>自由な記述、取り込まない要素。</フリー情報>\n";
   const long long before = HeapInUse();
   long long peak = 0;
   ExchangeImport import(DefaultHeaderMap(), u"BIG.XML");
-  import.Feed("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"4.00\"><コア情報>");
+  import.Feed(
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 "
+      "DTD_version=\"4.00\"><コア情報>");
   for (std::size_t fed = 0; fed < 100u * 1024 * 1024; fed += block.size()) {
     import.Feed(block);
     peak = std::max(peak, HeapInUse() - before);

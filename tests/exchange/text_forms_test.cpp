@@ -1,7 +1,8 @@
 // The text forms that make a run of an exchange file agree with a run of a data file typed from it.
+#include "exchange/text_forms.h"
+
 #include <gtest/gtest.h>
 
-#include "exchange/text_forms.h"
 #include "support/scratch.h"
 
 namespace koris {
@@ -9,8 +10,8 @@ namespace {
 
 TEST(TextForms, Depths) {
   const std::pair<Text, Text> cases[] = {
-      {u"004.15", u"4.15"}, {u"4.5", u"4.50"},   {u"12", u"12.00"},   {u"+1.5", u"1.50"},
-      {u"-0.5", u"-0.50"},  {u".5", u"0.50"},    {u"4.125", u"4.125"}, {u"0", u"0.00"},
+      {u"004.15", u"4.15"}, {u"4.5", u"4.50"}, {u"12", u"12.00"},    {u"+1.5", u"1.50"},
+      {u"-0.5", u"-0.50"},  {u".5", u"0.50"},  {u"4.125", u"4.125"}, {u"0", u"0.00"},
   };
   for (const auto& [text, depth] : cases) EXPECT_EQ(DepthText(text), depth) << test::Utf8(text);
   for (const Text text : {u"", u"1,5", u"1.5m", u"１.５", u".", u"1.2.3", u"- 1"}) {
