@@ -98,10 +98,10 @@ class XmlLiteReader : public XmlReader {
       const HRESULT result = reader_->Read(&type);
       if (result == E_PENDING) return;
       if (result == S_FALSE) {
-        if (atEnd && depth_ > 0) Fail(MX_E_INPUTEND, atEnd);
+        if (atEnd && depth_ > 0) Fail(static_cast<unsigned long>(MX_E_INPUTEND), atEnd);
         return;
       }
-      if (FAILED(result)) Fail(result, atEnd);
+      if (FAILED(result)) Fail(static_cast<unsigned long>(result), atEnd);
       Tell(type);
     }
   }
@@ -150,14 +150,15 @@ class XmlLiteReader : public XmlReader {
     return Text(reinterpret_cast<const char16_t*>(text), length);
   }
 
-  [[noreturn]] void Fail(HRESULT result, bool atEnd) {
+  // The parser's result codes, as the header names them.
+  [[noreturn]] void Fail(unsigned long code, bool atEnd) {
     XmlError error;
     UINT line = 0;
     if (SUCCEEDED(reader_->GetLineNumber(&line))) error.line = line;
-    const auto code = static_cast<unsigned long>(result);
-    if (code == WC_E_DTDPROHIBITED || code == WC_E_UNDECLAREDENTITY) {
+    if (code == static_cast<unsigned long>(WC_E_DTDPROHIBITED) ||
+        code == static_cast<unsigned long>(WC_E_UNDECLAREDENTITY)) {
       error.fault = XmlFault::Entity;
-    } else if (atEnd && (code == MX_E_INPUTEND || depth_ > 0)) {
+    } else if (atEnd && (code == static_cast<unsigned long>(MX_E_INPUTEND) || depth_ > 0)) {
       error.fault = XmlFault::CutOff;
     }
     throw error;
