@@ -257,12 +257,13 @@ std::optional<std::size_t> Win32Form1::Selected(int id, UINT message) const {
 }
 
 BoxAnswer Win32Form1::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
-  // The codes are the system's own: 0 OK, 36 Yes/No with the question icon, 48 the exclamation
-  // icon, 64 the information icon; so are the answers (1 OK, 6 Yes, 7 No).
   const HWND owner = IsWindowVisible(dialog_) ? dialog_ : nullptr;
   const std::wstring shownTitle =
       ToWide(title ? TextView(*title) : TextView(window_texts::kApplicationTitle));
-  return MessageBoxW(owner, ToWide(text).c_str(), shownTitle.c_str(), static_cast<UINT>(code));
+  const int answer = MessageBoxW(owner, ToWide(text).c_str(), shownTitle.c_str(), BoxStyle(kind));
+  if (answer == IDYES) return BoxAnswer::Yes;
+  if (answer == IDNO) return BoxAnswer::No;
+  return BoxAnswer::Ok;
 }
 
 void Win32Form1::CentreOnScreen() {
