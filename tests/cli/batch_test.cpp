@@ -89,7 +89,8 @@ TEST_F(BatchTest, AFaultyFileOrSourceIsALineOfTheSummaryAndTheOthersGoOn) {
   }
   EXPECT_TRUE(Has(batch.out, "2 / 5 件が正常に終了しました。")) << batch.out;
   EXPECT_TRUE(Has(batch.err, "変換元ファイルが選択されていません。")) << batch.err;
-  EXPECT_TRUE(Has(batch.err, "データファイル（*.jdf）がありません")) << batch.err;
+  EXPECT_TRUE(Has(batch.err, "データファイル（*.jdf）も交換用データ（BED*.XML）もありません"))
+      << batch.err;
   // The faulty file keeps the registration and the files of its stages before the fault.
   EXPECT_TRUE(fs::exists(Out("BAD/X1.TXT")));
   EXPECT_FALSE(fs::exists(Out("BAD/X5.TXT")));
