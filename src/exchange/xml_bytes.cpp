@@ -56,8 +56,9 @@ std::size_t SkipSpaces(const std::string& text, std::size_t at) {
 }  // namespace
 
 std::string NeutralProlog(std::string head) {
+  // The parser is told UTF-8 by other means: a byte order mark would only stand in its way.
+  if (head.starts_with("\xEF\xBB\xBF")) head.erase(0, 3);
   std::size_t at = 0;
-  if (head.starts_with("\xEF\xBB\xBF")) at = 3;
   if (head.compare(at, 5, "<?xml") == 0) {
     const std::size_t end = head.find("?>", at);
     if (end == std::string::npos) return head;

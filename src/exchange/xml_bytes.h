@@ -33,8 +33,8 @@ class XmlBytes {
   Cp932Decoder decoder_;
 };
 
-// The head of a file with its prolog made as the parser gets it (see above); the same length, so
-// the parser's line numbers are the file's.
+// The head of a file with its prolog made as the parser gets it (see above), without a byte order
+// mark; the same lines, so the parser's line numbers are the file's.
 std::string NeutralProlog(std::string head);
 
 }  // namespace koris

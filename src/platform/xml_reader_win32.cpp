@@ -24,8 +24,8 @@ CreateXmlReaderFn CreateReaderFunction() {
   return create;
 }
 
-// The pieces fed so far, read by the parser as its stream. While more may come an empty stream
-// answers E_PENDING, and the parser stops where it is until the next piece.
+// The pieces fed, read by the parser as its stream once the last has come: XmlLite as Wine has it
+// loses its place when a stream answers E_PENDING, so the document is parsed whole at its end.
 class PieceStream : public ISequentialStream {
  public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
@@ -49,17 +49,14 @@ class PieceStream : public ISequentialStream {
       bytes_.pop_front();
     }
     if (read) *read = given;
-    if (given > 0) return S_OK;
-    return ended_ ? S_FALSE : E_PENDING;
+    return given > 0 ? S_OK : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
 
   void Add(std::string_view piece) { bytes_.insert(bytes_.end(), piece.begin(), piece.end()); }
-  void End() { ended_ = true; }
 
  private:
   std::deque<char> bytes_;
-  bool ended_ = false;
 };
 
 class XmlLiteReader : public XmlReader {
@@ -75,40 +72,42 @@ class XmlLiteReader : public XmlReader {
     // resolved from outside.
     reader_->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
     reader_->SetProperty(XmlReaderProperty_XmlResolver, 0);
-    reader_->SetInput(&stream_);
+    // The byte order mark tells the parser UTF-8, which it does not take from a document that
+    // begins with a Japanese element name.
+    stream_.Add("\xEF\xBB\xBF");
+    if (FAILED(reader_->SetInput(&stream_))) {
+      reader_->Release();
+      throw std::bad_alloc();
+    }
   }
   ~XmlLiteReader() override { reader_->Release(); }
   XmlLiteReader(const XmlLiteReader&) = delete;
   XmlLiteReader& operator=(const XmlLiteReader&) = delete;
 
   void Feed(std::string_view piece) override {
+    fed_ = fed_ || !piece.empty();
     stream_.Add(piece);
-    Pump(false);
   }
 
   void Finish() override {
-    stream_.End();
-    Pump(true);
-  }
-
- private:
-  void Pump(bool atEnd) {
+    // Nothing to parse is no document (and Wine's parser asserts on it).
+    if (!fed_) Fail(0);
     for (;;) {
       XmlNodeType type = XmlNodeType_None;
       const HRESULT result = reader_->Read(&type);
-      if (result == E_PENDING) return;
-      if (result == S_FALSE) {
-        if (atEnd && depth_ > 0) Fail(static_cast<unsigned long>(MX_E_INPUTEND), atEnd);
-        return;
-      }
-      if (FAILED(result)) Fail(static_cast<unsigned long>(result), atEnd);
+      if (result == S_FALSE) break;
+      if (FAILED(result)) Fail(static_cast<unsigned long>(result));
       Tell(type);
     }
+    // A document without its root, or one that ends inside it.
+    if (!started_ || depth_ > 0) Fail(static_cast<unsigned long>(MX_E_INPUTEND));
   }
 
+ private:
   void Tell(XmlNodeType type) {
     switch (type) {
       case XmlNodeType_Element: {
+        started_ = true;
         const bool empty = reader_->IsEmptyElement();
         const Text name = Value(&IXmlReader::GetLocalName);
         std::vector<Text> texts;
@@ -151,14 +150,14 @@ class XmlLiteReader : public XmlReader {
   }
 
   // The parser's result codes, as the header names them.
-  [[noreturn]] void Fail(unsigned long code, bool atEnd) {
+  [[noreturn]] void Fail(unsigned long code) {
     XmlError error;
     UINT line = 0;
     if (SUCCEEDED(reader_->GetLineNumber(&line))) error.line = line;
     if (code == static_cast<unsigned long>(WC_E_DTDPROHIBITED) ||
         code == static_cast<unsigned long>(WC_E_UNDECLAREDENTITY)) {
       error.fault = XmlFault::Entity;
-    } else if (atEnd && (code == static_cast<unsigned long>(MX_E_INPUTEND) || depth_ > 0)) {
+    } else if (started_ && (code == static_cast<unsigned long>(MX_E_INPUTEND) || depth_ > 0)) {
       error.fault = XmlFault::CutOff;
     }
     throw error;
@@ -168,6 +167,8 @@ class XmlLiteReader : public XmlReader {
   PieceStream stream_;
   IXmlReader* reader_ = nullptr;
   int depth_ = 0;
+  bool started_ = false;
+  bool fed_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
-// A hundred megabytes of exchange file go through the import a piece at a time, in bounded memory.
+// What the import shows with Linux's parser: a hundred megabytes of exchange file go through it a
+// piece at a time in bounded memory (XmlLite as Wine has it parses a document whole), and a
+// reference to an entity that nothing declares is refused as no XML (Wine's parser lets it pass).
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include "exchange/exchange_import.h"
+#include "run/run_fault.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's runtime has it; GCC ships no header that declares it.
@@ -40,6 +43,19 @@ TEST(ExchangeImportMemory, StreamsAHundredMegabytes) {
   const ImportedDataFile imported = import.Finish();
   EXPECT_TRUE(imported.bytes.starts_with("$Z33\r\n"));
   EXPECT_LT(peak, 4 * 1024 * 1024);
+}
+
+TEST(ExchangeImportEntities, AReferenceToAnUndeclaredEntityIsRefused) {
+  ExchangeImport import(DefaultHeaderMap(), u"BED.XML");
+  import.Feed(
+      "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\"><ボーリング情報 DTD_version=\"3.00\">"
+      "<標題情報><調査基本情報><調査名>&x;</調査名></調査基本情報></標題情報></ボーリング情報>");
+  try {
+    import.Finish();
+    ADD_FAILURE() << "imported";
+  } catch (const RunFault& fault) {
+    EXPECT_NE(fault.message.find(u"として読めません"), Text::npos);
+  }
 }
 
 }  // namespace
