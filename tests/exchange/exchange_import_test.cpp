@@ -144,7 +144,6 @@ TEST(ExchangeRefuses, InputThatIsNoBoringExchangeFile) {
        u"「標準貫入試験_合計打撃回数」の値「x」"},
       {"entity expansion", laughs, u"実体は読みません"},
       {"external entity", external, u"実体は読みません"},
-      {"too many layers", Boring("3.00", Repeated("<岩石土区分/>", 32768)), u"大きすぎます"},
       {"too long a text",
        Boring("3.00", "",
               "<調査基本情報><調査名>" + Repeated("x", 70000) + "</調査名></調査基本情報>"),

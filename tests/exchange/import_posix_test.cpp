@@ -1,6 +1,8 @@
 // What the import shows with Linux's parser: a hundred megabytes of exchange file go through it a
-// piece at a time in bounded memory (XmlLite as Wine has it parses a document whole), and a
-// reference to an entity that nothing declares is refused as no XML (Wine's parser lets it pass).
+// piece at a time in bounded memory (XmlLite as Wine has it parses a document whole, and stops
+// short in one of some hundred kilobytes), more records than a section's count holds are refused,
+// and a reference to an entity that nothing declares is refused as no XML (Wine's parser lets it
+// pass).
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -43,6 +45,19 @@ TEST(ExchangeImportMemory, StreamsAHundredMegabytes) {
   const ImportedDataFile imported = import.Finish();
   EXPECT_TRUE(imported.bytes.starts_with("$Z33\r\n"));
   EXPECT_LT(peak, 4 * 1024 * 1024);
+}
+
+TEST(ExchangeImportLimits, MoreRecordsThanASectionHoldsAreRefused) {
+  ExchangeImport import(DefaultHeaderMap(), u"BED.XML");
+  import.Feed("<ボーリング情報 DTD_version=\"3.00\"><コア情報>");
+  try {
+    for (int i = 0; i < 32768; ++i) import.Feed("<岩石土区分/>");
+    import.Feed("</コア情報></ボーリング情報>");
+    import.Finish();
+    ADD_FAILURE() << "imported";
+  } catch (const RunFault& fault) {
+    EXPECT_NE(fault.message.find(u"大きすぎます"), Text::npos);
+  }
 }
 
 TEST(ExchangeImportEntities, AReferenceToAnUndeclaredEntityIsRefused) {
