@@ -23,9 +23,11 @@ endif()
 configure_file(packaging/linux/koris2nv-cli.1 ${CMAKE_BINARY_DIR}/koris2nv-cli.1 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/koris2nv-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The sample log and its data folder. share/koris2nv/ beside bin/ also tells the program that it
-# is an installed copy, whose folder is not the user's (see MarkerFolder).
-install(FILES examples/sample.jdf DESTINATION ${CMAKE_INSTALL_DATADIR}/koris2nv/examples)
+# The sample log, the same kind of log as a boring exchange file, and their data folder.
+# share/koris2nv/ beside bin/ also tells the program that it is an installed copy, whose folder is
+# not the user's (see MarkerFolder).
+install(FILES examples/sample.jdf examples/BED0001.XML
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/koris2nv/examples)
 install(DIRECTORY examples/data DESTINATION ${CMAKE_INSTALL_DATADIR}/koris2nv/examples)
 
 if(WIN32)

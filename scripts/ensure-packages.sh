@@ -23,7 +23,7 @@ if [ "${1:-}" = windows ]; then
 elif [ "${1:-}" = windows-screen ]; then
   packages=(fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm)
 else
-  packages=(cmake make g++ pkg-config libicu-dev qt6-base-dev qt6-translations-l10n libgtest-dev
+  packages=(cmake make g++ pkg-config libicu-dev libexpat1-dev qt6-base-dev qt6-translations-l10n libgtest-dev
             googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
             libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils)
 fi

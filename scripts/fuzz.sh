@@ -20,7 +20,7 @@ done
 
 build=build/fuzz
 work=${KORIS_FUZZ_WORK:-$build/corpus}
-targets=(data_file run)
+targets=(data_file run exchange)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKORIS_FUZZ=ON -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \
   -DKORIS_BENCH=OFF >/dev/null
@@ -55,6 +55,7 @@ for target in "${targets[@]}"; do
   # Room for inputs several times the size of the largest seed.
   max_len=4096
   [ "$target" = run ] && max_len=8192
+  [ "$target" = exchange ] && max_len=16384
   if ! "$binary" "${options[@]}" -max_total_time="$seconds" -max_len=$max_len \
       -dict="tests/fuzz/$target.dict" \
       -artifact_prefix="$findings/" "$work/$target" "tests/fuzz/corpus/$target" >"$log" 2>&1; then

@@ -4,7 +4,9 @@
 #   sample_prepare                     a fresh copy of the sample and its data folder in
 #                                      $sample_run, with an empty program/ folder for a program
 #                                      that should leave its marker there
-#   sample_convert_linux PROGRAM       converts it there, with a Linux koris2nv-cli
+#   sample_convert_linux PROGRAM       converts it there, with a Linux koris2nv-cli; the source
+#                                      is $sample_source: sample.jdf, or the boring exchange file
+#                                      BED0001.XML
 #   sample_convert_windows PROGRAM     ... with a koris2nv-cli.exe under Wine (a Windows path, or
 #                                      a Unix one)
 #   sample_keep NAME                   moves the run aside as $sample_scratch/NAME
@@ -16,6 +18,7 @@
 sample_repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sample_scratch=$(mktemp -d "${TMPDIR:-/tmp}/korisXXXXXX")
 sample_run="$sample_scratch/run"
+sample_source=sample.jdf
 
 drive_z() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -23,18 +26,18 @@ sample_prepare() {
   rm -rf "$sample_run"
   mkdir -p "$sample_run/program"
   cp -R "$sample_repo/examples/data" "$sample_run/data"
-  cp "$sample_repo/examples/sample.jdf" "$sample_run/sample.jdf"
+  cp "$sample_repo/examples/sample.jdf" "$sample_repo/examples/BED0001.XML" "$sample_run/"
 }
 
 sample_convert_linux() {
   (cd "$sample_run" && XDG_CONFIG_HOME="$sample_run/config" "$1" --yes --data-folder data \
-    sample.jdf out >/dev/null 2>&1) || { echo "$1 failed on the sample" >&2; return 1; }
+    "$sample_source" out >/dev/null 2>&1) || { echo "$1 failed on $sample_source" >&2; return 1; }
 }
 
 sample_convert_windows() {
   (cd "$sample_run" && "$WINE64" "$1" --yes --data-folder "$(drive_z "$sample_run/data")" \
-    "$(drive_z "$sample_run/sample.jdf")" "$(drive_z "$sample_run/out")" >/dev/null 2>&1) ||
-    { echo "$1 failed on the sample" >&2; return 1; }
+    "$(drive_z "$sample_run/$sample_source")" "$(drive_z "$sample_run/out")" >/dev/null 2>&1) ||
+    { echo "$1 failed on $sample_source" >&2; return 1; }
 }
 
 sample_keep() { mv "$sample_run" "$sample_scratch/$1"; }

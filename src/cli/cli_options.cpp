@@ -7,11 +7,14 @@ const char kUsage[] =
     "       koris2nv-cli [--yes|--no] [--data-folder FOLDER] [--json] SOURCE... DESTINATION\n"
     "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
     "       koris2nv-cli --dictionary [--data-folder FOLDER] [--json]\n"
+    "       koris2nv-cli --to-jdf XML JDF\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
     "reports what it did: each output file, each soil name registered, each problem.\n"
-    "With several SOURCEs, or a folder (every *.jdf in it), each data file goes into\n"
+    "SOURCE may also be a boring exchange file (BEDnnnn.XML, any name ending in .xml), converted\n"
+    "as the data file it makes. With several SOURCEs, or a folder (every *.jdf and *BED*.xml in\n"
+    "it, not the index BORING.XML), each file goes into\n"
     "DESTINATION\\<its name without extension>, as a run of its own would convert it; a name\n"
     "an earlier file of the call took gets ~2, ~3, ... appended. A summary ends the output.\n"
     "  SOURCE       the data file: a native path, absolute or relative to the current folder,\n"
@@ -31,6 +34,9 @@ const char kUsage[] =
     "               than one name, lines that are no record, and names written in several\n"
     "               ways; writes nothing\n"
     "  --json       the report as one JSON document on stdout instead of lines\n"
+    "  --to-jdf XML JDF\n"
+    "               writes the data file that the exchange file XML makes, to look at; problems\n"
+    "               on stdout, as a run reports them\n"
     "With several files and stderr on a terminal, a line such as [12/120] B-12.jdf shows the\n"
     "file in hand (not with --json).\n"
     "  --version    prints the program's name and version\n"
@@ -66,6 +72,8 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       options.dictionary = true;
     } else if (*arg == "--json") {
       options.json = true;
+    } else if (*arg == "--to-jdf") {
+      options.toJdf = true;
     } else if (*arg == "--yes" || *arg == "--no") {
       const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
@@ -90,6 +98,16 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     if (options.check) return UsageError{"--dictionary and --check exclude each other"};
     if (options.createFolder) return UsageError{"--dictionary makes no folder: no --yes or --no"};
     if (!paths.empty()) return UsageError{"--dictionary takes no SOURCE or DESTINATION"};
+    return options;
+  }
+  if (options.toJdf) {
+    // The data folder plays no part; naming it is harmless.
+    if (options.check || options.json || options.createFolder) {
+      return UsageError{"--to-jdf takes no --check, --json, --yes or --no"};
+    }
+    if (paths.size() != 2) return UsageError{"--to-jdf takes XML and JDF"};
+    options.sources = {paths[0]};
+    options.destination = paths[1];
     return options;
   }
   if (options.check) {

@@ -13,9 +13,10 @@ struct Options {
   bool check = false;                     // --check: what a run would do, nothing written
   bool dictionary = false;  // --dictionary: what the soil-name dictionary holds, nothing written
   bool json = false;        // --json: the report as one JSON document
+  bool toJdf = false;       // --to-jdf: an exchange file's data file, written
   std::vector<std::string> sources;  // as given (UTF-8); one for a check or a single run, none for
                                      // the dictionary
-  std::string destination;           // empty for a check or the dictionary
+  std::string destination;  // empty for a check or the dictionary; the data file for --to-jdf
 };
 
 struct HelpWanted {};

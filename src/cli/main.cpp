@@ -14,11 +14,13 @@
 #include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
+#include "exchange/exchange_import.h"
 #include "platform/codec.h"
 #include "platform/console.h"
 #include "platform/disk_file_system.h"
 #include "platform/utility_library.h"
 #include "run/messages.h"
+#include "run/run_fault.h"
 
 namespace {
 
@@ -152,7 +154,28 @@ int ConvertBatch(const cli::Options& options, Session& session, const DriveTable
   return CompletedCount(rows) == rows.size() ? kExitCompleted : kExitNotCompleted;
 }
 
+// The data file an exchange file makes, written whole, or nothing and the message why.
+int ToJdf(const cli::Options& options) {
+  DriveTable drives = DriveTable::OfThisSystem();
+  DiskFileSystem files(drives);
+  const Text source = cli::PathForRun(drives, options.sources[0]);
+  try {
+    const ImportedDataFile imported = ImportExchangeFile(files, source);
+    files.WriteWhole(cli::PathForRun(drives, options.destination), imported.bytes);
+    for (const RunProblem& problem : imported.problems) {
+      std::cout << EncodeUtf8(messages::ProblemLine(problem)) << '\n';
+    }
+    return imported.problems.empty() ? kExitCompleted : kExitNotCompleted;
+  } catch (const RunFault& fault) {
+    std::cerr << EncodeUtf8(fault.message) << '\n';
+  } catch (const FileError& error) {
+    std::cerr << EncodeUtf8(messages::FileFailure(error)) << '\n';
+  }
+  return kExitNotCompleted;
+}
+
 int Convert(const cli::Options& options) {
+  if (options.toJdf) return ToJdf(options);
   DriveTable drives = DriveTable::OfThisSystem();
   DiskFileSystem files(drives);
   const std::optional<Text> dataFolder =

@@ -35,6 +35,8 @@ const char* StateName(OutputState state) {
       return "count 0";
     case OutputState::NoEntries:
       return "no entries";
+    case OutputState::NotImported:
+      return "not in the exchange file";
     case OutputState::NotReached:
       break;
   }

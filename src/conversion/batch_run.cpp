@@ -4,14 +4,13 @@
 #include <string>
 
 #include "conversion/conversion_run.h"
+#include "conversion/source_files.h"
 #include "platform/ascii.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
 
 namespace koris {
 namespace {
-
-constexpr char16_t kDataFilePattern[] = u"*.jdf";
 
 // Windows takes "/" for "\" too, so a path typed either way names the same file.
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
@@ -103,7 +102,7 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
     const Text folder = AsFolder(source);
     std::vector<Text> found;
     try {
-      found = files.ListFiles(folder, kDataFilePattern);
+      found = files.ListFiles(folder, kSourceFilePattern);
       if (found.empty()) {
         items.push_back({source, {}, RunProblem{messages::NoDataFiles(source), source}});
       }

@@ -19,10 +19,11 @@ struct BatchItem {
   std::optional<RunProblem> refused;
 };
 
-// The data files of the sources, in the order given: a folder gives every "*.jdf" file in it
-// (letter case ignored, in name order), anything else is taken as a data file and the run says
-// what it is not. Each goes into DESTINATION\<its name without extension>; a name that an
-// earlier file of the batch took already (letter case ignored) gets "~2", "~3", ... appended.
+// The data files of the sources, in the order given: a folder gives every data file and boring
+// exchange file in it (kSourceFilePattern, letter case ignored, in name order), anything else is
+// taken as a data file and the run says what it is not. Each goes into DESTINATION\<its name
+// without extension>; a name that an earlier file of the batch took already (letter case ignored)
+// gets "~2", "~3", ... appended.
 std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
                                  TextView destination);
 

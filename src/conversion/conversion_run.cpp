@@ -5,9 +5,11 @@
 
 #include "conversion/header_stage.h"
 #include "conversion/validate_path.h"
+#include "exchange/exchange_import.h"
 #include "layers/dictionary_survey.h"
 #include "layers/layer_stage.h"
 #include "observations/stages.h"
+#include "platform/codec.h"
 #include "run/lookup_tables.h"
 #include "run/messages.h"
 #include "run/run_context.h"
@@ -56,11 +58,34 @@ bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& desti
   return true;
 }
 
+// An exchange file becomes the text of a data file before any stage, so a file that cannot be
+// imported writes nothing; what the import notes joins the run's problems.
+bool ImportExchangeSource(RunContext& ctx) {
+  if (!IsExchangeFile(ctx.sourcePath)) return false;
+  ImportedDataFile imported = ImportExchangeFile(ctx.Files(), ctx.sourcePath);
+  ctx.sourceText = std::make_shared<const DataFileText>(DecodeCp932(imported.bytes));
+  for (RunProblem& problem : imported.problems) ctx.report.problems.push_back(std::move(problem));
+  return true;
+}
+
+// The sections an exchange file has no counterpart of are told as such, not as missing.
+void NoteNotImported(RunReport& report) {
+  for (OutputReport& output : report.outputs) {
+    const char16_t section = output.Section();
+    const bool noCounterpart = section == u'E' || section == u'G' || section == u'H';
+    if (noCounterpart && output.state == OutputState::SectionMissing) {
+      output.state = OutputState::NotImported;
+    }
+  }
+}
+
 void RunStages(RunContext& ctx) {
+  const bool imported = ImportExchangeSource(ctx);
   ctx.tables = LoadLookupTables(ctx.Files(), ctx.DataFolder());
   if (!RunHeaderStage(ctx)) throw RunFault(messages::NoHeader(ctx.sourcePath), ctx.sourcePath);
   RunLayerStage(ctx);
   RunObservationStages(ctx);
+  if (imported) NoteNotImported(ctx.report);
 }
 
 // Runs steps of the run; a fault comes back as the problem that ends it.

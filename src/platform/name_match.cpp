@@ -6,7 +6,9 @@
 
 namespace koris {
 
-bool MatchesPattern(TextView name, TextView pattern) {
+namespace {
+
+bool MatchesOne(TextView name, TextView pattern) {
   // Greedy match with one back-track point: the last "*" seen.
   std::size_t n = 0;
   std::size_t p = 0;
@@ -29,6 +31,17 @@ bool MatchesPattern(TextView name, TextView pattern) {
   }
   while (p < pattern.size() && pattern[p] == u'*') ++p;
   return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(TextView name, TextView patterns) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = patterns.find(u';', start);
+    if (MatchesOne(name, patterns.substr(start, end - start))) return true;
+    if (end == TextView::npos) return false;
+    start = end + 1;
+  }
 }
 
 bool ListsBefore(TextView a, TextView b) {

@@ -7,7 +7,8 @@
 
 namespace koris {
 
-// "*" stands for any run of characters, "?" for one; letter case ignored.
+// "*" stands for any run of characters, "?" for one; letter case ignored. Patterns joined by ";"
+// are alternatives, as "*.jdf;*.xml".
 bool MatchesPattern(TextView name, TextView pattern);
 
 // Order of listings: letter case ignored, then exact order so the result is stable.

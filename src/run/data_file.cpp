@@ -6,7 +6,10 @@
 namespace koris {
 
 DataFileText::DataFileText(const FileSystem& files, TextView path)
-    : lines_(std::make_shared<const TextLines>(TextLines::FromText(files.ReadText(path)))) {
+    : DataFileText(files.ReadText(path)) {}
+
+DataFileText::DataFileText(Text text)
+    : lines_(std::make_shared<const TextLines>(TextLines::FromText(std::move(text)))) {
   for (auto line = lines_->LineFrom(0); line; line = lines_->LineFrom(line->next)) {
     ++lineCount_;
     if (line->text.size() >= 2 && line->text[0] == u'$') {

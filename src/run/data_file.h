@@ -15,6 +15,8 @@ class DataFileText {
  public:
   // Reads and decodes the file; throws FileError when it cannot be read.
   DataFileText(const FileSystem& files, TextView path);
+  // The text of a data file made by other means, as the file would decode.
+  explicit DataFileText(Text text);
 
   struct Mark {
     TextView line;        // the whole marker line

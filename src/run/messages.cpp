@@ -78,7 +78,8 @@ Text Unexpected(TextView file) {
 }
 
 Text NoDataFiles(TextView folder) {
-  return u"フォルダにデータファイル（*.jdf）がありません。\n" + Text(folder);
+  return u"フォルダにデータファイル（*.jdf）も交換用データ（BED*.XML）もありません。\n" +
+         Text(folder);
 }
 
 Text DestinationIsFile(TextView destination) {
@@ -116,6 +117,9 @@ Text OutputLine(const OutputReport& output, bool checkOnly) {
       break;
     case OutputState::NoEntries:
       line += section + u" セクションに書き込む項目がありません";
+      break;
+    case OutputState::NotImported:
+      line += u"交換用データには " + section + u" セクションに当たるものがありません";
       break;
     case OutputState::NotReached:
     case OutputState::Written:

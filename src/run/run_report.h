@@ -18,6 +18,7 @@ enum class OutputState {
   CountZero,       // the marker's count is 0
   NoEntries,       // the section holds no entry the file would carry
   NotReached,      // the run ended before the file's turn, or its writing failed
+  NotImported,     // the source is an exchange file, which has nothing its section would hold
 };
 
 struct OutputReport {

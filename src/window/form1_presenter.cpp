@@ -6,8 +6,10 @@
 #include "conversion/batch_run.h"
 #include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
+#include "conversion/source_files.h"
 #include "platform/ascii.h"
 #include "platform/file_error.h"
+#include "platform/name_match.h"
 #include "platform/path_text.h"
 #include "run/messages.h"
 #include "window/folder_rows.h"
@@ -17,17 +19,12 @@ namespace koris {
 
 namespace {
 
-constexpr char16_t kSourcePattern[] = u"*.jdf";
-
 // A drive as the drive lists name it: "c:".
 Text DriveName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
 
-bool IsDataFileName(TextView name) {
-  constexpr TextView kExtension = u".jdf";
-  if (name.size() <= kExtension.size()) return false;
-  const TextView end = name.substr(name.size() - kExtension.size());
-  return std::equal(end.begin(), end.end(), kExtension.begin(),
-                    [](char16_t a, char16_t b) { return AsciiLower(a) == b; });
+// A file a run takes as its source, by its name as a folder listing would offer it.
+bool IsSourceFile(TextView path) {
+  return MatchesPattern(path.substr(path.find_last_of(u"\\/") + 1), kSourceFilePattern);
 }
 
 }  // namespace
@@ -98,10 +95,10 @@ void Form1Presenter::SourcesDropped(const std::vector<std::filesystem::path>& pa
     try {
       if (path && files.IsFolder(*path)) {
         const Text folder = JoinFolder(*path, u"");
-        const std::vector<Text> found = files.ListFiles(folder, kSourcePattern);
+        const std::vector<Text> found = files.ListFiles(folder, kSourceFilePattern);
         if (found.empty()) problems.push_back(messages::NoDataFiles(*path));
         for (const Text& name : found) sources.push_back(folder + name);
-      } else if (path && IsDataFileName(*path) && !files.FindEntry(*path, false).empty()) {
+      } else if (path && IsSourceFile(*path) && !files.FindEntry(*path, false).empty()) {
         sources.push_back(*path);
       } else {
         leftOut.push_back(path ? *path : TextFromPath(native));
@@ -300,7 +297,7 @@ void Form1Presenter::Dir1Change() {
   const Text& folder = PickerOf(Side::Source).folder;
   files_.clear();
   try {
-    files_ = session_.files.ListFiles(folder, kSourcePattern);
+    files_ = session_.files.ListFiles(folder, kSourceFilePattern);
   } catch (const FileError&) {
     // A folder that cannot be listed offers no files.
   }

@@ -31,7 +31,7 @@ Text BatchStatus(std::size_t index, std::size_t total, TextView source) {
 }
 
 Text NotDataFiles(const std::vector<Text>& names) {
-  Text text = u"データファイル（*.jdf）でもフォルダでもないため、外しました:";
+  Text text = u"データファイル（*.jdf）でも交換用データ（BED*.XML）でもフォルダでもないため、外しました:";
   for (const Text& name : names) text += u"\n" + name;
   return text;
 }

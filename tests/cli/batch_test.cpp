@@ -88,7 +88,8 @@ TEST_F(BatchTest, AFaultyFileOrSourceIsALineOfTheSummaryAndTheOthersGoOn) {
   }
   EXPECT_TRUE(Has(batch.out, "2 / 5 件が正常に終了しました。")) << batch.out;
   EXPECT_TRUE(Has(batch.err, "変換元ファイルが選択されていません。")) << batch.err;
-  EXPECT_TRUE(Has(batch.err, "データファイル（*.jdf）がありません")) << batch.err;
+  EXPECT_TRUE(Has(batch.err, "データファイル（*.jdf）も交換用データ（BED*.XML）もありません"))
+      << batch.err;
   // The faulty file keeps the registration and the files of its stages before the fault.
   EXPECT_TRUE(fs::exists(Out("BAD/X1.TXT")));
   EXPECT_FALSE(fs::exists(Out("BAD/X5.TXT")));
@@ -136,7 +137,9 @@ TEST_F(BatchTest, AFolderAloneIsEveryDataFileInIt) {
   fs::create_directories(Logs("EMPTY"));
   const CliResult empty = machine.RunWith({"--yes", Logs("EMPTY").string(), Out().string()});
   EXPECT_EQ(empty.exitCode, 1);
-  EXPECT_TRUE(Has(empty.err, "フォルダにデータファイル（*.jdf）がありません。")) << empty.err;
+  EXPECT_TRUE(
+      Has(empty.err, "フォルダにデータファイル（*.jdf）も交換用データ（BED*.XML）もありません。"))
+      << empty.err;
   EXPECT_TRUE(Has(empty.out, "0 / 1 件が正常に終了しました。")) << empty.out;
 }
 

@@ -1,0 +1,134 @@
+#include "exchange/boring_collector.h"
+
+#include "exchange/import_messages.h"
+#include "exchange/text_forms.h"
+#include "platform/codec.h"
+#include "run/run_fault.h"
+
+namespace koris {
+namespace {
+
+// Far beyond any real file (a remark of a few hundred characters, a few hundred records), small
+// enough that a huge file is refused long before memory runs short.
+constexpr std::size_t kMaxElementText = 64 * 1024;
+constexpr std::size_t kMaxKeptText = 8 * 1024 * 1024;
+// A section's count must fit 16 bits.
+constexpr std::size_t kMaxRecords = 32767;
+
+// The depth of a record of コア情報 and of its fields, counted from the root's children.
+constexpr std::size_t kRecordDepth = 2;
+constexpr std::size_t kFieldDepth = 3;
+
+}  // namespace
+
+TextView XmlRecord::Field(TextView name) const {
+  for (const auto& [field, text] : fields) {
+    if (field == name) return text;
+  }
+  return {};
+}
+
+TextView BoringLog::Header(TextView path) const {
+  const auto found = header.find(Text(path));
+  return found == header.end() ? TextView() : TextView(found->second);
+}
+
+BoringCollector::BoringCollector(const HeaderMap& map, Text file) : file_(std::move(file)) {
+  for (const std::vector<Text>& paths : map.paths) wanted_.insert(paths.begin(), paths.end());
+}
+
+void BoringCollector::StartRoot(TextView name, const std::vector<XmlAttribute>& attributes) {
+  if (name != kRootElement) throw RunFault(import_messages::NotBoringFile(file_, name), file_);
+  TextView versionText;
+  for (const XmlAttribute& attribute : attributes) {
+    if (attribute.name == kVersionAttribute) versionText = attribute.value;
+  }
+  const auto version = VersionNamed(versionText);
+  if (!version) throw RunFault(import_messages::UnknownVersion(file_, versionText), file_);
+  log_.version = *version;
+  const HeaderPaths& own = HeaderPathsOf(*version);
+  for (const TextView path : {own.startDate, own.endDate, own.start[0], own.start[1], own.start[2],
+                              own.end[0], own.end[1], own.end[2], own.elevation}) {
+    if (!path.empty()) wanted_.insert(Text(path));
+  }
+  rooted_ = true;
+}
+
+std::vector<XmlRecord>* BoringCollector::RecordsNamed(TextView name) {
+  const RecordNames& names = RecordNamesOf(log_.version);
+  if (name == names.layer) return &log_.layers;
+  if (name == names.colour) return &log_.colours;
+  if (name == names.remark) return &log_.remarks;
+  if (name == names.test) return &log_.tests;
+  if (name == names.water) return &log_.waters;
+  return nullptr;
+}
+
+void BoringCollector::StartElement(TextView name, const std::vector<XmlAttribute>& attributes) {
+  if (!rooted_) {
+    StartRoot(name, attributes);
+    return;
+  }
+  open_.emplace_back(name);
+  if (!path_.empty()) path_ += u'/';
+  path_ += name;
+  capturing_ = false;
+  if (open_.size() == kRecordDepth && open_[0] == kCoreElement) {
+    records_ = RecordsNamed(name);
+    if (records_) {
+      if (records_->size() >= kMaxRecords) throw RunFault(import_messages::TooLarge(file_), file_);
+      records_->emplace_back();
+    }
+  }
+  const bool field = records_ && open_.size() == kFieldDepth;
+  capturing_ = field || (wanted_.contains(path_) && !log_.header.contains(path_));
+  captured_.clear();
+}
+
+void BoringCollector::Characters(TextView text) {
+  if (!capturing_) return;
+  if (captured_.size() + text.size() > kMaxElementText) {
+    throw RunFault(import_messages::TooLarge(file_), file_);
+  }
+  captured_ += text;
+}
+
+void BoringCollector::EndElement(TextView name) {
+  if (open_.empty()) return;
+  if (capturing_) {
+    Text text = ElementText(captured_);
+    Keep(name, text);
+    if (records_ && open_.size() == kFieldDepth) {
+      records_->back().fields.emplace_back(Text(name), std::move(text));
+    } else {
+      log_.header.emplace(path_, std::move(text));
+    }
+  }
+  if (open_.size() == kRecordDepth) records_ = nullptr;
+  capturing_ = false;
+  captured_.clear();
+  open_.pop_back();
+  path_.resize(path_.size() - std::min(path_.size(), name.size() + (open_.empty() ? 0 : 1)));
+}
+
+void BoringCollector::Keep(TextView element, Text& text) {
+  kept_ += text.size();
+  if (kept_ > kMaxKeptText) throw RunFault(import_messages::TooLarge(file_), file_);
+  NoteCharactersWithoutForm(element, text);
+}
+
+void BoringCollector::NoteCharactersWithoutForm(TextView element, TextView text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A surrogate pair is one character, and never one of code page 932.
+    const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const TextView character = text.substr(i, pair ? 2 : 1);
+    if (pair) ++i;
+    if (character[0] < 0x80 || EncodeCp932(character) != "\xFC\xFC") continue;
+    const Text key = Text(element) + u'\n' + Text(character);
+    if (!noted_.insert(key).second) continue;
+    problems_.push_back({import_messages::NoCp932Form(file_, element, character), file_, 0, 0});
+  }
+}
+
+}  // namespace koris

@@ -1,0 +1,89 @@
+#include "exchange/header_map.h"
+
+#include "exchange/import_messages.h"
+#include "platform/utility_library.h"
+#include "run/run_fault.h"
+#include "text/fields.h"
+#include "text/line_reader.h"
+
+namespace koris {
+namespace {
+
+bool IsImportsOwn(int line) { return (line >= 6 && line <= 11) || line == 13; }
+
+std::optional<int> LineNumberOf(TextView text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int line = 0;
+  for (const char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    line = line * 10 + (c - u'0');
+  }
+  if (line < 1 || line > kHeaderLines || IsImportsOwn(line)) return std::nullopt;
+  return line;
+}
+
+std::vector<Text> PathsOf(TextView text) {
+  std::vector<Text> paths;
+  while (true) {
+    const std::size_t bar = text.find(u'|');
+    const Text path = TrimSpaces(text.substr(0, bar));
+    if (!path.empty()) paths.push_back(path);
+    if (bar == TextView::npos) return paths;
+    text.remove_prefix(bar + 1);
+  }
+}
+
+}  // namespace
+
+// Which title slot a header line fills is fixed by the data file; which element of the
+// exchange file means the same is a guess of this default, to be bettered by the user's map.
+const char16_t kDefaultHeaderMapText[] =
+    u"; Header lines of the data file filled from the boring exchange XML.\r\n"
+    u"; LINE=PATH|PATH...: the first path the file holds gives the line's text.\r\n"
+    u"; Lines 6-11 (the survey's dates) and 13 (the elevation) are filled by the import itself.\r\n"
+    u"1=標題情報/調査基本情報/調査名\r\n"
+    u"2=標題情報/調査基本情報/事業工事名\r\n"
+    u"3=標題情報/調査基本情報/ボーリング名\r\n"
+    u"4=標題情報/調査位置/調査位置住所\r\n"
+    u"5=標題情報/発注機関/発注機関名称\r\n"
+    u"14=標題情報/ボーリング基本情報/総掘進長|標題情報/ボーリング基本情報/総削孔長\r\n"
+    u"16=標題情報/調査会社/調査会社_名称\r\n"
+    u"17=標題情報/調査会社/調査会社_主任技師|標題情報/調査会社/調査会社_主任技師_氏名\r\n"
+    u"31=標題情報/調査会社/調査会社_現場代理人|標題情報/調査会社/調査会社_現場代理人_氏名\r\n"
+    u"32=標題情報/調査会社/調査会社_コア鑑定者|標題情報/調査会社/調査会社_コア鑑定者_氏名\r\n"
+    u"33=標題情報/調査会社/調査会社_ボーリング責任者|"
+    u"標題情報/調査会社/調査会社_ボーリング責任者_氏名\r\n";
+
+Text HeaderMapFile() { return SysDir() + u"\\BedHeader.txt"; }
+
+const HeaderMap& DefaultHeaderMap() {
+  static const HeaderMap map = ParseHeaderMap(kDefaultHeaderMapText, u"");
+  return map;
+}
+
+HeaderMap ParseHeaderMap(TextView text, TextView file) {
+  HeaderMap map;
+  const TextLines lines = TextLines::FromText(Text(text));
+  int number = 0;
+  for (auto line = lines.LineFrom(0); line; line = lines.LineFrom(line->next)) {
+    ++number;
+    const Text content = TrimSpaces(line->text);
+    if (content.empty() || content[0] == u';') continue;
+    const std::size_t equals = content.find(u'=');
+    const auto header = LineNumberOf(TrimSpaces(TextView(content).substr(0, equals)));
+    if (equals == Text::npos || !header) {
+      throw RunFault(import_messages::BadHeaderMapLine(file, number), Text(file), 0, number);
+    }
+    map.paths[static_cast<std::size_t>(*header - 1)] =
+        PathsOf(TextView(content).substr(equals + 1));
+  }
+  return map;
+}
+
+HeaderMap LoadHeaderMap(const FileSystem& files) {
+  const Text file = HeaderMapFile();
+  if (files.FindEntry(file, false).empty()) return DefaultHeaderMap();
+  return ParseHeaderMap(files.ReadText(file), file);
+}
+
+}  // namespace koris

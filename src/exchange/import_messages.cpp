@@ -1,0 +1,76 @@
+#include "exchange/import_messages.h"
+
+#include "run/messages.h"
+
+namespace koris::import_messages {
+namespace {
+
+Text Quoted(TextView text) { return u"「" + Text(text) + u"」"; }
+
+Text InFile(Text message, TextView file) { return message + u"\n" + Text(file); }
+
+// "交換用データの要素「E」の" followed by what of it.
+Text OfElement(TextView element) { return u"交換用データの要素" + Quoted(element) + u"の"; }
+
+}  // namespace
+
+Text NotXml(TextView file, long long line) {
+  return InFile(u"交換用データ（XML）として読めません（" + messages::Number(line) + u" 行目）。",
+                file);
+}
+
+Text CutOff(TextView file) { return InFile(u"交換用データ（XML）が途中で終わっています。", file); }
+
+Text EntityRefused(TextView file, long long line) {
+  return InFile(
+      u"交換用データの DTD の宣言や実体は読みません（" + messages::Number(line) + u" 行目）。",
+      file);
+}
+
+Text NotBoringFile(TextView file, TextView root) {
+  return InFile(u"ボーリング交換用データではありません（ルート要素が" + Quoted(root) + u"です）。",
+                file);
+}
+
+Text UnknownVersion(TextView file, TextView version) {
+  return InFile(u"ボーリング交換用データの DTD_version" + Quoted(version) +
+                    u"には対応していません（1.10、2.00、2.01、2.10、3.00、4.00 に対応）。",
+                file);
+}
+
+Text NotANumber(TextView file, TextView element, TextView text) {
+  return InFile(OfElement(element) + u"値" + Quoted(text) + u"は数値ではありません。", file);
+}
+
+Text TooLarge(TextView file) {
+  return InFile(u"交換用データが大きすぎます（文字や記録がデータファイルに入りきりません）。",
+                file);
+}
+
+Text BadHeaderMapLine(TextView file, int line) {
+  return InFile(
+      u"見出し対応表の " + messages::Number(line) +
+          u" 行目を読めません（「行番号=要素のパス」の形で、行番号は 1～33、ただし 6～11 と"
+          u" 13 を除きます）。",
+      file);
+}
+
+Text NoCp932Form(TextView file, TextView element, TextView character) {
+  return InFile(OfElement(element) + u"文字" + Quoted(character) +
+                    u"はシフトJISにないため、データファイルには代わりの文字を書きます。",
+                file);
+}
+
+Text YearOutOfRange(TextView file, TextView element, int year) {
+  return InFile(OfElement(element) + u"年 " + messages::Number(year) +
+                    u" は和暦の年として書けません（1966～2028 年）。見出しのその日付は空にします。",
+                file);
+}
+
+Text BadDate(TextView file, TextView element, TextView text) {
+  return InFile(
+      OfElement(element) + u"値" + Quoted(text) + u"は日付として読めません。日付は空にします。",
+      file);
+}
+
+}  // namespace koris::import_messages

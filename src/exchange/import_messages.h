@@ -1,0 +1,32 @@
+#pragma once
+// Every text the import of an exchange file shows, each ending with the file it names.
+#include "platform/text.h"
+
+namespace koris::import_messages {
+
+// The bytes are no well-formed XML; the line where the parser stopped.
+Text NotXml(TextView file, long long line);
+// The document ends inside an element.
+Text CutOff(TextView file);
+// A DTD of the document's own or an entity: never read, so no expansion can grow.
+Text EntityRefused(TextView file, long long line);
+// Another root element than ボーリング情報.
+Text NotBoringFile(TextView file, TextView root);
+// A DTD_version the import has no names for.
+Text UnknownVersion(TextView file, TextView version);
+// A depth, count or level that is no number.
+Text NotANumber(TextView file, TextView element, TextView text);
+// More text or more records than a data file holds.
+Text TooLarge(TextView file);
+// A line of the header map that names no header line or is not "LINE=PATH".
+Text BadHeaderMapLine(TextView file, int line);
+
+// Problems that do not stop the run.
+// A character without a code page 932 form, written as the program writes such a character.
+Text NoCp932Form(TextView file, TextView element, TextView character);
+// A survey year the data file's era year cannot carry: its header lines stay empty.
+Text YearOutOfRange(TextView file, TextView element, int year);
+// A date that is no "YYYY-MM-DD": written as no date.
+Text BadDate(TextView file, TextView element, TextView text);
+
+}  // namespace koris::import_messages
