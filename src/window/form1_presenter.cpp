@@ -87,24 +87,29 @@ void Form1Presenter::File1Chosen(const std::vector<std::size_t>& rows) {
 
 void Form1Presenter::SourcesDropped(const std::vector<std::filesystem::path>& paths) {
   const FileSystem& files = session_.files;
-  std::vector<Text> sources;
+  std::vector<Text> accepted;
   std::vector<Text> leftOut;
   std::vector<Text> problems;
   for (const std::filesystem::path& native : paths) {
     const std::optional<Text> path = session_.files.Drives().ToDriveForm(native);
     try {
-      if (path && files.IsFolder(*path)) {
-        const Text folder = JoinFolder(*path, u"");
-        const std::vector<Text> found = files.ListFiles(folder, kSourceFilePattern);
-        if (found.empty()) problems.push_back(messages::NoDataFiles(*path));
-        for (const Text& name : found) sources.push_back(folder + name);
-      } else if (path && IsSourceFile(*path) && !files.FindEntry(*path, false).empty()) {
-        sources.push_back(*path);
+      if (path && (files.IsFolder(*path) ||
+                   (IsSourceFile(*path) && !files.FindEntry(*path, false).empty()))) {
+        accepted.push_back(*path);
       } else {
         leftOut.push_back(path ? *path : TextFromPath(native));
       }
     } catch (const FileError& error) {
       problems.push_back(messages::FileFailure(error));
+    }
+  }
+  // A folder gives its data files as the command line's several-file call takes them.
+  std::vector<Text> sources;
+  for (const BatchItem& item : PlanBatch(files, accepted, u"")) {
+    if (item.refused) {
+      problems.push_back(item.refused->message);
+    } else {
+      sources.push_back(item.source);
     }
   }
   if (!leftOut.empty()) problems.push_back(window_texts::NotDataFiles(leftOut));
