@@ -8,6 +8,7 @@ const char kUsage[] =
     "       koris2nv-cli --check [--data-folder FOLDER] [--json] SOURCE\n"
     "       koris2nv-cli --dictionary [--data-folder FOLDER] [--json]\n"
     "       koris2nv-cli --to-jdf XML JDF\n"
+    "       koris2nv-cli --draw [--data-folder FOLDER] SOURCE FILE.svg\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
@@ -37,6 +38,10 @@ const char kUsage[] =
     "  --to-jdf XML JDF\n"
     "               writes the data file that the exchange file XML makes, to look at; problems\n"
     "               on stdout, as a run reports them\n"
+    "  --draw SOURCE FILE.svg\n"
+    "               writes the drawing of the log: the layer column beside the depth scale, the\n"
+    "               N values, the water levels and the remarks, read as a check reads SOURCE;\n"
+    "               exit 1 when the log cannot be read\n"
     "With several files and stderr on a terminal, a line such as [12/120] B-12.jdf shows the\n"
     "file in hand (not with --json).\n"
     "  --version    prints the program's name and version\n"
@@ -74,6 +79,8 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       options.json = true;
     } else if (*arg == "--to-jdf") {
       options.toJdf = true;
+    } else if (*arg == "--draw") {
+      options.draw = true;
     } else if (*arg == "--yes" || *arg == "--no") {
       const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
@@ -93,6 +100,16 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     } else {
       return UsageError{"unknown option " + *arg};
     }
+  }
+  if (options.draw) {
+    if (options.check || options.dictionary || options.toJdf || options.json ||
+        options.createFolder) {
+      return UsageError{"--draw takes no --check, --dictionary, --to-jdf, --json, --yes or --no"};
+    }
+    if (paths.size() != 2) return UsageError{"--draw takes SOURCE and FILE.svg"};
+    options.sources = {paths[0]};
+    options.destination = paths[1];
+    return options;
   }
   if (options.dictionary) {
     if (options.check) return UsageError{"--dictionary and --check exclude each other"};

@@ -14,9 +14,11 @@ struct Options {
   bool dictionary = false;  // --dictionary: what the soil-name dictionary holds, nothing written
   bool json = false;        // --json: the report as one JSON document
   bool toJdf = false;       // --to-jdf: an exchange file's data file, written
+  bool draw = false;        // --draw: the drawing of the log, written as SVG
   std::vector<std::string> sources;  // as given (UTF-8); one for a check or a single run, none for
                                      // the dictionary
-  std::string destination;  // empty for a check or the dictionary; the data file for --to-jdf
+  std::string destination;  // empty for a check or the dictionary; the data file for --to-jdf,
+                            // the SVG file for --draw
 };
 
 struct HelpWanted {};

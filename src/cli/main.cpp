@@ -2,6 +2,7 @@
 // dictionary report.
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/cli_options.h"
@@ -14,6 +15,7 @@
 #include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
+#include "drawing/drawing_run.h"
 #include "exchange/exchange_import.h"
 #include "platform/codec.h"
 #include "platform/console.h"
@@ -154,6 +156,24 @@ int ConvertBatch(const cli::Options& options, Session& session, const DriveTable
   return CompletedCount(rows) == rows.size() ? kExitCompleted : kExitNotCompleted;
 }
 
+// The drawing of one log as an SVG file, or nothing and the message a run would give.
+int Draw(const cli::Options& options, Session& session, const DriveTable& drives) {
+  const std::variant<LogDrawing, RunProblem> drawn =
+      DrawLog(session, cli::PathForRun(drives, options.sources[0]));
+  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
+    std::cerr << EncodeUtf8(problem->message) << '\n';
+    return kExitNotCompleted;
+  }
+  try {
+    SaveDrawingSvg(session.files, cli::PathForRun(drives, options.destination),
+                   std::get<LogDrawing>(drawn));
+  } catch (const FileError& error) {
+    std::cerr << EncodeUtf8(messages::FileFailure(error)) << '\n';
+    return kExitNotCompleted;
+  }
+  return kExitCompleted;
+}
+
 // The data file an exchange file makes, written whole, or nothing and the message why.
 int ToJdf(const cli::Options& options) {
   DriveTable drives = DriveTable::OfThisSystem();
@@ -188,6 +208,7 @@ int Convert(const cli::Options& options) {
   Session session(files, MarkerFolder(), *dataFolder);
   if (options.dictionary) return Dictionary(options, session);
   if (options.check) return Check(options, session, drives);
+  if (options.draw) return Draw(options, session, drives);
   // A folder as the only source converts every data file in it, as several sources do.
   if (options.sources.size() == 1 && !files.IsFolder(cli::PathForRun(drives, options.sources[0]))) {
     return ConvertOne(options, session, drives);

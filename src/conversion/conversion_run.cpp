@@ -197,13 +197,14 @@ RunReport ConversionRun(Session& session, RunHost& host) {
   return std::move(ctx.report);
 }
 
-RunReport CheckRun(Session& session, const Text& source) {
+RunReport CheckRun(Session& session, const Text& source, LogReading* reading) {
   RunReport report = RunReport::Begun(source, {}, true);
   if (auto problem = SourceProblem(session.files, source)) {
     return EndedEarly(std::move(report), std::move(*problem));
   }
 
   RunContext ctx(session, source, {}, RunMode::Check);
+  ctx.reading = reading;
   if (auto fault = FaultOf(source, [&] { RunStages(ctx); })) {
     return EndedEarly(std::move(ctx.report), std::move(*fault));
   }

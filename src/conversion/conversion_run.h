@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "run/dictionary_report.h"
+#include "run/log_reading.h"
 #include "run/run_host.h"
 #include "run/run_report.h"
 #include "run/session.h"
@@ -19,8 +20,9 @@ RunReport ConversionRun(Session& session, RunHost& host);
 
 // What a run of the data file would do, through the same stages: reads the data file, the tables
 // and both dictionaries (under the dictionary lock, released at the end) and writes nothing.
-// The outputs are those of any destination; only CNT.TXT carries it.
-RunReport CheckRun(Session& session, const Text& source);
+// The outputs are those of any destination; only CNT.TXT carries it. With reading, each stage
+// keeps there what it read.
+RunReport CheckRun(Session& session, const Text& source, LogReading* reading = nullptr);
 
 // What the soil-name dictionary of the data folder holds, read under the dictionary lock as a run
 // reads it; nothing is written. A report that cannot be made (another run holds the lock past the

@@ -112,10 +112,15 @@ bool RunHeaderStage(RunContext& ctx) {
   {
     DataFile data = ctx.OpenDataFile();
     const SectionCount count = data.FindSection(u'Z');
-    if (ctx.SkipsOutputs(count, {OutputFileId::Cnt, OutputFileId::Titl01, OutputFileId::Titl02})) return false;
+    if (ctx.SkipsOutputs(count, {OutputFileId::Cnt, OutputFileId::Titl01, OutputFileId::Titl02}))
+      return false;
     for (long long i = 0; i < count.records; ++i) headerLines.emplace_back(data.ReadLine());
   }
   const TitleValues titles = FillTitleValues(headerLines, ctx);
+  if (ctx.reading) {
+    ctx.reading->titl01 = titles.titl01;
+    ctx.reading->titl02 = titles.titl02;
+  }
   if (ctx.Checking()) {
     CheckSoilDictionary(ctx.Files(), ctx.DataFolder());
   } else {
@@ -126,7 +131,8 @@ bool RunHeaderStage(RunContext& ctx) {
   for (const Text& line : ControlFileLines(ctx.outputPrefix)) control.WriteLine(line);
   ctx.Commit(control);
 
-  if (auto failure = WriteTitleFiles(ctx, titles)) ctx.report.problems.push_back(std::move(*failure));
+  if (auto failure = WriteTitleFiles(ctx, titles))
+    ctx.report.problems.push_back(std::move(*failure));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "layers/soil_codes.h"
 #include "run/data_file.h"
@@ -70,11 +71,12 @@ Text CodeField(TextView term, const LookupTable& l4) {
 }  // namespace
 
 void RangeList::Add(TextView trimmedLine4, TextView trimmedLine1) {
+  const Text top = std::exchange(lastDepth_, Text(trimmedLine1));
   if (trimmedLine4.empty()) return;
   if (trimmedLine4 == TextView(&kRangeMark, 1)) {
     // A leading "～" has no first term: it opens an entry of its own so the second term that
     // follows is kept as the range's end.
-    if (entries_.empty()) entries_.push_back({Text(), Text(trimmedLine1)});
+    if (entries_.empty()) entries_.push_back({Text(), Text(trimmedLine1), top});
     entries_.back().text += kRangeMark;
     pending_ = true;
     return;
@@ -85,7 +87,7 @@ void RangeList::Add(TextView trimmedLine4, TextView trimmedLine1) {
     pending_ = false;
     return;
   }
-  entries_.push_back({Text(trimmedLine4), Text(trimmedLine1)});
+  entries_.push_back({Text(trimmedLine4), Text(trimmedLine1), top});
 }
 
 Text LayerTag(TextView trimmedLine3) {
@@ -122,6 +124,7 @@ void RunLayerStage(RunContext& ctx) {
   for (std::size_t i = 0; i < section.names.size(); ++i) {
     const NameEntry& entry = section.names[i];
     x1.WriteLine(FormatX1Line(x1.NextRecordNumber(), entry.depth, codes[i], entry.name));
+    if (ctx.reading) ctx.reading->layers.push_back({entry.depth, entry.name, codes[i]});
   }
   ctx.Commit(x1);
 
@@ -129,7 +132,9 @@ void RunLayerStage(RunContext& ctx) {
   for (const RangeEntry& entry : section.ranges.Entries()) {
     const std::optional<Text> line =
         FormatX3Line(x3.NextRecordNumber(), entry.depth, entry.text, ctx.tables.l4);
-    if (line) x3.WriteLine(*line);
+    if (!line) continue;
+    x3.WriteLine(*line);
+    if (ctx.reading) ctx.reading->ranges.push_back({entry.top, entry.depth, entry.text});
   }
   ctx.Commit(x3);
 }

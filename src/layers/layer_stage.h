@@ -17,6 +17,7 @@ struct NameEntry {
 struct RangeEntry {
   Text text;
   Text depth;
+  Text top;  // the depth of the record above the one the entry began in ("0" for the first)
 };
 
 // Collects ranges across records: "P", "～", "Q" make one entry "P～Q" with the depth of "Q".
@@ -28,6 +29,7 @@ class RangeList {
  private:
   std::vector<RangeEntry> entries_;
   bool pending_ = false;
+  Text lastDepth_ = u"0";
 };
 
 // The tag of a trimmed line 3: the text after the first "@", or four spaces without one.

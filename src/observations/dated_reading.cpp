@@ -4,20 +4,23 @@
 
 namespace koris {
 
-Text DatedReadingLine(long long recordNumber, TextView value, TextView date, TextView year) {
-  Text month = u"  ";
-  Text day = u"  ";
-  if (!date.empty()) {
-    const std::size_t slash = date.find(u'/');
-    if (slash == TextView::npos) {
-      day = RightAlign(date, 2);
-    } else {
-      month = RightAlign(date.substr(0, slash), 2);
-      day = RightAlign(date.substr(slash + 1), 2);
-    }
+DateParts DatedReadingDate(TextView date, TextView year) {
+  DateParts parts{Text(year), u"  ", u"  "};
+  if (date.empty()) return parts;
+  const std::size_t slash = date.find(u'/');
+  if (slash == TextView::npos) {
+    parts.day = RightAlign(date, 2);
+  } else {
+    parts.month = RightAlign(date.substr(0, slash), 2);
+    parts.day = RightAlign(date.substr(slash + 1), 2);
   }
-  return JoinedText({RecordNumberField(recordNumber), u",", year, u"/", month, u"/", day, u",",
-                     RightAlign(value, 7)});
+  return parts;
+}
+
+Text DatedReadingLine(long long recordNumber, TextView value, TextView date, TextView year) {
+  const DateParts parts = DatedReadingDate(date, year);
+  return JoinedText({RecordNumberField(recordNumber), u",", parts.year, u"/", parts.month, u"/",
+                     parts.day, u",", RightAlign(value, 7)});
 }
 
 }  // namespace koris

@@ -40,6 +40,10 @@ void RunDatedReadingStage(RunContext& ctx, char16_t marker) {
     if (fields[shape.value].empty()) continue;
     out.WriteLine(
         DatedReadingLine(out.NextRecordNumber(), fields[shape.value], fields[shape.date], year));
+    if (ctx.reading && shape.marker == u'W') {
+      ctx.reading->waterLevels.push_back(
+          {Text(fields[shape.value]), DatedReadingDate(fields[shape.date], year)});
+    }
   }
   ctx.Commit(out);
 }

@@ -18,7 +18,8 @@ struct KeptL23 : KeptState {
 
 const L23Table& L23ForRun(RunContext& ctx, std::optional<L23Table>& ownOne) {
   Session& session = ctx.session;
-  if (!session.keepBetweenRuns) return ownOne.emplace(L23Table::Load(ctx.Files(), ctx.DataFolder()));
+  if (!session.keepBetweenRuns)
+    return ownOne.emplace(L23Table::Load(ctx.Files(), ctx.DataFolder()));
   // Taken before the reading: a file changed in between is read again by the next run.
   const std::optional<FileStamp> stamp = ctx.Files().Stamp(ctx.DataFolder() + u"L23.txt");
   auto* kept = dynamic_cast<KeptL23*>(session.keptL23.get());

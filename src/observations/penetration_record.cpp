@@ -53,6 +53,11 @@ Text NValueText(TextView blows, TextView penetration) {
   return WholeNumberText(scaled);
 }
 
+Text RecordNValue(const PenetrationRecord& record) {
+  const Reading whole = ReadingOf(record[1], u" 30");
+  return NValueText(whole.blows, whole.penetration);
+}
+
 Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& record) {
   const Reading whole = ReadingOf(record[1], u" 30");
   const Reading first = ReadingOf(record[2], u" 10");
@@ -64,7 +69,7 @@ Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& reco
                      u",",
                      whole.blows,
                      u",",
-                     RightAlign(NValueText(whole.blows, whole.penetration), 3),
+                     RightAlign(RecordNValue(record), 3),
                      u",",
                      whole.penetration,
                      u",",

@@ -14,6 +14,9 @@ using PenetrationRecord = std::array<TextView, 6>;
 // value is no finite number.
 Text NValueText(TextView blows, TextView penetration);
 
+// The N value of a record as its X5.TXT line carries it, before alignment.
+Text RecordNValue(const PenetrationRecord& record);
+
 Text PenetrationRecordLine(long long recordNumber, const PenetrationRecord& record);
 
 }  // namespace koris

@@ -2,6 +2,7 @@
 #include "observations/stages.h"
 #include "run/data_file.h"
 #include "run/output_file.h"
+#include "text/fields.h"
 
 namespace koris {
 
@@ -14,6 +15,9 @@ void RunPenetrationStage(RunContext& ctx) {
     PenetrationRecord record;
     for (TextView& line : record) line = data.ReadLine();
     out.WriteLine(PenetrationRecordLine(out.NextRecordNumber(), record));
+    if (ctx.reading) {
+      ctx.reading->nValues.push_back({TrimSpaces(record[0]), TrimSpaces(RecordNValue(record))});
+    }
   }
   ctx.Commit(out);
 }

@@ -59,6 +59,7 @@ void RunRemarkStage(RunContext& ctx) {
     if (slots.text.empty()) continue;
     out.WriteLine(JoinedText({RecordNumberField(out.NextRecordNumber()), u",",
                               DepthField(slots.startDepth), u",\"", slots.text, u"\""}));
+    if (ctx.reading) ctx.reading->remarks.push_back({TrimSpaces(slots.startDepth), slots.text});
   }
   ctx.Commit(out);
 }

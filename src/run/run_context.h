@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "run/data_file.h"
+#include "run/log_reading.h"
 #include "run/lookup_tables.h"
 #include "run/output_file.h"
 #include "run/run_report.h"
@@ -32,6 +33,8 @@ struct RunContext {
   // The data file as first read, decoded once for every stage.
   std::shared_ptr<const DataFileText> sourceText;
   RunMode mode;
+  // When set, each stage keeps here what it reads, for a picture of the log.
+  LogReading* reading = nullptr;
 
   // A reading of the data file from its top. The file is read the first time; throws FileError
   // when it cannot be.

@@ -1,12 +1,14 @@
 #include "window/form1_presenter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "conversion/batch_run.h"
 #include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
 #include "conversion/source_files.h"
+#include "drawing/drawing_run.h"
 #include "platform/ascii.h"
 #include "platform/file_error.h"
 #include "platform/name_match.h"
@@ -157,6 +159,8 @@ void Form1Presenter::Command1Click() {
   completionShown_ = report.outcome == RunOutcome::Completed;
   registered_ = std::move(report.registered);
   codesLeft_ = report.codesLeft;
+  lastSource_.reset();
+  if (report.outcome != RunOutcome::EndedEarly) lastSource_ = report.source;
   if (!registered_.empty()) {
     view_.SetRegisteredLine(window_texts::RegisteredCount(registered_.size()));
   }
@@ -175,6 +179,7 @@ void Form1Presenter::RunSeveral(const std::vector<Text>& sources) {
   } done{*this};
   view_.SetRegisteredLine(u"");
   registered_.clear();
+  lastSource_.reset();
   completionShown_ = false;
   const Text destination = view_.PathText(Side::Destination);
   if (DestinationIsFile(session_.files, destination)) {
@@ -228,8 +233,15 @@ void Form1Presenter::Picture1MouseMove() {
 
 void Form1Presenter::RegisteredClick() {
   if (registered_.empty()) return;
-  view_.ShowReport(window_texts::kRegisteredTitle,
-                   messages::RegistrationLines(registered_, codesLeft_, false));
+  const std::vector<Text> lines = messages::RegistrationLines(registered_, codesLeft_, false);
+  // The names of one file's run are seen best in its drawing; several files have no one drawing.
+  if (!lastSource_) {
+    view_.ShowReport(window_texts::kRegisteredTitle, lines);
+    return;
+  }
+  if (view_.ShowReportOfferingDrawing(window_texts::kRegisteredTitle, lines)) {
+    ShowDrawingOf(*lastSource_);
+  }
 }
 
 void Form1Presenter::File1CheckClick(std::size_t row) {
@@ -244,7 +256,36 @@ void Form1Presenter::File1CheckClick(std::size_t row) {
     view_.ShowMessage(refusal.message, StopBox(refusal), std::nullopt);
     return;
   }
-  view_.ShowReport(window_texts::CheckTitle(source), messages::ReportLines(report));
+  if (view_.ShowReportOfferingDrawing(window_texts::CheckTitle(source),
+                                      messages::ReportLines(report))) {
+    ShowDrawingOf(source);
+  }
+}
+
+void Form1Presenter::File1DrawingClick(std::size_t row) {
+  if (running_ || row >= files_.size()) return;
+  ShowDrawingOf(JoinFolder(PickerOf(Side::Source).folder, files_[row]));
+}
+
+void Form1Presenter::ShowDrawingOf(const Text& source) {
+  view_.SetBusyPointer(true);
+  const std::variant<LogDrawing, RunProblem> drawn = DrawLog(session_, source);
+  view_.SetBusyPointer(false);
+  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
+    view_.ShowMessage(problem->message, StopBox(*problem), std::nullopt);
+    return;
+  }
+  const LogDrawing& drawing = std::get<LogDrawing>(drawn);
+  const auto save = [&](const std::filesystem::path& native) {
+    const std::optional<Text> path = session_.files.Drives().ToDriveForm(native);
+    try {
+      if (!path) throw FileError(FileOp::Create, TextFromPath(native), ENOENT);
+      SaveDrawingSvg(session_.files, *path, drawing);
+    } catch (const FileError& error) {
+      view_.ShowMessage(messages::FileFailure(error), BoxKind::Exclamation, std::nullopt);
+    }
+  };
+  view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, save);
 }
 
 void Form1Presenter::File1DictionaryClick() {

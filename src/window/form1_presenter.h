@@ -51,6 +51,10 @@ class Form1Presenter : private RunHost {
   // "変換前の確認…" from File1's context menu on row: what a run of that file would do, in a
   // report; nothing is written.
   void File1CheckClick(std::size_t row);
+  // "柱状図を表示…" from File1's context menu on row: the drawing of that file, read as the check
+  // reads it; nothing is written until the user saves it. A log a run could not read shows the
+  // message the run would.
+  void File1DrawingClick(std::size_t row);
   // "土質名辞書の報告…" from File1's context menu: what the data folder's soil-name dictionary
   // holds and what is wrong in it, in a report; nothing is written.
   void File1DictionaryClick();
@@ -64,6 +68,7 @@ class Form1Presenter : private RunHost {
   // Several sources: Text1 shows them, and a run converts each while Text1 still does.
   void Choose(std::vector<Text> sources);
   void RunSeveral(const std::vector<Text>& sources);
+  void ShowDrawingOf(const Text& source);
   void DriveChange(Side side, char16_t drive);
   // Shows folder in the side's folder list; when it differs from the shown one, that side's
   // folder change follows, as a picked folder's would.
@@ -94,6 +99,7 @@ class Form1Presenter : private RunHost {
   std::array<Picker, 2> pickers_;
   std::vector<Text> files_;
   std::vector<RegisteredName> registered_;  // by the last run
+  std::optional<Text> lastSource_;          // of the last run, when it converted one file
   std::optional<long long> codesLeft_;      // after the last run, when few
   // Label3 shows the completion text of the last run, which the bare background clears.
   bool completionShown_ = false;

@@ -4,9 +4,11 @@
 // actions reach the presenter through its event handlers. A new thing to show is a new call
 // here, so the calls that exist keep their meaning.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "drawing/log_drawing.h"
 #include "platform/text.h"
 #include "run/run_host.h"
 
@@ -45,6 +47,15 @@ class Form1View : public MessageBoxes {
   virtual void SetRegisteredLine(TextView text) = 0;
   // A modal dialog titled title that shows lines read-only; returns when the user closes it.
   virtual void ShowReport(TextView title, const std::vector<Text>& lines) = 0;
+  // The same with a button window_texts::kDrawingEntry beside its close button; true when the
+  // user left it by that button.
+  virtual bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) = 0;
+  // A modal window titled title that shows drawing: scrollable, zoomable (Ctrl and the wheel, and
+  // buttons), painting only the part on view. Its button window_texts::kSaveSvg asks the system's
+  // save dialog for a file (the SVG type offered) and hands the chosen path to save, which shows
+  // its own message when the file cannot be written.
+  virtual void ShowDrawing(TextView title, const LogDrawing& drawing,
+                           const std::function<void(const std::filesystem::path&)>& save) = 0;
   // The hourglass while a run converts, the default pointer otherwise.
   virtual void SetBusyPointer(bool busy) = 0;
   // Paints what changed (the status line) before a run keeps the only thread; the user's input

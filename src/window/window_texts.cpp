@@ -11,6 +11,8 @@ Text RegisteredCount(std::size_t count) {
 
 Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source); }
 
+Text DrawingTitle(TextView source) { return u"柱状図: " + Text(source); }
+
 Text DictionaryTitle(TextView dataFolder) { return u"土質名辞書の報告: " + Text(dataFolder); }
 
 Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown) {

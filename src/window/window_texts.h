@@ -19,6 +19,16 @@ inline constexpr char16_t kRegisteredTitle[] = u"登録した土質名";
 inline constexpr char16_t kCheckEntry[] = u"変換前の確認…";
 Text CheckTitle(TextView source);
 
+// The drawing of a log from File1's context menu and from a run's report, its window's title and
+// the button that saves it.
+inline constexpr char16_t kDrawingEntry[] = u"柱状図を表示…";
+Text DrawingTitle(TextView source);
+inline constexpr char16_t kSaveSvg[] = u"SVG で保存…";
+inline constexpr char16_t kZoomIn[] = u"拡大";
+inline constexpr char16_t kZoomOut[] = u"縮小";
+inline constexpr char16_t kZoomActual[] = u"100%";
+inline constexpr char16_t kSvgFiles[] = u"SVG 画像 (*.svg)";
+
 // The dictionary report from File1's context menu, and its title.
 inline constexpr char16_t kDictionaryEntry[] = u"土質名辞書の報告…";
 Text DictionaryTitle(TextView dataFolder);

@@ -30,6 +30,16 @@ class FakeForm1 : public Form1View {
     std::vector<Text> lines;
   };
   std::vector<Report> reports;
+  // Reports that offered the drawing, and whether the user takes the offer.
+  std::vector<Report> reportsOfferingDrawing;
+  bool takesDrawing = false;
+  struct Drawing {
+    Text title;
+    LogDrawing drawing;
+  };
+  std::vector<Drawing> drawings;
+  // Where the drawing window's save button saves, when the test presses it.
+  std::optional<std::filesystem::path> saveDrawingAs;
   std::vector<bool> pointers;
   bool shown = false;
   bool closed = false;
@@ -90,6 +100,17 @@ class FakeForm1 : public Form1View {
   void ShowReport(TextView title, const std::vector<Text>& lines) override {
     calls.push_back("ShowReport");
     reports.push_back({Text(title), lines});
+  }
+  bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override {
+    calls.push_back("ShowReportOfferingDrawing");
+    reportsOfferingDrawing.push_back({Text(title), lines});
+    return takesDrawing;
+  }
+  void ShowDrawing(TextView title, const LogDrawing& drawing,
+                   const std::function<void(const std::filesystem::path&)>& save) override {
+    calls.push_back("ShowDrawing");
+    drawings.push_back({Text(title), drawing});
+    if (saveDrawingAs) save(*saveDrawingAs);
   }
   void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
   void ProcessPendingEvents() override {

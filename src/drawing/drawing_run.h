@@ -1,0 +1,20 @@
+#pragma once
+// The drawing of a log as a check reads it, and its SVG file.
+#include <variant>
+
+#include "drawing/log_drawing.h"
+#include "run/run_report.h"
+#include "run/session.h"
+
+namespace koris {
+
+// The drawing of the data file or exchange file at source (drive form), from the same reading a
+// run does; nothing is written. A log a run could not read comes back as the problem that run
+// would stop with.
+std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& source);
+
+// The drawing as an SVG file at path (drive form), written whole or not at all; throws
+// FileError.
+void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawing);
+
+}  // namespace koris
