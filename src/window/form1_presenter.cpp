@@ -285,7 +285,8 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
       view_.ShowMessage(messages::FileFailure(error), BoxKind::Exclamation, std::nullopt);
     }
   };
-  view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, save);
+  view_.ShowDrawing(window_texts::DrawingTitle(source), drawing,
+                    window_texts::DrawingFileName(source), save);
 }
 
 void Form1Presenter::File1DictionaryClick() {

@@ -13,6 +13,11 @@ Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source)
 
 Text DrawingTitle(TextView source) { return u"柱状図: " + Text(source); }
 
+Text DrawingFileName(TextView source) {
+  const TextView name = source.substr(source.find_last_of(u"\\/") + 1);
+  return Text(name.substr(0, name.rfind(u'.'))) + u".svg";
+}
+
 Text DictionaryTitle(TextView dataFolder) { return u"土質名辞書の報告: " + Text(dataFolder); }
 
 Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown) {
@@ -33,7 +38,8 @@ Text BatchStatus(std::size_t index, std::size_t total, TextView source) {
 }
 
 Text NotDataFiles(const std::vector<Text>& names) {
-  Text text = u"データファイル（*.jdf）でも交換用データ（BED*.XML）でもフォルダでもないため、外しました:";
+  Text text =
+      u"データファイル（*.jdf）でも交換用データ（BED*.XML）でもフォルダでもないため、外しました:";
   for (const Text& name : names) text += u"\n" + name;
   return text;
 }

@@ -23,6 +23,8 @@ Text CheckTitle(TextView source);
 // the button that saves it.
 inline constexpr char16_t kDrawingEntry[] = u"柱状図を表示…";
 Text DrawingTitle(TextView source);
+// The SVG file the save dialog proposes: the log's name with ".svg".
+Text DrawingFileName(TextView source);
 inline constexpr char16_t kSaveSvg[] = u"SVG で保存…";
 inline constexpr char16_t kZoomIn[] = u"拡大";
 inline constexpr char16_t kZoomOut[] = u"縮小";

@@ -106,7 +106,7 @@ class FakeForm1 : public Form1View {
     reportsOfferingDrawing.push_back({Text(title), lines});
     return takesDrawing;
   }
-  void ShowDrawing(TextView title, const LogDrawing& drawing,
+  void ShowDrawing(TextView title, const LogDrawing& drawing, TextView,
                    const std::function<void(const std::filesystem::path&)>& save) override {
     calls.push_back("ShowDrawing");
     drawings.push_back({Text(title), drawing});
