@@ -28,10 +28,10 @@ class FakeForm1 : public Form1View {
   struct Report {
     Text title;
     std::vector<Text> lines;
+    bool offersDrawing = false;
   };
   std::vector<Report> reports;
-  // Reports that offered the drawing, and whether the user takes the offer.
-  std::vector<Report> reportsOfferingDrawing;
+  // Whether the user leaves a report that offers the drawing by its button.
   bool takesDrawing = false;
   struct Drawing {
     Text title;
@@ -103,7 +103,7 @@ class FakeForm1 : public Form1View {
   }
   bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override {
     calls.push_back("ShowReportOfferingDrawing");
-    reportsOfferingDrawing.push_back({Text(title), lines});
+    reports.push_back({Text(title), lines, true});
     return takesDrawing;
   }
   void ShowDrawing(TextView title, const LogDrawing& drawing, TextView,

@@ -375,6 +375,67 @@ TEST_F(Form1PresenterTest, TheCheckFromFile1ShowsWhatARunWouldDoAndWritesNothing
   EXPECT_EQ(view.registeredLine, u"");
 }
 
+// The drawing opens from File1's menu, from the check's report and from the report of the names
+// a run registered; it writes nothing until saved.
+TEST_F(Form1PresenterTest, TheDrawingOpensFromFile1AndFromTheReportsAndSavesAsSvg) {
+  machine.CopySample();
+  fs::create_directories(machine.driveC / "OUT");
+  Form1Presenter& presenter = Start();
+  const auto before = Snapshot(machine.scratch.Root());
+
+  presenter.File1DrawingClick(FileRow(u"sample.jdf"));
+  EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
+  ASSERT_EQ(view.drawings.size(), 1u);
+  EXPECT_EQ(view.drawings[0].title, u"柱状図: C:\\WORK\\sample.jdf");
+  EXPECT_FALSE(view.drawings[0].drawing.shapes.empty());
+  EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
+
+  // The check's report offers it; left by its close button, nothing more opens.
+  presenter.File1CheckClick(FileRow(u"sample.jdf"));
+  ASSERT_EQ(view.reports.size(), 1u);
+  EXPECT_TRUE(view.reports[0].offersDrawing);
+  EXPECT_EQ(view.drawings.size(), 1u);
+  view.takesDrawing = true;
+  presenter.File1CheckClick(FileRow(u"sample.jdf"));
+  EXPECT_EQ(view.drawings.size(), 2u);
+
+  // After a run of one file, the report of its registered names offers that file's drawing,
+  // and saving writes the SVG where the user chose.
+  presenter.File1Click(FileRow(u"sample.jdf"));
+  view.Text2() = u"C:\\OUT";
+  presenter.Command1Click();
+  ASSERT_FALSE(view.registeredLine.empty());
+  view.saveDrawingAs = machine.driveC / "OUT" / "sample.svg";
+  presenter.RegisteredClick();
+  ASSERT_EQ(view.drawings.size(), 3u);
+  EXPECT_EQ(view.drawings[2].title, u"柱状図: C:\\WORK\\sample.jdf");
+  const std::string svg = ReadBytes(machine.driveC / "OUT" / "sample.svg");
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
+  EXPECT_TRUE(view.boxes.shown.empty());
+
+  // A file that cannot be written says so in a box of its own.
+  view.saveDrawingAs = machine.driveC / "NO SUCH FOLDER" / "sample.svg";
+  presenter.File1DrawingClick(FileRow(u"sample.jdf"));
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+  EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Exclamation);
+  EXPECT_FALSE(fs::exists(machine.driveC / "NO SUCH FOLDER"));
+}
+
+TEST_F(Form1PresenterTest, ADrawingOfALogARunCannotReadShowsTheRunsMessage) {
+  machine.CopySample();
+  fs::create_directories(machine.driveC / "OUT");
+  Form1Presenter& presenter = Start();
+  presenter.File1Click(FileRow(u"a.jdf"));
+  view.Text2() = u"C:\\OUT";
+  presenter.Command1Click();
+  ASSERT_EQ(view.boxes.shown.size(), 1u);
+
+  presenter.File1DrawingClick(FileRow(u"a.jdf"));
+  ASSERT_EQ(view.boxes.shown.size(), 2u);
+  EXPECT_EQ(view.boxes.shown[1].text, view.boxes.shown[0].text);
+  EXPECT_TRUE(view.drawings.empty());
+}
+
 TEST_F(Form1PresenterTest, ACheckWhereTheRunWouldStopShowsTheRunsOwnMessage) {
   machine.CopySample();
   fs::create_directories(machine.driveC / "OUT");
