@@ -288,7 +288,7 @@ class Layout {
     for (const RangeReading& range : reading_.ranges) {
       const std::optional<double> depth = DrawnDepth(range.depth);
       const std::optional<double> top = DrawnDepth(range.top);
-      if (!depth || !top || *depth - *top < 0) continue;
+      if (!depth || !top || (*depth - *top) * kUnitsPerMetre < 8) continue;
       // A bracket shows how far the range reaches.
       Add(DrawnPath{{{kRangeLeft - 2, Y(*top) + 3},
                      {kRangeLeft - 6, Y(*top) + 3},
