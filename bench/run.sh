@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Times koris2nv-cli on the generated cases against the I/O floor of the same run
-# (koris-bench-io-floor), with the peak memory of each run, and the time the window takes to open
-# offscreen. The cases: "realistic" (one log of about 60 layers and 30 penetration tests against
-# a 70,000-record dictionary, the work people really do), "full" (a stress case) and "half" (half
-# of it, to show the run stays linear); and the dictionary report on the realistic dictionary and
-# on half of it.
+# (koris-bench-io-floor), with the peak memory of each run, the drawing of each case beside its
+# check, and the time the window takes to open offscreen. The cases: "realistic" (one log of about
+# 60 layers and 30 penetration tests against a 70,000-record dictionary, the work people really
+# do), "full" (a stress case) and "half" (half of it, to show the run stays linear); and the
+# dictionary report on the realistic dictionary and on half of it.
 #   bench/run.sh                     three runs per case; the median counts
 #   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
 #   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
@@ -76,7 +76,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 archive_logs="${KORIS_BENCH_ARCHIVE:-1000}"
 
-declare -A run_ms cpu_ms floor_ms peak_kb
+declare -A run_ms cpu_ms floor_ms peak_kb check_ms draw_ms
 
 # Converts the case in $source with the koris2nv-cli in $1, $runs times from a fresh copy of the
 # data folder; sets times, cpus and peaks. Drive C: is the case's own folder: C:\DATA\ the data
@@ -140,6 +140,22 @@ for case in realistic full half; do
   done
   floor_ms[$case]=$(median "${times[@]}")
   echo "$case floor: $(seconds "${floor_ms[$case]}") s ($(cat "$log"))"
+
+  # The drawing reads the log as the check does and lays it out: its cost is what it adds to the
+  # check, run by run side by side. Neither writes into the data folder.
+  checks=()
+  draws=()
+  for ((i = 1; i <= runs; i++)); do
+    measure_ok=1 measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --check 'C:\BORE.JDF'
+    checks+=("$elapsed")
+    measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --draw 'C:\BORE.JDF' \
+      "$work/drawing.svg"
+    draws+=("$elapsed")
+  done
+  check_ms[$case]=$(median "${checks[@]}")
+  draw_ms[$case]=$(median "${draws[@]}")
+  echo "$case: check $(seconds "${check_ms[$case]}") s, drawing $(seconds "${draw_ms[$case]}") s" \
+    "($(($(stat -c %s "$work/drawing.svg") / 1024)) kB of SVG)"
 done
 
 # The dictionary report on the realistic case's 70,000-record dictionary, and on the first half of
@@ -265,6 +281,9 @@ fi
   cpu=-
   [ "${cpu_ms[full]}" = - ] || cpu=$(ratio "${cpu_ms[full]}" "${cpu_ms[half]}")
   echo "full/half: run $(ratio "${run_ms[full]}" "${run_ms[half]}"), cpu $cpu, floor $(ratio "${floor_ms[full]}" "${floor_ms[half]}")"
+  echo "drawing: realistic $((draw_ms[realistic] - check_ms[realistic])) ms more than its check" \
+    "(check ${check_ms[realistic]} ms, drawing ${draw_ms[realistic]} ms); full ${draw_ms[full]} ms," \
+    "half ${draw_ms[half]} ms, full/half $(ratio "${draw_ms[full]}" "${draw_ms[half]}")"
   echo "$window"
   echo "dictionary report: 70,000 records $(seconds "${report_ms[whole]}") s" \
     "(cpu ${report_cpu[whole]} ms, peak $((report_peak[whole] / 1024)) MB), 35,000 records" \
