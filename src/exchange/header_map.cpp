@@ -36,7 +36,12 @@ std::vector<Text> PathsOf(TextView text) {
 }  // namespace
 
 // Which title slot a header line fills is fixed by the data file; which element of the
-// exchange file means the same is a guess of this default, to be bettered by the user's map.
+// exchange file means the same is a guess of this default, to be bettered by the user's map. The
+// guess follows the values a data file holds on each line: the client's office on line 4 and
+// the address on line 5, the total length on line 16, the hole's angle, direction and ground
+// slope on 18 to 20 (in the order the exchange file gives them), the machine on 21 (looked up in
+// L2.TXT, a list of boring machines), the hammer's drop on 22, the pump on 23, three people on 31
+// to 33.
 const char16_t kDefaultHeaderMapText[] =
     u"; Header lines of the data file filled from the boring exchange XML.\r\n"
     u"; LINE=PATH|PATH...: the first path the file holds gives the line's text.\r\n"
@@ -44,11 +49,15 @@ const char16_t kDefaultHeaderMapText[] =
     u"1=標題情報/調査基本情報/調査名\r\n"
     u"2=標題情報/調査基本情報/事業工事名\r\n"
     u"3=標題情報/調査基本情報/ボーリング名\r\n"
-    u"4=標題情報/調査位置/調査位置住所\r\n"
-    u"5=標題情報/発注機関/発注機関名称\r\n"
-    u"14=標題情報/ボーリング基本情報/総掘進長|標題情報/ボーリング基本情報/総削孔長\r\n"
-    u"16=標題情報/調査会社/調査会社_名称\r\n"
-    u"17=標題情報/調査会社/調査会社_主任技師|標題情報/調査会社/調査会社_主任技師_氏名\r\n"
+    u"4=標題情報/発注機関/発注機関名称\r\n"
+    u"5=標題情報/調査位置/調査位置住所\r\n"
+    u"16=標題情報/ボーリング基本情報/総掘進長|標題情報/ボーリング基本情報/総削孔長\r\n"
+    u"18=標題情報/ボーリング基本情報/掘進角度\r\n"
+    u"19=標題情報/ボーリング基本情報/掘進方向\r\n"
+    u"20=標題情報/ボーリング基本情報/地盤勾配\r\n"
+    u"21=標題情報/試錐機/試錐機_名称\r\n"
+    u"22=標題情報/ハンマー落下用具/ハンマー落下用具_名称\r\n"
+    u"23=標題情報/ポンプ/ポンプ_名称\r\n"
     u"31=標題情報/調査会社/調査会社_現場代理人|標題情報/調査会社/調査会社_現場代理人_氏名\r\n"
     u"32=標題情報/調査会社/調査会社_コア鑑定者|標題情報/調査会社/調査会社_コア鑑定者_氏名\r\n"
     u"33=標題情報/調査会社/調査会社_ボーリング責任者|"
