@@ -2,6 +2,7 @@
 // A picture of one boring log, free of any toolkit: shapes and texts laid out in drawing units
 // (a unit is a pixel at full size; x grows rightward, y downward). The SVG writer and each
 // window paint this one description, so their pictures cannot drift apart.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -57,6 +58,11 @@ struct DrawnCircle {
 };
 
 enum class TextAnchor { Start, Middle, End };
+
+// The font families texts ask for, best first: a Japanese sans-serif on each system, then a
+// generic sans-serif.
+inline constexpr std::array<TextView, 6> kDrawingFontFamilies = {
+    u"Noto Sans CJK JP", u"Yu Gothic", u"Meiryo", u"MS Gothic", u"IPAGothic", u"Hiragino Sans"};
 
 // One line of text; at is the point on its baseline the anchor names.
 struct DrawnText {

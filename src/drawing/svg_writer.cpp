@@ -8,10 +8,6 @@
 namespace koris {
 namespace {
 
-constexpr char kFonts[] =
-    "'Noto Sans CJK JP', 'Yu Gothic', 'Meiryo', 'MS Gothic', 'IPAGothic', 'Hiragino Sans', "
-    "sans-serif";
-
 // Two decimals at most, without trailing zeros, and never in a locale's form.
 std::string NumberOf(double value) {
   if (!std::isfinite(value)) return "0";
@@ -72,6 +68,12 @@ std::string Attribute(const char* name, const std::string& value) {
   return std::string(" ") + name + "=\"" + value + "\"";
 }
 
+std::string FontFamilies() {
+  std::string families;
+  for (const TextView family : kDrawingFontFamilies) families += "'" + EncodeUtf8(family) + "', ";
+  return families + "sans-serif";
+}
+
 std::string PaintOf(const std::optional<Colour>& fill, const std::optional<Colour>& stroke,
                     double strokeWidth) {
   std::string paint = Attribute("fill", fill ? ColourOf(*fill) : "none");
@@ -125,7 +127,7 @@ std::string SvgOf(const LogDrawing& drawing) {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("width", width) +
          Attribute("height", height) + Attribute("viewBox", "0 0 " + width + " " + height) +
-         Attribute("font-family", kFonts) + ">\n";
+         Attribute("font-family", FontFamilies()) + ">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   for (const DrawnShape& shape : drawing.shapes) {
     svg += std::visit([](const auto& s) { return ElementOf(s); }, shape);
