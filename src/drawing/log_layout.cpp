@@ -264,11 +264,18 @@ class Layout {
     Add(DrawnRect{{kGraphLeft, Y(0), kGraphRight, bottom}, std::nullopt, kGrey, 1});
   }
 
+  // Every fill before any boundary: a layer's fill starts where the boundary above it lies, and
+  // would cover half of it.
   void Layers() {
+    for (const DrawnLayer& layer : layers_) {
+      Add(DrawnRect{{kColumnLeft, Y(layer.top), kColumnRight, Y(layer.bottom)},
+                    layer.family->fill,
+                    std::nullopt,
+                    1});
+    }
     for (const DrawnLayer& layer : layers_) {
       const double top = Y(layer.top);
       const double bottom = Y(layer.bottom);
-      Add(DrawnRect{{kColumnLeft, top, kColumnRight, bottom}, layer.family->fill, std::nullopt, 1});
       Line({kColumnLeft, bottom}, {kGraphLeft, bottom}, kBlack);
       const double height = bottom - top;
       const double middle = (top + bottom) / 2;

@@ -119,6 +119,35 @@ TEST(LogLayoutTest, TheMainSoilOfANameIsTheLastOneItNames) {
   }
 }
 
+// A layer's fill starts on the boundary above it: painted later, it would cover half the line.
+TEST(LogLayoutTest, EachLayerBoundaryIsPaintedOverTheFillsItTouches) {
+  LogReading reading;
+  reading.layers = {
+      {u"1.00", u"砂", u"2100"}, {u"2.00", u"粘土", u"1100"}, {u"3.00", u"礫", u"3000"}};
+  const LogDrawing drawing = LayOutLog(reading, CheckReport());
+  std::vector<std::size_t> fills;
+  for (std::size_t i = 0; i < drawing.shapes.size(); ++i) {
+    const auto* rect = std::get_if<DrawnRect>(&drawing.shapes[i]);
+    if (rect && rect->fill && !rect->stroke) fills.push_back(i);
+  }
+  ASSERT_EQ(fills.size(), 3u);
+  const double left = std::get<DrawnRect>(drawing.shapes[fills[0]]).box.left;
+  int boundaries = 0;
+  for (std::size_t i = 0; i < drawing.shapes.size(); ++i) {
+    const auto* line = std::get_if<DrawnPath>(&drawing.shapes[i]);
+    if (!line || line->points.size() != 2 || line->points[0].x != left) continue;
+    const double y = line->points[0].y;
+    ++boundaries;
+    for (const std::size_t fill : fills) {
+      const Box& box = std::get<DrawnRect>(drawing.shapes[fill]).box;
+      if (box.top <= y && y <= box.bottom) {
+        EXPECT_LT(fill, i) << y;
+      }
+    }
+  }
+  EXPECT_EQ(boundaries, 3);
+}
+
 TEST(LogLayoutTest, AWindowOnALongLogMeetsOnlyTheShapesOnView) {
   LogReading reading;
   for (int i = 1; i <= 20000; ++i) {
