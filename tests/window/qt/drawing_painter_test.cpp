@@ -1,0 +1,223 @@
+// The Qt painter of a log's drawing: layer boundaries on the rows their depths give at every zoom
+// (the Windows painter is held to the same rows), texts where their anchor puts them, and a long
+// log painting no more than the part on view.
+#include "window/qt/drawing_painter.h"
+
+#include <QImage>
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
+#include "drawing/drawing_run.h"
+#include "support/machine.h"
+
+namespace koris::test {
+namespace {
+
+QImage Painted(const LogDrawing& drawing, double zoom, const QRect& view) {
+  QImage image(view.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintDrawing(painter, drawing, zoom, view);
+  return image;
+}
+
+bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// Each run of dark pixels down column x, from row from on: its first and last row.
+std::vector<std::pair<int, int>> DarkRuns(const QImage& image, int x, int from) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = std::max(0, from); y < image.height(); ++y) {
+    if (!Dark(image.pixel(x, y))) continue;
+    const int top = y;
+    while (y + 1 < image.height() && Dark(image.pixel(x, y + 1))) ++y;
+    runs.emplace_back(top, y);
+  }
+  return runs;
+}
+
+double Middle(const std::pair<int, int>& run) { return (run.first + run.second) / 2.0; }
+
+// The columns of the leftmost and rightmost dark pixel.
+std::pair<int, int> InkColumns(const QImage& image) {
+  int left = image.width();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!Dark(image.pixel(x, y))) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return {left, right};
+}
+
+int LowestInkRow(const QImage& image) {
+  for (int y = image.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (Dark(image.pixel(x, y))) return y;
+    }
+  }
+  return -1;
+}
+
+QString Rows(const std::vector<std::pair<int, int>>& runs) {
+  QStringList shown;
+  for (const auto& [top, bottom] : runs) shown << QString("%1-%2").arg(top).arg(bottom);
+  return shown.join(' ');
+}
+
+// A log of many layers a metre thick, as the layout draws it: the fills, then a boundary line and
+// a name for each, in a column outlined from top to bottom.
+LogDrawing ManyLayers(int count) {
+  LogDrawing drawing;
+  drawing.width = 400;
+  drawing.depthTop = 20;
+  drawing.unitsPerMetre = 40;
+  drawing.height = drawing.depthTop + count * drawing.unitsPerMetre + 20;
+  for (int i = 0; i < count; ++i) {
+    const double top = drawing.depthTop + i * drawing.unitsPerMetre;
+    drawing.shapes.push_back(
+        DrawnRect{{70, top, 130, top + drawing.unitsPerMetre}, Colour{200, 200, 200}, {}, 1});
+  }
+  for (int i = 0; i < count; ++i) {
+    const double bottom = drawing.depthTop + (i + 1) * drawing.unitsPerMetre;
+    drawing.shapes.push_back(DrawnPath{{{70, bottom}, {300, bottom}}, {}, Colour{}, 1, false});
+    drawing.shapes.push_back(
+        DrawnText{{136, bottom - 10}, u"砂", 12, TextAnchor::Start, false, Colour{}});
+  }
+  const double end = drawing.depthTop + count * drawing.unitsPerMetre;
+  drawing.shapes.push_back(DrawnRect{{70, drawing.depthTop, 130, end}, {}, Colour{}, 1});
+  return drawing;
+}
+
+}  // namespace
+
+class DrawingPainterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    const std::filesystem::path examples =
+        std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples";
+    std::filesystem::copy(examples / "data", machine_.dataFolder,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(examples / "sample.jdf", machine_.driveC / "sample.jdf");
+    auto drawn = DrawLog(*machine_.session, u"C:\\sample.jdf");
+    QVERIFY(std::holds_alternative<LogDrawing>(drawn));
+    sample_ = std::get<LogDrawing>(std::move(drawn));
+  }
+
+  // Each boundary of the sample's layers, and the column's top and bottom, is one dark run down
+  // the middle of the column, within a pixel of its depth; nothing else is dark there.
+  void layerBoundariesLandOnTheRowsOfTheirDepths_data() {
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {0.25, 0.5, 1.0, 1.5, 2.0, 4.0}) {
+      QTest::addRow("%d %%", static_cast<int>(zoom * 100)) << zoom;
+    }
+  }
+  void layerBoundariesLandOnTheRowsOfTheirDepths() {
+    QFETCH(double, zoom);
+    const LogDrawing& drawing = sample_;
+    // The whole drawing at full size, kept to look at; a strip of the column at the others, so
+    // the part on view starts away from the drawing's corner.
+    const int middle = static_cast<int>(100 * zoom);
+    const QRect view = zoom == 1
+                           ? QRect(0, 0, static_cast<int>(std::ceil(drawing.width)),
+                                   static_cast<int>(std::ceil(drawing.height)))
+                           : QRect(middle - 5, 0, 11, static_cast<int>(drawing.height * zoom));
+    const QImage image = Painted(drawing, zoom, view);
+    if (zoom == 1)
+      QVERIFY(image.save(QString::fromStdString((machine_.scratch / "sample.png").string())));
+
+    const double top = drawing.depthTop * zoom;
+    const std::vector<std::pair<int, int>> found =
+        DarkRuns(image, middle - view.left(), static_cast<int>(top) - 1);
+    std::vector<double> expected;
+    for (const double depth : {0.0, 1.2, 3.5, 6.8, 9.4, 15.0}) {
+      expected.push_back((drawing.depthTop + depth * drawing.unitsPerMetre) * zoom);
+    }
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(zoom)));
+    QVERIFY2(found.size() == expected.size(), qPrintable(Rows(found)));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      QVERIFY2(std::abs(Middle(found[i]) - expected[i]) <= 1,
+               qPrintable(Rows(found) + QString(" at %1").arg(expected[i])));
+      QVERIFY2(found[i].second - found[i].first + 1 <= lineWidth, qPrintable(Rows(found)));
+    }
+  }
+
+  // Start puts the text's left edge at the point, Middle its middle, End its right edge; the point
+  // is on the baseline, so letters without descenders end just above it.
+  void textStandsWhereItsAnchorSays_data() {
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<double>("inkMiddle");  // where the ink's middle is, less the point's x
+    QTest::addColumn<double>("slack");
+    QTest::addRow("start") << int(TextAnchor::Start) << 30.0 << 12.0;
+    QTest::addRow("middle") << int(TextAnchor::Middle) << 0.0 << 3.0;
+    QTest::addRow("end") << int(TextAnchor::End) << -30.0 << 12.0;
+  }
+  void textStandsWhereItsAnchorSays() {
+    QFETCH(int, anchor);
+    QFETCH(double, inkMiddle);
+    QFETCH(double, slack);
+    LogDrawing drawing;
+    drawing.width = 200;
+    drawing.height = 60;
+    drawing.shapes.push_back(DrawnText{
+        {100, 40}, u"HHHHHH", 12, static_cast<TextAnchor>(anchor), true, Colour{0, 0, 0}});
+    const QImage image = Painted(drawing, 2, QRect(0, 0, 400, 120));
+    const auto [left, right] = InkColumns(image);
+    QVERIFY2(right - left > 30, qPrintable(QString("%1..%2").arg(left).arg(right)));
+    const double middle = (left + right) / 2.0 - 200;
+    QVERIFY2(std::abs(middle - inkMiddle * 2) <= slack * 2,
+             qPrintable(QString("%1..%2").arg(left).arg(right)));
+    if (anchor == int(TextAnchor::Start)) QVERIFY(left >= 199 && left <= 206);
+    if (anchor == int(TextAnchor::End)) QVERIFY(right <= 201 && right >= 194);
+    QVERIFY2(std::abs(LowestInkRow(image) - 79) <= 1,
+             qPrintable(QString::number(LowestInkRow(image))));
+  }
+
+  // A view far down a log of 20,000 layers paints the few shapes that meet it, with the
+  // boundaries on their rows and the column's long sides through it, at full size and at 400 %.
+  void aLongLogPaintsOnlyThePartOnView_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("400 %") << 4.0;
+  }
+  void aLongLogPaintsOnlyThePartOnView() {
+    QFETCH(double, zoom);
+    const LogDrawing drawing = ManyLayers(20000);
+    const double at = (drawing.depthTop + 15000 * drawing.unitsPerMetre + 10) * zoom;
+    const QRect view(0, static_cast<int>(at), static_cast<int>(400 * zoom), 300);
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const std::size_t painted = PaintDrawing(painter, drawing, zoom, view);
+    painter.end();
+
+    const std::size_t layersOnView = static_cast<std::size_t>(300 / (40 * zoom)) + 2;
+    QVERIFY2(painted <= 3 * layersOnView + 1, qPrintable(QString::number(painted)));
+    const std::vector<std::pair<int, int>> found = DarkRuns(image, static_cast<int>(100 * zoom), 0);
+    QVERIFY(!found.empty());
+    for (const auto& run : found) {
+      const double y = (view.top() + Middle(run)) / zoom;
+      const double fromBoundary = std::remainder(y - drawing.depthTop, drawing.unitsPerMetre);
+      QVERIFY2(std::abs(fromBoundary * zoom) <= 1, qPrintable(Rows(found)));
+    }
+    // The column's sides: dark all the way down the view, at x = 70 and 130.
+    for (const double side : {70.0, 130.0}) {
+      const int x = static_cast<int>(side * zoom);
+      QVERIFY2(Dark(image.pixel(x, 0)) && Dark(image.pixel(x, image.height() - 1)),
+               qPrintable(QString::number(side)));
+    }
+  }
+
+ private:
+  TestMachine machine_;
+  LogDrawing sample_;
+};
+
+}  // namespace koris::test
+
+QTEST_MAIN(koris::test::DrawingPainterTest)
+#include "drawing_painter_test.moc"
