@@ -1,0 +1,104 @@
+#include "window/qt/drawing_dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "window/qt/drawing_view.h"
+#include "window/qt/qt_text.h"
+#include "window/window_texts.h"
+
+namespace koris {
+namespace {
+
+// The window takes no more of the screen's height than this, in tenths.
+constexpr int kScreenTenths = 9;
+
+QPushButton* Button(const char* name, TextView caption, QWidget* parent) {
+  auto* button = new QPushButton(ToQString(caption), parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void AskAndSave(QWidget* parent, TextView fileName,
+                const std::function<void(const std::filesystem::path&)>& save) {
+  QString caption = ToQString(window_texts::kSaveSvg);
+  caption.remove(u'…');
+  QFileDialog dialog(parent, caption, QDir::currentPath(), ToQString(window_texts::kSvgFiles));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("svg"));
+  dialog.selectFile(ToQString(fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  save(std::filesystem::path(dialog.selectedFiles().front().toStdU16String()));
+}
+
+QString Percent(double zoom) {
+  return QStringLiteral("%1%").arg(static_cast<int>(std::lround(zoom * 100)));
+}
+
+}  // namespace
+
+void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
+                       TextView fileName,
+                       const std::function<void(const std::filesystem::path&)>& save) {
+  QDialog dialog(parent);
+  dialog.setObjectName("Drawing");
+  dialog.setWindowTitle(ToQString(title));
+  auto* view = new DrawingView(drawing, &dialog);
+  QPushButton* zoomIn = Button("ZoomIn", window_texts::kZoomIn, &dialog);
+  QPushButton* zoomOut = Button("ZoomOut", window_texts::kZoomOut, &dialog);
+  QPushButton* actual = Button("ZoomActual", window_texts::kZoomActual, &dialog);
+  auto* shown = new QLabel(&dialog);
+  shown->setObjectName("Zoom");
+  QPushButton* saveSvg = Button("SaveSvg", window_texts::kSaveSvg, &dialog);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  zoomIn->setShortcut(QKeySequence::ZoomIn);
+  zoomOut->setShortcut(QKeySequence::ZoomOut);
+
+  const auto zoomChanged = [=] {
+    shown->setText(Percent(view->Zoom()));
+    zoomIn->setEnabled(view->Zoom() < DrawingView::kLargestZoom);
+    zoomOut->setEnabled(view->Zoom() > DrawingView::kSmallestZoom);
+  };
+  zoomChanged();
+  view->OnZoomChanged(zoomChanged);
+  QObject::connect(zoomIn, &QPushButton::clicked, view, [view] { view->ZoomIn(view->Middle()); });
+  QObject::connect(zoomOut, &QPushButton::clicked, view, [view] { view->ZoomOut(view->Middle()); });
+  QObject::connect(actual, &QPushButton::clicked, view, [view] { view->SetZoom(1); });
+  QObject::connect(saveSvg, &QPushButton::clicked, &dialog,
+                   [&] { AskAndSave(&dialog, fileName, save); });
+  QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* widget : {static_cast<QWidget*>(zoomIn), static_cast<QWidget*>(zoomOut),
+                          static_cast<QWidget*>(actual), static_cast<QWidget*>(shown)}) {
+    buttons->addWidget(widget);
+  }
+  buttons->addStretch();
+  buttons->addWidget(saveSvg);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(view);
+  layout->addLayout(buttons);
+
+  // The drawing's whole width where the screen has room, and most of the screen's height.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen->availableGeometry();
+  const QSize wanted = dialog.sizeHint();
+  dialog.resize(std::min(wanted.width(), room.width()),
+                std::min(wanted.height(), room.height() * kScreenTenths / 10));
+  view->setFocus();
+  dialog.exec();
+}
+
+}  // namespace koris

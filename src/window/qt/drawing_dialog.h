@@ -1,0 +1,19 @@
+#pragma once
+// The window that shows a drawing of a log: scrolled, zoomed with buttons or with Ctrl and the
+// wheel, and saved as SVG through the system's save dialog.
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "drawing/log_drawing.h"
+#include "platform/text.h"
+
+namespace koris {
+
+// Modal; returns when the user closes it. The save dialog proposes fileName in the current
+// folder, which is the folder last opened in the window, and hands the chosen path to save.
+void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
+                       TextView fileName,
+                       const std::function<void(const std::filesystem::path&)>& save);
+
+}  // namespace koris

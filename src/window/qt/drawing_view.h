@@ -1,0 +1,53 @@
+#pragma once
+// A drawing of a log on view, scrolled and zoomed. It keeps its own scroll ranges instead of a
+// widget as tall as the drawing: a long log at 400 % is taller than any widget may be.
+#include <QAbstractScrollArea>
+#include <functional>
+
+#include "drawing/log_drawing.h"
+
+namespace koris {
+
+class DrawingView : public QAbstractScrollArea {
+ public:
+  static constexpr double kSmallestZoom = 0.25;
+  static constexpr double kLargestZoom = 4;
+
+  // drawing stays the caller's and must outlive the view.
+  DrawingView(const LogDrawing& drawing, QWidget* parent);
+
+  double Zoom() const { return zoom_; }
+  // Zooms to zoom (kept within the smallest and the largest), the point of the drawing at anchor
+  // (in the viewport) staying there.
+  void SetZoom(double zoom, QPoint anchor);
+  // The same about the middle of the viewport.
+  void SetZoom(double zoom);
+  // To the next step up or down, as the buttons and the wheel do.
+  void ZoomIn(QPoint anchor);
+  void ZoomOut(QPoint anchor);
+  QPoint Middle() const;
+
+  // Called after each change of the zoom.
+  void OnZoomChanged(std::function<void()> handler) { onZoomChanged_ = std::move(handler); }
+
+  // The whole drawing at its zoom, its scroll bars beside it.
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  // Ctrl and the wheel zoom about the pointer; the wheel alone scrolls.
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  QSize ContentSize() const;
+  void UpdateScrollRanges();
+
+  const LogDrawing& drawing_;
+  double zoom_ = 1;
+  int wheelTurned_ = 0;  // eighths of a degree not yet made into a step
+  std::function<void()> onZoomChanged_;
+};
+
+}  // namespace koris
