@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "window/form1_layout.h"
+#include "window/qt/drawing_dialog.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/report_dialog.h"
 #include "window/window_texts.h"
@@ -121,15 +122,18 @@ void QtForm1::ShowFile1Menu(const QPoint& pos) {
   if (item == nullptr) item = File1->currentItem();
   QMenu menu(File1);
   QAction* check = menu.addAction(ToQString(window_texts::kCheckEntry));
-  // The dictionary needs no file; the check has none to go on without one.
+  QAction* drawing = menu.addAction(ToQString(window_texts::kDrawingEntry));
+  // The dictionary needs no file; the check and the drawing have none to go on without one.
   check->setEnabled(item != nullptr);
+  drawing->setEnabled(item != nullptr);
   const QAction* dictionary = menu.addAction(ToQString(window_texts::kDictionaryEntry));
   const QAction* picked = menu.exec(File1->viewport()->mapToGlobal(pos));
-  if (picked == check && item != nullptr) {
-    const std::size_t row = Row(File1->row(item));
-    Forward([&](Form1Presenter& p) { p.File1CheckClick(row); });
-  } else if (picked == dictionary) {
+  if (picked == dictionary) {
     Forward([](Form1Presenter& p) { p.File1DictionaryClick(); });
+  } else if (picked != nullptr && item != nullptr) {
+    const std::size_t row = Row(File1->row(item));
+    if (picked == check) Forward([&](Form1Presenter& p) { p.File1CheckClick(row); });
+    if (picked == drawing) Forward([&](Form1Presenter& p) { p.File1DrawingClick(row); });
   }
 }
 
@@ -182,7 +186,16 @@ void QtForm1::SetRegisteredLine(TextView text) {
 }
 
 void QtForm1::ShowReport(TextView title, const std::vector<Text>& lines) {
-  ShowReportDialog(this, title, lines);
+  ShowReportDialog(this, title, lines, false);
+}
+
+bool QtForm1::ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) {
+  return ShowReportDialog(this, title, lines, true);
+}
+
+void QtForm1::ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+                          const std::function<void(const std::filesystem::path&)>& save) {
+  ShowDrawingDialog(this, title, drawing, fileName, save);
 }
 
 void QtForm1::SetBusyPointer(bool busy) {

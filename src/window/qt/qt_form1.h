@@ -39,6 +39,9 @@ class QtForm1 : public QWidget, public Form1View {
   void SetStatus(TextView text) override;
   void SetRegisteredLine(TextView text) override;
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
+  bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override;
+  void ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+                   const std::function<void(const std::filesystem::path&)>& save) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
   void ShowProgress(std::size_t done, std::size_t total) override;
@@ -54,8 +57,8 @@ class QtForm1 : public QWidget, public Form1View {
   void BuildControls();
   void Connect();
   void SetTabOrder();
-  // File1's context menu at pos (in its viewport): the check of the file there, else of the
-  // selected one, and the dictionary report.
+  // File1's context menu at pos (in its viewport): the check and the drawing of the file there,
+  // else of the selected one, and the dictionary report.
   void ShowFile1Menu(const QPoint& pos);
   // Hands a user's action to the presenter, once one is attached.
   template <typename Event>

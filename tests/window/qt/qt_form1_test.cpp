@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +21,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "run/messages.h"
 #include "support/scripted_boxes.h"
 #include "window/form1_layout.h"
+#include "window/qt/drawing_view.h"
 #include "window/qt/qt_message_boxes.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/standard_texts.h"
@@ -101,6 +108,45 @@ std::map<std::string, std::string> OutputsBesideCnt(const std::filesystem::path&
     if (name != "CNT.TXT") outputs[name] = ReadBytes(entry.path());
   }
   return outputs;
+}
+
+// Acts on the next modal dialog of type Dialog (named name, where one is given) once it is up;
+// events run meanwhile, so what opened it may still be on its way.
+template <typename Dialog>
+void WhenUp(const char* name, std::function<void(Dialog*)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || (name != nullptr && dialog->objectName() != name)) return;
+    poll->stop();
+    poll->deleteLater();
+    act(dialog);
+  });
+  poll->start(10);
+}
+
+// Right-clicks name in File1 and picks the menu's entry at index; entries gets what the menu
+// offers. armed runs while the menu is up, before the pick, to meet what the pick opens.
+void PickFromFile1Menu(QListWidget* file1, const QString& name, int entry, QStringList& entries,
+                       const std::function<void()>& armed = {}) {
+  QTimer::singleShot(0, [&, entry] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    for (const QAction* action : menu->actions()) entries << action->text();
+    if (armed) armed();
+    menu->setActiveAction(menu->actions()[entry]);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  const QPoint at = file1->visualItemRect(Item(file1, name)).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, file1->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(file1->viewport(), &event);
+}
+
+// The point of the drawing under a point of the view's viewport, in drawing units.
+QPointF DrawingPointAt(DrawingView* view, QPoint at) {
+  return QPointF(view->horizontalScrollBar()->value() + at.x(),
+                 view->verticalScrollBar()->value() + at.y()) /
+         view->Zoom();
 }
 
 void ReadNextReport(ReportSeen& seen) {
@@ -239,30 +285,17 @@ class QtForm1Test : public QObject {
     QVERIFY(registered->isHidden());
 
     // The context menu of File1 on a file: its first entry runs the check of that file, its
-    // second the dictionary report.
+    // third the dictionary report (its second shows the drawing, below).
     auto* file1 = Find<QListWidget>(form, "File1");
-    const auto pick = [&](int entry, QStringList& entries, ReportSeen& report) {
-      QTimer::singleShot(0, [&, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        for (const QAction* action : menu->actions()) entries << action->text();
-        ReadNextReport(report);
-        menu->setActiveAction(menu->actions()[entry]);
-        QTest::keyClick(menu, Qt::Key_Return);
-      });
-      const QPoint at = file1->visualItemRect(Item(file1, "sample.jdf")).center();
-      QContextMenuEvent event(QContextMenuEvent::Mouse, at, file1->viewport()->mapToGlobal(at));
-      QApplication::sendEvent(file1->viewport(), &event);
-    };
     QStringList entries;
     ReportSeen check;
-    pick(0, entries, check);
-    QCOMPARE(entries, QStringList({"変換前の確認…", "土質名辞書の報告…"}));
+    PickFromFile1Menu(file1, "sample.jdf", 0, entries, [&] { ReadNextReport(check); });
+    QCOMPARE(entries, QStringList({"変換前の確認…", "柱状図を表示…", "土質名辞書の報告…"}));
     QCOMPARE(check.title, QStringLiteral("変換前の確認: C:\\WORK\\sample.jdf"));
     QVERIFY2(check.text.contains(QStringLiteral("土質名を登録します: 礫混じり砂")),
              qPrintable(check.text));
     ReportSeen dictionary;
-    pick(1, entries, dictionary);
+    PickFromFile1Menu(file1, "sample.jdf", 2, entries, [&] { ReadNextReport(dictionary); });
     QCOMPARE(dictionary.title, QStringLiteral("土質名辞書の報告: C:\\DATA\\"));
     QVERIFY2(dictionary.text.startsWith(QStringLiteral("KISHITU.TXT: 記録 6 件\n")),
              qPrintable(dictionary.text));
@@ -279,6 +312,145 @@ class QtForm1Test : public QObject {
     QTest::mouseClick(registered, Qt::LeftButton);
     QCOMPARE(list.title, QStringLiteral("登録した土質名"));
     QCOMPARE(list.text.split(u'\n').size(), 2);
+  }
+
+  // File1's menu shows the file's drawing in a window of its own, within the screen: zoomed by its
+  // buttons from 25 % to 400 %, by Ctrl and the wheel about the pointer, scrolled by the wheel.
+  void file1sMenuShowsTheDrawingZoomed() {
+    machine_->CopySample();
+    Start();
+    QString title;
+    QStringList zooms;
+    double largest = 0;
+    double smallest = 0;
+    bool tallerThanTheScreen = false;
+    QPointF pointed;
+    QPointF pointedAfter;
+    double wheelZoom = 0;
+    int scrolled = 0;
+    WhenUp<QDialog>("Drawing", [&](QDialog* dialog) {
+      title = dialog->windowTitle();
+      const int screen = dialog->screen()->availableGeometry().height();
+      tallerThanTheScreen = dialog->height() > screen;
+      for (const QWidget* child : dialog->findChildren<QWidget*>()) {
+        tallerThanTheScreen |= child->height() > screen;
+      }
+      auto* view = Find<DrawingView>(*dialog, "DrawingView");
+      auto* label = Find<QLabel>(*dialog, "Zoom");
+      const auto press = [&](const char* button, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+          QTest::mouseClick(Find<QPushButton>(*dialog, button), Qt::LeftButton);
+        }
+        zooms << label->text();
+      };
+      zooms << label->text();
+      press("ZoomIn");
+      press("ZoomOut", 2);
+      press("ZoomActual");
+      press("ZoomIn", 12);
+      largest = view->Zoom();
+      press("ZoomOut", 12);
+      smallest = view->Zoom();
+      press("ZoomActual");
+      press("ZoomIn", 3);
+
+      view->horizontalScrollBar()->setValue(100);
+      view->verticalScrollBar()->setValue(300);
+      const QPoint at(150, 120);
+      pointed = DrawingPointAt(view, at);
+      const auto turn = [&](int angle, Qt::KeyboardModifiers keys) {
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, keys,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+      };
+      turn(120, Qt::ControlModifier);
+      pointedAfter = DrawingPointAt(view, at);
+      wheelZoom = view->Zoom();
+      const int before = view->verticalScrollBar()->value();
+      turn(-120, Qt::NoModifier);
+      scrolled = view->verticalScrollBar()->value() - before;
+      dialog->reject();
+    });
+    QStringList entries;
+    PickFromFile1Menu(Find<QListWidget>(*form_, "File1"), "sample.jdf", 1, entries);
+
+    QCOMPARE(title, QStringLiteral("柱状図: C:\\WORK\\sample.jdf"));
+    QVERIFY(!tallerThanTheScreen);
+    QCOMPARE(zooms, QStringList({"100%", "125%", "75%", "100%", "400%", "25%", "100%", "200%"}));
+    QCOMPARE(largest, 4.0);
+    QCOMPARE(smallest, 0.25);
+    QCOMPARE(wheelZoom, 3.0);
+    QVERIFY2((pointedAfter - pointed).manhattanLength() < 1,
+             qPrintable(QString("%1,%2 -> %3,%4")
+                            .arg(pointed.x())
+                            .arg(pointed.y())
+                            .arg(pointedAfter.x())
+                            .arg(pointedAfter.y())));
+    QVERIFY2(scrolled > 0, qPrintable(QString::number(scrolled)));
+    QVERIFY(boxes_.shown.empty());
+  }
+
+  // The drawing window's save button asks for a file, proposing the log's name in the current
+  // folder, and the drawing is written where the user says, as SVG.
+  void drawingWindowSavesTheSvgTheUserNames() {
+    machine_->CopySample();
+    Start();
+    const std::filesystem::path saved = machine_->driveC / "WORK" / "drawn.svg";
+    QString proposed;
+    WhenUp<QDialog>("Drawing", [&](QDialog* drawing) {
+      WhenUp<QFileDialog>(nullptr, [&](QFileDialog* files) {
+        proposed = files->selectedFiles().value(0);
+        files->selectFile(QString::fromStdString(saved.string()));
+        static_cast<QDialog*>(files)->accept();  // as its Save button does
+      });
+      QTest::mouseClick(Find<QPushButton>(*drawing, "SaveSvg"), Qt::LeftButton);
+      drawing->reject();
+    });
+    QStringList entries;
+    PickFromFile1Menu(Find<QListWidget>(*form_, "File1"), "sample.jdf", 1, entries);
+
+    const QFileInfo proposal(proposed);
+    QCOMPARE(proposal.fileName(), QStringLiteral("sample.svg"));
+    QCOMPARE(QDir(proposal.path()).canonicalPath(),
+             QDir(QString::fromStdString((machine_->driveC / "WORK").string())).canonicalPath());
+    QVERIFY(boxes_.shown.empty());
+    QXmlStreamReader svg(QByteArray::fromStdString(ReadBytes(saved)));
+    QStringList texts;
+    int elements = 0;
+    while (!svg.atEnd()) {
+      if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+      if (elements++ == 0) QCOMPARE(svg.name().toString(), QStringLiteral("svg"));
+      if (svg.name() == QStringLiteral("text")) texts << svg.readElementText();
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY2(texts.contains(QStringLiteral("礫混じり砂")), qPrintable(texts.join(' ')));
+  }
+
+  // The check's report offers the drawing, and its button leaves the report for the drawing's
+  // window; the dictionary's report, of no one log, does not.
+  void theChecksReportLeadsToTheDrawing() {
+    machine_->CopySample();
+    Start();
+    auto* file1 = Find<QListWidget>(*form_, "File1");
+    QString drawingTitle;
+    WhenUp<QDialog>("Report", [](QDialog* report) {
+      QTest::mouseClick(Find<QPushButton>(*report, "Drawing"), Qt::LeftButton);
+    });
+    WhenUp<QDialog>("Drawing", [&](QDialog* drawing) {
+      drawingTitle = drawing->windowTitle();
+      drawing->reject();
+    });
+    QStringList entries;
+    PickFromFile1Menu(file1, "sample.jdf", 0, entries);
+    QCOMPARE(drawingTitle, QStringLiteral("柱状図: C:\\WORK\\sample.jdf"));
+
+    bool offered = true;
+    WhenUp<QDialog>("Report", [&](QDialog* report) {
+      offered = report->findChild<QPushButton*>("Drawing") != nullptr;
+      report->accept();
+    });
+    PickFromFile1Menu(file1, "sample.jdf", 2, entries);
+    QVERIFY(!offered);
   }
 
   // Opened with two logs from the file manager: both convert into folders of their own under
