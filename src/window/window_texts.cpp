@@ -1,5 +1,8 @@
 #include "window/window_texts.h"
 
+#include <cmath>
+#include <string>
+
 #include "conversion/batch_text.h"
 #include "run/messages.h"
 
@@ -16,6 +19,11 @@ Text DrawingTitle(TextView source) { return u"柱状図: " + Text(source); }
 Text DrawingFileName(TextView source) {
   const TextView name = source.substr(source.find_last_of(u"\\/") + 1);
   return Text(name.substr(0, name.rfind(u'.'))) + u".svg";
+}
+
+Text ZoomShown(double zoom) {
+  const std::string percent = std::to_string(std::lround(zoom * 100));
+  return u"表示倍率 " + Text(percent.begin(), percent.end()) + u"%";
 }
 
 Text DictionaryTitle(TextView dataFolder) { return u"土質名辞書の報告: " + Text(dataFolder); }

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "window/qt/drawing_view.h"
 #include "window/qt/qt_text.h"
@@ -42,10 +42,6 @@ void AskAndSave(QWidget* parent, TextView fileName,
   save(std::filesystem::path(dialog.selectedFiles().front().toStdU16String()));
 }
 
-QString Percent(double zoom) {
-  return QStringLiteral("%1%").arg(static_cast<int>(std::lround(zoom * 100)));
-}
-
 }  // namespace
 
 void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
@@ -66,7 +62,7 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   zoomOut->setShortcut(QKeySequence::ZoomOut);
 
   const auto zoomChanged = [=] {
-    shown->setText(Percent(view->Zoom()));
+    shown->setText(ToQString(window_texts::ZoomShown(view->Zoom())));
     zoomIn->setEnabled(view->Zoom() < DrawingView::kLargestZoom);
     zoomOut->setEnabled(view->Zoom() > DrawingView::kSmallestZoom);
   };
@@ -91,12 +87,16 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   layout->addWidget(view);
   layout->addLayout(buttons);
 
-  // The drawing's whole width where the screen has room, and most of the screen's height.
+  // The drawing's whole width where the screen has room, and most of the screen's height; a
+  // drawing cut short there gets its scroll bar beside it.
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   const QRect room = screen->availableGeometry();
-  const QSize wanted = dialog.sizeHint();
-  dialog.resize(std::min(wanted.width(), room.width()),
-                std::min(wanted.height(), room.height() * kScreenTenths / 10));
+  QSize wanted = dialog.sizeHint();
+  const int height = std::min(wanted.height(), room.height() * kScreenTenths / 10);
+  if (height < wanted.height()) {
+    wanted.rwidth() += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  }
+  dialog.resize(std::min(wanted.width(), room.width()), height);
   view->setFocus();
   dialog.exec();
 }

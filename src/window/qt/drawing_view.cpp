@@ -70,14 +70,24 @@ QSize DrawingView::ContentSize() const {
 }
 
 QSize DrawingView::sizeHint() const {
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   const int frame = 2 * frameWidth();
-  return ContentSize() + QSize(bar + frame, bar + frame);
+  return ContentSize() + QSize(frame, frame);
+}
+
+QSize DrawingView::ShownSize() const {
+  const QSize content = ContentSize();
+  const QSize room = maximumViewportSize();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool across = content.width() > room.width();
+  const bool down =
+      content.height() > room.height() || (across && content.height() > room.height() - bar);
+  across = across || (down && content.width() > room.width() - bar);
+  return {room.width() - (down ? bar : 0), room.height() - (across ? bar : 0)};
 }
 
 void DrawingView::UpdateScrollRanges() {
   const QSize content = ContentSize();
-  const QSize shown = viewport()->size();
+  const QSize shown = ShownSize();
   horizontalScrollBar()->setRange(0, std::max(0, content.width() - shown.width()));
   horizontalScrollBar()->setPageStep(shown.width());
   verticalScrollBar()->setRange(0, std::max(0, content.height() - shown.height()));

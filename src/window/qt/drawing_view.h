@@ -30,7 +30,7 @@ class DrawingView : public QAbstractScrollArea {
   // Called after each change of the zoom.
   void OnZoomChanged(std::function<void()> handler) { onZoomChanged_ = std::move(handler); }
 
-  // The whole drawing at its zoom, its scroll bars beside it.
+  // The whole drawing at its zoom, without scroll bars.
   QSize sizeHint() const override;
 
  protected:
@@ -42,6 +42,9 @@ class DrawingView : public QAbstractScrollArea {
 
  private:
   QSize ContentSize() const;
+  // The viewport's size once the scroll bars the drawing needs stand beside it: the viewport's
+  // own size lags, and a bar that one size needed would keep itself there.
+  QSize ShownSize() const;
   void UpdateScrollRanges();
 
   const LogDrawing& drawing_;

@@ -1,15 +1,17 @@
 // The Qt painter of a log's drawing: layer boundaries on the rows their depths give at every zoom
 // (the Windows painter is held to the same rows), texts where their anchor puts them, and a long
-// log painting no more than the part on view.
+// log painting no more than the part on view; the view's scroll bars.
 #include "window/qt/drawing_painter.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QtTest>
 #include <cmath>
 #include <vector>
 
 #include "drawing/drawing_run.h"
 #include "support/machine.h"
+#include "window/qt/drawing_view.h"
 
 namespace koris::test {
 namespace {
@@ -210,6 +212,33 @@ class DrawingPainterTest : public QObject {
       QVERIFY2(Dark(image.pixel(x, 0)) && Dark(image.pixel(x, image.height() - 1)),
                qPrintable(QString::number(side)));
     }
+  }
+
+  // A view as large as the drawing shows it whole without scroll bars, even after it was small
+  // (a bar it needed then took room that kept the bar needed); a smaller view scrolls exactly
+  // over what it cannot show, a bar one way taking room from the other.
+  void theScrollBarsCoverWhatTheViewCannotShow() {
+    LogDrawing drawing;
+    drawing.width = 300;
+    drawing.height = 200;
+    DrawingView view(drawing, nullptr);
+    view.resize(50, 50);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto ranges = [&] {
+      QCoreApplication::processEvents();
+      return QSize(view.horizontalScrollBar()->maximum(), view.verticalScrollBar()->maximum());
+    };
+
+    view.resize(view.sizeHint());
+    QCOMPARE(ranges(), QSize(0, 0));
+    QVERIFY(!view.horizontalScrollBar()->isVisible() && !view.verticalScrollBar()->isVisible());
+    QCOMPARE(view.viewport()->size(), QSize(300, 200));
+
+    view.resize(view.sizeHint() - QSize(10, 0));
+    const QSize narrower = ranges();
+    QCOMPARE(narrower, QSize(300, 200) - view.viewport()->size());
+    QVERIFY(narrower.width() > 10 && narrower.height() > 0);
   }
 
  private:

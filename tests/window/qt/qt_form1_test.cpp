@@ -376,7 +376,9 @@ class QtForm1Test : public QObject {
 
     QCOMPARE(title, QStringLiteral("柱状図: C:\\WORK\\sample.jdf"));
     QVERIFY(!tallerThanTheScreen);
-    QCOMPARE(zooms, QStringList({"100%", "125%", "75%", "100%", "400%", "25%", "100%", "200%"}));
+    QCOMPARE(zooms,
+             QStringList({"表示倍率 100%", "表示倍率 125%", "表示倍率 75%", "表示倍率 100%",
+                          "表示倍率 400%", "表示倍率 25%", "表示倍率 100%", "表示倍率 200%"}));
     QCOMPARE(largest, 4.0);
     QCOMPARE(smallest, 0.25);
     QCOMPARE(wheelZoom, 3.0);
