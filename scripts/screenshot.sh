@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Opens the window on the bundled sample under a virtual X display and photographs the screen:
 # build/screenshot.png as it opens, and build/screenshot-question.png with the question box a run
-# into a missing folder asks (its Yes and No in Japanese). Then the same for the native window of
-# the Windows build under Wine: build/screenshot-windows.png and
+# into a missing folder asks (its Yes and No in Japanese), and build/screenshot-drawing.png with
+# the drawing's window that File1's context menu opens on the sample. Then the same for the native
+# window of the Windows build under Wine: build/screenshot-windows.png and
 # build/screenshot-windows-question.png, and that window on a monitor of 150 %:
 # build/screenshot-windows-150.png.
 set -euo pipefail
@@ -43,6 +44,26 @@ xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
   kill "$window"
 ' screenshot "$sample" "$window" "$shots"
 echo "Saved $shots/screenshot.png and $shots/screenshot-question.png"
+
+# The drawing of the sample, as a right-click on its file in File1 and the menu's second entry
+# open it, on a larger screen so that the window shows more of it. File1's first row is found
+# from where the centred window stands.
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  XDG_CONFIG_HOME="$1/config" QT_QPA_PLATFORM=xcb "$2" &
+  window=$!
+  sleep 3
+  eval "$(xdotool search --onlyvisible --name "^KORIS" getwindowgeometry --shell)"
+  xdotool mousemove $((X + 58)) $((Y + 148)) click 1 click 3
+  sleep 1
+  xdotool key Down Down Return
+  sleep 2
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$3/screenshot-drawing.png"
+  xdotool key Escape
+  kill "$window"
+' screenshot "$sample" "$window" "$shots"
+echo "Saved $shots/screenshot-drawing.png"
 
 # The Windows build's window. Its Japanese texts need a Japanese locale (the Yes and No of the
 # question box) and fonts that hold Japanese in place of the ones the system asks for; the locale
