@@ -368,7 +368,8 @@ class Layout {
     }
   }
 
-  // Each remark from its depth down, a line of text for each of its lines; a remark that would
+  // Each remark from its depth down (its first line just below the depth, clear of the headings'
+  // line at depth 0), a line of text for each of its lines; a remark that would
   // cover the one above starts below it.
   void Remarks() {
     double free = 0;
@@ -377,7 +378,7 @@ class Layout {
       if (!depth) continue;
       const double y = Y(*depth);
       Line({kRemarksLeft - 8, y}, {kRemarksLeft - 2, y}, kBlack);
-      double baseline = std::max(y + 4, free + 14);
+      double baseline = std::max(y + 11, free + 14);
       TextView rest = remark.text;
       while (true) {
         const std::size_t cut = rest.find(u'\\');
