@@ -368,9 +368,9 @@ class Layout {
     }
   }
 
-  // Each remark from its depth down (its first line just below the depth, clear of the headings'
-  // line at depth 0), a line of text for each of its lines; a remark that would
-  // cover the one above starts below it.
+  // Each remark from its depth down, a line of text for each of its lines, the first just below
+  // the depth (clear of the headings' line at depth 0); a remark that would cover the one above
+  // starts below it.
   void Remarks() {
     double free = 0;
     for (const DepthText& remark : reading_.remarks) {
