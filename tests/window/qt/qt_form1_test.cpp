@@ -297,6 +297,7 @@ class QtForm1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QWidget& form = *form_;
     QCOMPARE(Shown(form, "Text1"), QString("\"C:\\LOGS\\one.jdf\" \"C:\\LOGS\\two.jdf\""));
+    QCOMPARE(Find<QLineEdit>(form, "Text1")->cursorPosition(), 0);
     QCOMPARE(Shown(form, "Text2"), QString("C:\\WORK"));
     boxes_.answers = {BoxAnswer::Yes};
     ReportSeen report;
