@@ -345,6 +345,18 @@ class QtForm1Test : public QObject {
     QVERIFY(boxes_.shown.empty());
   }
 
+  // While several files convert, Label3's text and the file in hand stand clear of the bar.
+  void theFileInHandStaysClearOfTheProgressBar() {
+    Start();
+    form_->SetStatus(window_texts::BatchStatus(122, 300, u"C:\\LOGS\\B-123.jdf"));
+    form_->ShowProgress(122, 300);
+    const auto* label3 = Find<QLabel>(*form_, "Label3");
+    const int textEnd = label3->x() + label3->contentsRect().left() +
+                        label3->fontMetrics().horizontalAdvance(label3->text());
+    QVERIFY2(textEnd <= Find<QProgressBar>(*form_, "Progress")->x(),
+             qPrintable(QString::number(textEnd)));
+  }
+
   void command2ClosesTheWindow() {
     Start();
     QTest::mouseClick(Find<QPushButton>(*form_, "Command2"), Qt::LeftButton);
