@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Opens the window on the bundled sample under a virtual X display and photographs the screen:
-# build/screenshot.png as it opens, and build/screenshot-question.png with the question box a run
-# into a missing folder asks (its Yes and No in Japanese), and build/screenshot-drawing.png with
-# the drawing's window that File1's context menu opens on the sample. Then the same for the native
-# window of the Windows build under Wine: build/screenshot-windows.png and
-# build/screenshot-windows-question.png, and that window on a monitor of 150 %:
-# build/screenshot-windows-150.png.
+# build/screenshot.png as it opens, build/screenshot-question.png with the question box a run
+# into a missing folder asks (its Yes and No in Japanese), build/screenshot-drawing.png with the
+# drawing's window that File1's context menu opens on the sample, and build/screenshot-batch.png
+# in the middle of several files: a folder of copies of the sample opened with the window and
+# converted, the file in hand on the status line and the progress bar beside it. Then the same
+# for the native window of the Windows build under Wine: build/screenshot-windows.png,
+# build/screenshot-windows-question.png and build/screenshot-windows-batch.png, and that window on
+# a monitor of 150 %: build/screenshot-windows-150.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
@@ -18,6 +20,16 @@ cmake --build build/release -j"$(nproc)" --target koris2nv
 sample="$(scripts/prepare-sample.sh)"
 shots="$PWD/build"
 window="$PWD/build/bin/koris2nv"
+
+# COUNT copies of the sample for the pictures of several files. The window starts in their folder
+# and is opened with it, so Text1 names the files and each goes into a folder of its own beside
+# them, which the run asks to make.
+batch="$sample/batch"
+fresh_batch() {
+  rm -rf "$batch"
+  mkdir -p "$batch"
+  for i in $(seq -w 1 "$1"); do cp "$sample/sample.jdf" "$batch/B-$i.jdf"; done
+}
 
 # Without a window manager the window stands centred on the 800x600 screen, so its controls are
 # at fixed places: the file list, the destination box and the run button.
@@ -64,6 +76,25 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
   kill "$window"
 ' screenshot "$sample" "$window" "$shots"
 echo "Saved $shots/screenshot-drawing.png"
+
+# The run button, then Yes (the question's default) to making the files' folders. A file takes
+# some 30 ms, so 300 still convert a second later.
+fresh_batch 300
+xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  XDG_CONFIG_HOME="$2/config" QT_QPA_PLATFORM=xcb "$3" "$1" &
+  window=$!
+  sleep 3
+  xdotool mousemove 329 473 click 1
+  sleep 1
+  xdotool key Return
+  sleep 1
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$4/screenshot-batch.png"
+  kill "$window"
+' screenshot "$batch" "$sample" "$window" "$shots"
+rm -rf "$batch"
+echo "Saved $shots/screenshot-batch.png"
 
 # The Windows build's window. Its Japanese texts need a Japanese locale (the Yes and No of the
 # question box) and fonts that hold Japanese in place of the ones the system asks for; the locale
@@ -115,6 +146,24 @@ xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
   "$WINESERVER" -k
 ' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
 echo "Saved $shots/screenshot-windows.png and $shots/screenshot-windows-question.png"
+
+# Wine's edit box draws nothing of a line of some 40 quoted names or more, so Text1 is given 30,
+# which convert in well under a second: the shot comes at once.
+fresh_batch 30
+xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  "$WINE64" explorer /desktop=koris2nv,800x600 "$2" "$1" &
+  sleep 15
+  xdotool mousemove 329 484 click 1
+  sleep 1
+  xdotool key Return
+  sleep 0.2
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$3/screenshot-windows-batch.png"
+  "$WINESERVER" -k
+' screenshot "$batch" "$winbuild/bin/koris2nv.exe" "$shots"
+rm -rf "$batch"
+echo "Saved $shots/screenshot-windows-batch.png"
 
 # The native window on a monitor of 150 %: Wine's density 144 DPI, which a program reads when it
 # starts. The window lays itself out for it (the manifest says it can), so its text is drawn

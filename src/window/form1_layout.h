@@ -34,9 +34,10 @@ inline constexpr Place Label3{"Label3", u"", &Frame3, 180, 240, 8175, 315};
 // Not one of the designed controls: shown only after a run that registered soil names, on the
 // free right-hand part of Label3's row.
 inline constexpr Place Registered{"Registered", u"", &Frame3, 4680, 210, 3675, 375};
-// Not one of the designed controls either: the progress of several files, in the same place,
-// where the registered line is hidden while they convert.
-inline constexpr Place Progress{"Progress", u"", &Frame3, 4680, 240, 3675, 315};
+// Not one of the designed controls either: the progress of several files, at the right end of the
+// same row, where the registered line is hidden while they convert. It leaves Label3 room for its
+// busy text and the file in hand ("[123/300] B-123.jdf").
+inline constexpr Place Progress{"Progress", u"", &Frame3, 6240, 240, 2115, 315};
 inline constexpr Place Command1{"Command1", u"実  行", &Picture1, 2520, 5580, 1935, 555};
 inline constexpr Place Command2{"Command2", u"終  了", &Picture1, 5160, 5580, 2055, 555};
 

@@ -88,6 +88,32 @@ void Form1Presenter::File1Chosen(const std::vector<std::size_t>& rows) {
 }
 
 void Form1Presenter::SourcesDropped(const std::vector<std::filesystem::path>& paths) {
+  ShowSources(DataFilesOf(paths));
+}
+
+void Form1Presenter::SourcesOpened(const std::vector<std::filesystem::path>& paths,
+                                   std::chrono::steady_clock::time_point at) {
+  std::vector<Text> sources = DataFilesOf(paths);
+  const bool together = openedAt_ && at - *openedAt_ <= kOpenedTogether &&
+                        view_.PathText(Side::Source) == openedText_;
+  openedAt_ = at;
+  if (together) {
+    // Each start of a selection hands over its own files, in whatever order the starts won.
+    for (Text& source : opened_) {
+      const auto same = [&](const Text& other) {
+        return std::ranges::equal(source, other, {}, AsciiUpper<char16_t>, AsciiUpper<char16_t>);
+      };
+      if (std::ranges::none_of(sources, same)) sources.push_back(std::move(source));
+    }
+    std::ranges::sort(sources, ListsBefore);
+  }
+  if (sources.empty()) return;
+  opened_ = std::move(sources);
+  ShowSources(opened_);
+  openedText_ = view_.PathText(Side::Source);
+}
+
+std::vector<Text> Form1Presenter::DataFilesOf(const std::vector<std::filesystem::path>& paths) {
   const FileSystem& files = session_.files;
   std::vector<Text> accepted;
   std::vector<Text> leftOut;
@@ -120,6 +146,10 @@ void Form1Presenter::SourcesDropped(const std::vector<std::filesystem::path>& pa
     for (const Text& problem : problems) text += (text.empty() ? u"" : u"\n\n") + problem;
     view_.ShowMessage(text, BoxKind::Exclamation, std::nullopt);
   }
+  return sources;
+}
+
+void Form1Presenter::ShowSources(std::vector<Text> sources) {
   if (sources.size() == 1) {
     chosen_.clear();
     view_.SetPathText(Side::Source, sources.front());

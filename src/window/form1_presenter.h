@@ -4,6 +4,7 @@
 // the path boxes, the run button, the status line, the check and the dictionary report. The view
 // only shows and forwards.
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,6 +37,14 @@ class Form1Presenter : private RunHost {
   // data files among them (a folder: every "*.jdf" in it) become the chosen sources. What is
   // neither is named in one message and left out.
   void SourcesDropped(const std::vector<std::filesystem::path>& paths);
+  // Files and folders the program was opened with, as native paths: at start-up from its command
+  // line, later handed over by another start of the program. Taken as a drop, except that what
+  // arrives within kOpenedTogether of the previous arrival joins the sources chosen then, in name
+  // order whatever order they came in: the system starts the program once per file of a selection.
+  // A later arrival replaces them, as does one after the user chose something else.
+  void SourcesOpened(const std::vector<std::filesystem::path>& paths,
+                     std::chrono::steady_clock::time_point at);
+  static constexpr std::chrono::milliseconds kOpenedTogether{2000};
   // A run of Text1 into Text2, or, while Text1 shows several chosen sources, each of them into
   // Text2\<its name> as the command line's several-file call converts them, with the progress
   // shown and a report at the end. While several files convert, a press asks to stop after the
@@ -67,6 +76,10 @@ class Form1Presenter : private RunHost {
 
   // Several sources: Text1 shows them, and a run converts each while Text1 still does.
   void Choose(std::vector<Text> sources);
+  // The data files among dropped or opened paths; what is none is named in one message.
+  std::vector<Text> DataFilesOf(const std::vector<std::filesystem::path>& paths);
+  // One source as Text1's path, several as the chosen sources.
+  void ShowSources(std::vector<Text> sources);
   void RunSeveral(const std::vector<Text>& sources);
   void ShowDrawingOf(const Text& source);
   void DriveChange(Side side, char16_t drive);
@@ -112,6 +125,10 @@ class Form1Presenter : private RunHost {
   bool several_ = false;
   bool stopAsked_ = false;
   bool closeAsked_ = false;
+  // The sources the program was last opened with, when, and Text1's text that showed them.
+  std::vector<Text> opened_;
+  std::optional<std::chrono::steady_clock::time_point> openedAt_;
+  Text openedText_;
 };
 
 }  // namespace koris

@@ -1,5 +1,7 @@
 #include "window/start_up.h"
 
+#include <chrono>
+
 #include "conversion/settings.h"
 #include "platform/codec.h"
 #include "platform/path_text.h"
@@ -63,7 +65,7 @@ std::unique_ptr<Program> Program::Start(FileSystem& files, Form1View& view,
   }
   auto program = std::make_unique<Program>(files, view, markerFolder, std::move(*dataFolder));
   program->presenter.Load(startFolder);
-  if (!sources.empty()) program->presenter.SourcesDropped(sources);
+  if (!sources.empty()) program->presenter.SourcesOpened(sources, std::chrono::steady_clock::now());
   return program;
 }
 

@@ -16,7 +16,7 @@ class Program {
   // " ZOVRIN の設定がありません." and offers to choose one, which is written to the user's
   // settings file; declined, it returns nothing: the program ends and the window is never shown.
   // Otherwise the window is loaded on startFolder (drive form) and shown, with sources (native
-  // paths, as the window's command line names them) chosen as if dropped on it.
+  // paths, as the window's command line names them) opened with it.
   static std::unique_ptr<Program> Start(FileSystem& files, Form1View& view,
                                         std::optional<Text> dataFolder,
                                         const std::filesystem::path& markerFolder,

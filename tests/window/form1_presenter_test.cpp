@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
@@ -47,8 +48,9 @@ class Form1PresenterTest : public ::testing::Test {
  protected:
   Form1Presenter& Start(std::map<char16_t, fs::path> moreDrives = {},
                         test::FaultInjector* faults = nullptr,
-                        std::optional<Text> dataFolder = Text(u"C:\\DATA\\")) {
-    program_ = machine.Start(view, std::move(moreDrives), faults, std::move(dataFolder));
+                        std::optional<Text> dataFolder = Text(u"C:\\DATA\\"),
+                        const std::vector<fs::path>& sources = {}) {
+    program_ = machine.Start(view, std::move(moreDrives), faults, std::move(dataFolder), sources);
     if (!program_) throw std::runtime_error("start-up refused");
     return program_->presenter;
   }
@@ -559,6 +561,79 @@ TEST_F(Form1PresenterTest, DroppedFilesAndFoldersBecomeTheSourcesAndTheRestIsNam
   EXPECT_NE(message.find(messages::NoDataFiles(u"C:\\EMPTY")), Text::npos) << Utf8(message);
   EXPECT_NE(message.find(window_texts::NotDataFiles({u"C:\\WORK\\c.txt"})), Text::npos)
       << Utf8(message);
+}
+
+// Explorer starts the program once per file of a selection: what arrives close after the previous
+// arrival joins the sources chosen then, in name order; a later arrival replaces them.
+TEST_F(Form1PresenterTest, FilesOpenedTogetherJoinAndALaterOpeningReplacesThem) {
+  fs::create_directories(machine.driveC / "EMPTY");
+  using Ms = std::chrono::milliseconds;
+  const fs::path work = machine.driveC / "WORK";
+  struct Arrival {
+    std::vector<fs::path> paths;
+    Ms after;  // the previous arrival
+  };
+  const struct {
+    const char* what;
+    std::vector<Arrival> arrivals;
+    Text text1;
+  } cases[] = {
+      {"a burst, in name order whatever the order of arrival",
+       {{{work / "a.jdf"}, Ms(0)},
+        {{machine.driveC / "ROOT.jdf"}, Ms(300)},
+        {{work / "B.JDF"}, Ms(1900)}},
+       u"\"C:\\ROOT.jdf\" \"a.jdf\" \"B.JDF\""},
+      {"an arrival after the burst replaces it",
+       {{{work / "a.jdf"}, Ms(0)}, {{work / "B.JDF"}, Ms(1500)}, {{work / "SUB"}, Ms(2100)}},
+       u"C:\\WORK\\SUB\\deep.jdf"},
+      {"a file opened twice counts once",
+       {{{work / "a.jdf", work / "B.JDF"}, Ms(0)}, {{work / "a.jdf"}, Ms(100)}},
+       u"\"a.jdf\" \"B.JDF\""},
+      {"a folder gives its files, and what is no data file takes nothing away",
+       {{{work / "SUB"}, Ms(0)},
+        {{work / "c.txt", machine.driveC / "EMPTY"}, Ms(100)},
+        {{work / "a.jdf"}, Ms(100)}},
+       u"\"a.jdf\" \"C:\\WORK\\SUB\\deep.jdf\""},
+  };
+  Form1Presenter& presenter = Start();
+  // Each case long after the one before.
+  auto at = std::chrono::steady_clock::now();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    at += Ms(10000);
+    for (const Arrival& arrival : c.arrivals) {
+      at += arrival.after;
+      presenter.SourcesOpened(arrival.paths, at);
+    }
+    EXPECT_EQ(view.Text1(), c.text1);
+  }
+  // Only the case that named no data files showed a message.
+  EXPECT_EQ(view.boxes.shown.size(), 1u);
+
+  // The joined sources are what the run converts, each into a folder of its own.
+  view.Text2() = u"C:\\OUT";
+  view.boxes.answers = {BoxAnswer::Yes};
+  presenter.Command1Click();
+  ASSERT_EQ(view.reports.size(), 1u);
+  std::vector<Text> headings;
+  for (const Text& line : view.reports[0].lines) {
+    if (line.starts_with(u"== ")) headings.push_back(line);
+  }
+  EXPECT_EQ(headings, std::vector<Text>({u"== C:\\WORK\\a.jdf -> C:\\OUT\\a",
+                                         u"== C:\\WORK\\SUB\\deep.jdf -> C:\\OUT\\deep"}));
+}
+
+TEST_F(Form1PresenterTest,
+       FilesOpenedAtStartUpJoinThoseOpenedRightAfterUnlessTheUserChoseMeanwhile) {
+  Form1Presenter& presenter =
+      Start({}, nullptr, Text(u"C:\\DATA\\"), {machine.driveC / "WORK" / "B.JDF"});
+  const auto now = std::chrono::steady_clock::now();
+  presenter.SourcesOpened({machine.driveC / "WORK" / "a.jdf"}, now);
+  EXPECT_EQ(view.Text1(), u"\"a.jdf\" \"B.JDF\"");
+
+  presenter.File1Click(FileRow(u"a.jdf"));
+  presenter.SourcesOpened({machine.driveC / "ROOT.jdf"}, now + std::chrono::milliseconds(100));
+  EXPECT_EQ(view.Text1(), u"C:\\ROOT.jdf");
 }
 
 // The window converting several files while the command line converts others into the same data

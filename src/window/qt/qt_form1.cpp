@@ -169,7 +169,13 @@ void QtForm1::ShowFiles(const std::vector<Text>& names) {
   for (const Text& name : names) File1->addItem(ToQString(name));
 }
 
-void QtForm1::SetPathText(Side side, TextView text) { PathBox(side)->setText(ToQString(text)); }
+void QtForm1::SetPathText(Side side, TextView text) {
+  QLineEdit* box = PathBox(side);
+  box->setText(ToQString(text));
+  // From its start, as the system's edit box shows a text set by code: several chosen files show
+  // the first of them, not the last.
+  box->setCursorPosition(0);
+}
 
 Text QtForm1::PathText(Side side) { return FromQString(PathBox(side)->text()); }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "window/desktop_program.h"
+#include "window/win32/opened_elsewhere.h"
 #include "window/win32/win32_form1.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  koris::Win32Form1 form(instance);
   // Files named on the command line (opened from Explorer, dropped on the icon) are the chosen
   // sources.
   std::vector<std::filesystem::path> sources;
@@ -22,8 +22,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     LocalFree(arguments);
   }
+  // Explorer starts the program once per file of a selection: the files go to the window already
+  // running. A start without files opens a window of its own, as a second window may convert
+  // while the first is busy with a batch.
+  const koris::OtherStarts others;
+  if (!sources.empty() && others.Running() &&
+      koris::HandToRunningWindow(sources, koris::kWaitForRunningWindow)) {
+    return 0;
+  }
+  koris::Win32Form1 form(instance);
   koris::DesktopProgram program;
   if (!program.Start(form, sources)) return 1;
   form.Attach(program.Presenter());
+  const koris::TakingFilesOpenedElsewhere taking(form.Window());
   return form.Run();
 }

@@ -5,10 +5,12 @@
 #include <shobjidl.h>
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 #include "window/form1_layout.h"
 #include "window/win32/form1_ids.h"
+#include "window/win32/opened_elsewhere.h"
 #include "window/win32/report_dialog.h"
 #include "window/win32/win32_text.h"
 #include "window/window_texts.h"
@@ -139,6 +141,10 @@ INT_PTR Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DROPFILES:
       FilesDropped(reinterpret_cast<HDROP>(wParam));
       return TRUE;
+    case WM_COPYDATA:
+      SetWindowLongPtrW(dialog_, DWLP_MSGRESULT,
+                        FilesHandedOver(*reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
+      return TRUE;
     case WM_CONTEXTMENU:
       if (reinterpret_cast<HWND>(wParam) != Control(IDC_FILE1)) return FALSE;
       ShowFile1Menu(lParam);
@@ -247,6 +253,17 @@ void Win32Form1::FilesDropped(HDROP drop) {
   }
   DragFinish(drop);
   if (!paths.empty()) Forward([&](Form1Presenter& p) { p.SourcesDropped(paths); });
+}
+
+LRESULT Win32Form1::FilesHandedOver(const COPYDATASTRUCT& data) {
+  // Refused until the presenter is attached: the other start tries again, or opens a window.
+  const auto paths = HandedPaths(data);
+  if (presenter_ == nullptr || !paths) return FALSE;
+  // The other start waits for the answer only, not for a message box the files may raise.
+  ReplyMessage(TRUE);
+  BringToFront(dialog_);
+  presenter_->SourcesOpened(*paths, std::chrono::steady_clock::now());
+  return TRUE;
 }
 
 std::vector<std::size_t> Win32Form1::ChosenFiles() const {

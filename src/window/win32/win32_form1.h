@@ -59,6 +59,8 @@ class Win32Form1 : public Form1View {
   void MouseMoved(LPARAM at);
   // Files and folders dropped from the shell become the chosen sources.
   void FilesDropped(HDROP drop);
+  // Files another start of the program hands over; TRUE when taken.
+  LRESULT FilesHandedOver(const COPYDATASTRUCT& data);
   // File1's chosen rows, in the list's order.
   std::vector<std::size_t> ChosenFiles() const;
   // File1's context menu, at the pointer (or under the selected row when the keyboard asked):

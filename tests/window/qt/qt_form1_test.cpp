@@ -471,6 +471,7 @@ class QtForm1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QWidget& form = *form_;
     QCOMPARE(Shown(form, "Text1"), QString("\"C:\\LOGS\\one.jdf\" \"C:\\LOGS\\two.jdf\""));
+    QCOMPARE(Find<QLineEdit>(form, "Text1")->cursorPosition(), 0);
     QCOMPARE(Shown(form, "Text2"), QString("C:\\WORK"));
     boxes_.answers = {BoxAnswer::Yes};
     ReportSeen report;
@@ -516,6 +517,18 @@ class QtForm1Test : public QObject {
     QApplication::sendEvent(form_.get(), &drop);
     QCOMPARE(Shown(form, "Text1"), QString("\"C:\\ROOT.jdf\" \"C:\\WORK\\SUB\\deep.jdf\""));
     QVERIFY(boxes_.shown.empty());
+  }
+
+  // While several files convert, Label3's text and the file in hand stand clear of the bar.
+  void theFileInHandStaysClearOfTheProgressBar() {
+    Start();
+    form_->SetStatus(window_texts::BatchStatus(122, 300, u"C:\\LOGS\\B-123.jdf"));
+    form_->ShowProgress(122, 300);
+    const auto* label3 = Find<QLabel>(*form_, "Label3");
+    const int textEnd = label3->x() + label3->contentsRect().left() +
+                        label3->fontMetrics().horizontalAdvance(label3->text());
+    QVERIFY2(textEnd <= Find<QProgressBar>(*form_, "Progress")->x(),
+             qPrintable(QString::number(textEnd)));
   }
 
   void command2ClosesTheWindow() {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "run/messages.h"
@@ -276,6 +277,52 @@ TEST_F(Win32Form1Test, File1ChoosesSeveralAndDroppedFilesBecomeTheSources) {
   form_.ShowProgress(0, 0);
   EXPECT_FALSE(IsWindowVisible(Control(IDC_PROGRESS)));
   EXPECT_EQ(Caption(IDC_COMMAND1), u"実  行");
+}
+
+// What another start of the program sends: each path with its NUL, under the program's tag.
+struct HandedOver {
+  std::wstring text;
+  ULONG_PTR tag = 0x4B4F5231;
+
+  LRESULT SendTo(HWND window) {
+    COPYDATASTRUCT data{tag, static_cast<DWORD>(text.size() * sizeof(wchar_t)), text.data()};
+    return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+  }
+};
+
+TEST_F(Win32Form1Test, FilesHandedOverByAnotherStartBecomeTheSources) {
+  const std::wstring a = (machine_.driveC / "WORK" / "a.jdf").wstring();
+  const std::wstring b = (machine_.driveC / "WORK" / "B.JDF").wstring();
+  const std::wstring both = a + L'\0' + b + L'\0';
+  // Until the window is attached to its presenter it takes nothing: the other start tries again.
+  EXPECT_EQ(HandedOver{both}.SendTo(form_.Window()), FALSE);
+  Start();
+
+  EXPECT_EQ(HandedOver{both}.SendTo(form_.Window()), TRUE);
+  EXPECT_EQ(Caption(IDC_TEXT1), u"\"a.jdf\" \"B.JDF\"");
+
+  // What is not another start's list of whole paths is refused, and changes nothing.
+  const struct {
+    const char* what;
+    HandedOver data;
+  } refused[] = {
+      {"another tag", {both, 7}},
+      {"nothing", {L""}},
+      {"the last path without its NUL", {a + L'\0' + b}},
+      {"an empty path", {a + L'\0' + L'\0'}},
+      {"a relative path", {L"WORK\\a.jdf" + std::wstring(1, L'\0')}},
+      {"a path on the current drive", {L"\\WORK\\a.jdf" + std::wstring(1, L'\0')}},
+  };
+  for (auto c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.data.SendTo(form_.Window()), FALSE);
+    EXPECT_EQ(Caption(IDC_TEXT1), u"\"a.jdf\" \"B.JDF\"");
+  }
+  // Half a character.
+  HandedOver odd{both};
+  COPYDATASTRUCT data{odd.tag, static_cast<DWORD>(both.size() * sizeof(wchar_t) - 1),
+                      odd.text.data()};
+  EXPECT_EQ(SendMessageW(form_.Window(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), FALSE);
 }
 
 TEST_F(Win32Form1Test, TheHourglassWhileBusy) {
