@@ -1,0 +1,173 @@
+// The drawing painted with GDI into a bitmap: the sample's layer boundaries on the rows their
+// depths give (the rule the other window's painter is held to as well), and a part painted on
+// its own as it stands in the whole.
+#include "window/win32/drawing_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include "drawing/drawing_run.h"
+#include "support/machine.h"
+#include "support/scratch.h"
+
+namespace koris::test {
+namespace {
+
+// The sample's layers end at these depths (metres).
+constexpr double kBoundaries[] = {1.20, 3.50, 6.80, 9.40};
+
+LogDrawing SampleDrawing() {
+  TestMachine machine;
+  const std::filesystem::path examples = std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples";
+  std::filesystem::copy(examples / "data", machine.dataFolder,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(machine.OnC("WORK"));
+  std::filesystem::copy_file(examples / "sample.jdf", machine.OnC("WORK/sample.jdf"));
+  auto drawn = DrawLog(*machine.session, u"C:\\WORK\\sample.jdf");
+  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
+    ADD_FAILURE() << Utf8(problem->message);
+    return {};
+  }
+  return std::get<LogDrawing>(std::move(drawn));
+}
+
+// A bitmap of 32 bits a pixel, top row first, painted through a memory device context.
+class Bitmap {
+ public:
+  Bitmap(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels_ = static_cast<const std::uint32_t*>(bits);
+    old_ = SelectObject(dc_, bitmap_);
+    // Grey, so what the painter leaves shows.
+    const RECT all{0, 0, width, height};
+    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  }
+  ~Bitmap() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  HDC Dc() const { return dc_; }
+  std::uint32_t At(int x, int y) const {
+    GdiFlush();
+    return pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF;
+  }
+  // Near black: a line, not a soil's fill.
+  bool Dark(int x, int y) const {
+    const std::uint32_t pixel = At(x, y);
+    return (pixel & 0xFF) < 0x50 && ((pixel >> 8) & 0xFF) < 0x50 && (pixel >> 16) < 0x50;
+  }
+
+ private:
+  int width_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  const std::uint32_t* pixels_ = nullptr;
+};
+
+struct DarkRun {
+  int first;
+  int rows;
+};
+
+// The runs of dark pixels down column x, from row top to row bottom (not included).
+std::vector<DarkRun> DarkRuns(const Bitmap& bitmap, int x, int top, int bottom) {
+  std::vector<DarkRun> runs;
+  for (int y = top; y < bottom; ++y) {
+    if (!bitmap.Dark(x, y)) continue;
+    if (!runs.empty() && runs.back().first + runs.back().rows == y) {
+      ++runs.back().rows;
+    } else {
+      runs.push_back({y, 1});
+    }
+  }
+  return runs;
+}
+
+TEST(DrawingPainterTest, LayerBoundariesLandOnOneLineOfPixelsAtTheirDepths) {
+  const LogDrawing drawing = SampleDrawing();
+  ASSERT_GT(drawing.unitsPerMetre, 0);
+  // The drawing's rows of a depth, before the viewport's offset.
+  const auto depthRow = [&](double metres, double scale) {
+    return (drawing.depthTop + metres * drawing.unitsPerMetre) * scale;
+  };
+  struct Case {
+    double scale;
+    // The viewport's top, as the depth at its top edge, and its height in pixels.
+    double topMetres;
+    int height;
+  };
+  const Case cases[] = {
+      {1, 0, 0},    // the whole drawing at full size
+      {2, 3, 300},  // a part of it zoomed in, scrolled down to 3 m
+      {0.5, 0, 0}, {0.25, 0, 0}, {1.5, 6, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " from " << c.topMetres << " m");
+    const int top = c.topMetres == 0 ? 0 : static_cast<int>(depthRow(c.topMetres, c.scale));
+    const int width = static_cast<int>(std::ceil(drawing.width * c.scale));
+    const int height =
+        c.height > 0 ? c.height : static_cast<int>(std::ceil(drawing.height * c.scale));
+    Bitmap bitmap(width, height);
+    PaintDrawing(bitmap.Dc(), drawing, {c.scale, 0, top, width, height});
+    // Down the middle of the layer column, inside its outline at depth 0 and at the bottom.
+    const int x = static_cast<int>(100 * c.scale);
+    const int from = std::max(0, static_cast<int>(depthRow(0, c.scale)) - top + 2);
+    const int to = std::min(height, static_cast<int>(depthRow(10, c.scale)) - top - 2);
+    std::vector<double> expected;
+    for (const double depth : kBoundaries) {
+      const double row = depthRow(depth, c.scale) - top;
+      if (row > from + 1 && row < to - 1) expected.push_back(row);
+    }
+    const std::vector<DarkRun> runs = DarkRuns(bitmap, x, from, to);
+    ASSERT_EQ(runs.size(), expected.size());
+    ASSERT_FALSE(expected.empty());
+    // The next layer's fill covers the lower half of a line thicker than a pixel, as in the SVG.
+    const int thickness = std::max(1, static_cast<int>(std::lround(c.scale)));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      SCOPED_TRACE(expected[i]);
+      EXPECT_EQ(runs[i].rows, (thickness + 1) / 2);
+      // The middle of the line's last row in view.
+      EXPECT_LE(std::abs(runs[i].first + runs[i].rows - 0.5 - expected[i]), 1.0);
+    }
+  }
+}
+
+TEST(DrawingPainterTest, APartPaintedAloneLooksAsInTheWhole) {
+  const LogDrawing drawing = SampleDrawing();
+  const double scale = 1.25;
+  const int width = static_cast<int>(std::ceil(drawing.width * scale));
+  const int height = static_cast<int>(std::ceil(drawing.height * scale));
+  Bitmap whole(width, height);
+  PaintDrawing(whole.Dc(), drawing, {scale, 0, 0, width, height});
+  // Across the N value graph and the names, from the titles into the layers.
+  const DrawingViewport part{scale, 90, 170, 500, 260};
+  Bitmap alone(part.width, part.height);
+  PaintDrawing(alone.Dc(), drawing, part);
+  int differing = 0;
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x) {
+      differing += alone.At(x, y) != whole.At(x + part.left, y + part.top) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace koris::test
