@@ -14,20 +14,6 @@ Function* User32(const char* name) {
   return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(found));
 }
 
-UINT WindowDpi(HWND window) {
-  static const auto perWindow = User32<decltype(GetDpiForWindow)>("GetDpiForWindow");
-  if (perWindow != nullptr) return perWindow(window);
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return static_cast<UINT>(dpi);
-}
-
-int SystemMetric(int index, UINT dpi) {
-  static const auto perDpi = User32<decltype(GetSystemMetricsForDpi)>("GetSystemMetricsForDpi");
-  return perDpi != nullptr ? perDpi(index, dpi) : GetSystemMetrics(index);
-}
-
 // A length in twips in pixels at dpi: 15 twips to a pixel at the default density.
 int ScaledPixels(int twips, UINT dpi) {
   return MulDiv(twips, static_cast<int>(dpi), form1::kTwipsPerPixel * USER_DEFAULT_SCREEN_DPI);
@@ -50,6 +36,33 @@ void SetIcon(HWND window, WPARAM kind, HICON& kept, HICON made) {
 }
 
 }  // namespace
+
+UINT WindowDpi(HWND window) {
+  static const auto perWindow = User32<decltype(GetDpiForWindow)>("GetDpiForWindow");
+  if (perWindow != nullptr) return perWindow(window);
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return static_cast<UINT>(dpi);
+}
+
+int SystemMetric(int index, UINT dpi) {
+  static const auto perDpi = User32<decltype(GetSystemMetricsForDpi)>("GetSystemMetricsForDpi");
+  return perDpi != nullptr ? perDpi(index, dpi) : GetSystemMetrics(index);
+}
+
+RECT FrameAround(HWND window, int width, int height, UINT dpi) {
+  RECT frame{0, 0, width, height};
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+  const auto extended = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+  static const auto perDpi = User32<decltype(AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
+  if (perDpi != nullptr) {
+    perDpi(&frame, style, FALSE, extended, dpi);
+  } else {
+    AdjustWindowRectEx(&frame, style, FALSE, extended);
+  }
+  return frame;
+}
 
 DpiScale::~DpiScale() {
   // The dialog is gone by now: nothing uses them.
@@ -98,17 +111,7 @@ bool DpiScale::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 RECT DpiScale::Frame(UINT dpi) const {
-  RECT frame{0, 0, ScaledPixels(width_, dpi), ScaledPixels(height_, dpi)};
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE));
-  const auto extended = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE));
-  static const auto perDpi =
-      User32<decltype(AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
-  if (perDpi != nullptr) {
-    perDpi(&frame, style, FALSE, extended, dpi);
-  } else {
-    AdjustWindowRectEx(&frame, style, FALSE, extended);
-  }
-  return frame;
+  return FrameAround(dialog_, ScaledPixels(width_, dpi), ScaledPixels(height_, dpi), dpi);
 }
 
 void DpiScale::MakeFontAndIcon() {
@@ -124,8 +127,7 @@ void DpiScale::MakeFontAndIcon() {
 
   // The title bar shows the small icon, the task bar and Alt+Tab the big one.
   SetIcon(dialog_, ICON_BIG, bigIcon_, ProgramIcon(instance_, SM_CXICON, SM_CYICON, dpi_));
-  SetIcon(dialog_, ICON_SMALL, smallIcon_,
-          ProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON, dpi_));
+  SetIcon(dialog_, ICON_SMALL, smallIcon_, ProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON, dpi_));
 }
 
 }  // namespace koris

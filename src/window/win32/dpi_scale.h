@@ -10,6 +10,13 @@
 
 namespace koris {
 
+// The density of the monitor window is on; before Windows 10 the system's one.
+UINT WindowDpi(HWND window);
+// A system metric (SM_CXVSCROLL and the like) at dpi.
+int SystemMetric(int index, UINT dpi);
+// The window's outer rectangle, at (0, 0), around a client area of width by height pixels at dpi.
+RECT FrameAround(HWND window, int width, int height, UINT dpi);
+
 class DpiScale {
  public:
   DpiScale() = default;
