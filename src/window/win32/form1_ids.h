@@ -29,3 +29,5 @@
 // The dialog that shows a report's lines.
 #define IDD_REPORT 101
 #define IDC_REPORT_TEXT 1200
+// Shown only where the report offers the log's drawing.
+#define IDC_REPORT_DRAWING 1201

@@ -1,5 +1,6 @@
 #pragma once
-// A report to read: a modal dialog with its lines in a read-only text and a button that closes it.
+// A report to read: a modal dialog with its lines in a read-only text and a button that closes it,
+// and where the report is of one log, a button that leaves it for that log's drawing.
 #include <windows.h>
 
 #include <vector>
@@ -8,7 +9,10 @@
 
 namespace koris {
 
-void ShowReportDialog(HINSTANCE instance, HWND owner, TextView title,
-                      const std::vector<Text>& lines);
+enum class ReportButtons { Close, CloseOrDrawing };
+
+// True when the user left it by the drawing's button.
+bool ShowReportDialog(HINSTANCE instance, HWND owner, TextView title,
+                      const std::vector<Text>& lines, ReportButtons buttons);
 
 }  // namespace koris
