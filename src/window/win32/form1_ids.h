@@ -25,9 +25,18 @@
 // The entries of File1's context menu.
 #define IDM_CHECK 1100
 #define IDM_DICTIONARY 1101
+#define IDM_DRAWING 1102
 
 // The dialog that shows a report's lines.
 #define IDD_REPORT 101
 #define IDC_REPORT_TEXT 1200
 // Shown only where the report offers the log's drawing.
 #define IDC_REPORT_DRAWING 1201
+
+// The controls of the window that shows a log's drawing.
+#define IDC_DRAWING_SAVE 1300
+#define IDC_DRAWING_ZOOM_OUT 1301
+#define IDC_DRAWING_ZOOM_ACTUAL 1302
+#define IDC_DRAWING_ZOOM_IN 1303
+#define IDC_DRAWING_ZOOM 1304
+#define IDC_DRAWING_VIEW 1305

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "window/form1_layout.h"
+#include "window/win32/drawing_window.h"
 #include "window/win32/form1_ids.h"
 #include "window/win32/opened_elsewhere.h"
 #include "window/win32/report_dialog.h"
@@ -210,6 +211,9 @@ void Win32Form1::Command(int id, int code) {
     case IDM_CHECK:
       if (menuRow_) Forward([&](Form1Presenter& p) { p.File1CheckClick(*menuRow_); });
       return;
+    case IDM_DRAWING:
+      if (menuRow_) Forward([&](Form1Presenter& p) { p.File1DrawingClick(*menuRow_); });
+      return;
     case IDM_DICTIONARY:
       Forward([](Form1Presenter& p) { p.File1DictionaryClick(); });
       return;
@@ -296,9 +300,10 @@ void Win32Form1::ShowFile1Menu(LPARAM at) {
                                 : Selected(IDC_FILE1, LB_GETCURSEL);
   }
   const HMENU menu = CreatePopupMenu();
-  // The dictionary needs no file; the check has none to go on without one.
-  AppendMenuW(menu, menuRow_ ? MF_STRING : MF_STRING | MF_GRAYED, IDM_CHECK,
-              ToWide(window_texts::kCheckEntry).c_str());
+  // The dictionary needs no file; the check and the drawing have none to go on without one.
+  const UINT ofFile = menuRow_ ? MF_STRING : MF_STRING | MF_GRAYED;
+  AppendMenuW(menu, ofFile, IDM_CHECK, ToWide(window_texts::kCheckEntry).c_str());
+  AppendMenuW(menu, ofFile, IDM_DRAWING, ToWide(window_texts::kDrawingEntry).c_str());
   AppendMenuW(menu, MF_STRING, IDM_DICTIONARY, ToWide(window_texts::kDictionaryEntry).c_str());
   // The entries' commands come back to the dialog as WM_COMMAND.
   TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, dialog_, nullptr);
@@ -312,7 +317,8 @@ std::optional<std::size_t> Win32Form1::Selected(int id, UINT message) const {
 }
 
 BoxAnswer Win32Form1::ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) {
-  const HWND owner = IsWindowVisible(dialog_) ? dialog_ : nullptr;
+  // Over the window the user works in: the drawing window, when a save from it failed.
+  const HWND owner = IsWindowVisible(dialog_) ? GetLastActivePopup(dialog_) : nullptr;
   const std::wstring shownTitle =
       ToWide(title ? TextView(*title) : TextView(window_texts::kApplicationTitle));
   switch (MessageBoxW(owner, ToWide(text).c_str(), shownTitle.c_str(), BoxStyle(kind))) {
@@ -386,7 +392,17 @@ void Win32Form1::SetRegisteredLine(TextView text) {
 }
 
 void Win32Form1::ShowReport(TextView title, const std::vector<Text>& lines) {
-  ShowReportDialog(instance_, dialog_, title, lines);
+  ShowReportDialog(instance_, dialog_, title, lines, ReportButtons::Close);
+}
+
+bool Win32Form1::ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) {
+  return ShowReportDialog(instance_, dialog_, title, lines, ReportButtons::CloseOrDrawing);
+}
+
+void Win32Form1::ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+                             const std::function<void(const std::filesystem::path&)>& save) {
+  ShowDrawingWindow(instance_, IsWindowVisible(dialog_) ? dialog_ : nullptr,
+                    {title, drawing, fileName, save}, chooseSvgFile_);
 }
 
 void Win32Form1::SetBusyPointer(bool busy) {

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "window/form1_presenter.h"
 #include "window/form1_view.h"
 #include "window/win32/dpi_scale.h"
+#include "window/win32/save_dialog.h"
 
 namespace koris {
 
@@ -27,6 +29,9 @@ class Win32Form1 : public Form1View {
   // Runs the window until it is closed; the program's exit code.
   int Run();
   HWND Window() const { return dialog_; }
+  // Where the drawing window's save button asks for a file; the system's save dialog unless
+  // replaced.
+  void UseSaveDialog(SvgFileChooser choose) { chooseSvgFile_ = std::move(choose); }
 
   // Form1View
   BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
@@ -43,6 +48,9 @@ class Win32Form1 : public Form1View {
   void SetStatus(TextView text) override;
   void SetRegisteredLine(TextView text) override;
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
+  bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override;
+  void ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+                   const std::function<void(const std::filesystem::path&)>& save) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
   void ShowProgress(std::size_t done, std::size_t total) override;
@@ -64,7 +72,8 @@ class Win32Form1 : public Form1View {
   // File1's chosen rows, in the list's order.
   std::vector<std::size_t> ChosenFiles() const;
   // File1's context menu, at the pointer (or under the selected row when the keyboard asked):
-  // the check of the file under the pointer, else of the selected one, and the dictionary report.
+  // the check and the drawing of the file under the pointer, else of the selected one, and the
+  // dictionary report.
   void ShowFile1Menu(LPARAM at);
   HWND Control(int id) const { return GetDlgItem(dialog_, id); }
   // The selected row of a list or combo box, when there is one.
@@ -81,6 +90,7 @@ class Win32Form1 : public Form1View {
   Form1Presenter* presenter_ = nullptr;
   bool busy_ = false;
   std::optional<std::size_t> menuRow_;  // the row File1's context menu was opened on
+  SvgFileChooser chooseSvgFile_ = ChooseSvgFile;
 };
 
 }  // namespace koris

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "from_modal_loop.h"
 #include "run/messages.h"
 #include "window/form1_layout.h"
 #include "window/win32/form1_ids.h"
@@ -19,31 +20,6 @@
 
 namespace koris::test {
 namespace {
-
-// Acts from within the next modal loop (a menu's or a dialog's), on a timer of the thread, until
-// act says it is done.
-class FromModalLoop {
- public:
-  explicit FromModalLoop(std::function<bool()> act) : timer_(SetTimer(nullptr, 0, 20, Tick)) {
-    Action() = std::move(act);
-  }
-  ~FromModalLoop() {
-    KillTimer(nullptr, timer_);
-    Action() = nullptr;
-  }
-  FromModalLoop(const FromModalLoop&) = delete;
-  FromModalLoop& operator=(const FromModalLoop&) = delete;
-
- private:
-  static std::function<bool()>& Action() {
-    static std::function<bool()> action;
-    return action;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    if (Action() && Action()()) Action() = nullptr;
-  }
-  UINT_PTR timer_;
-};
 
 // The text of the report dialog titled title, once it is up; the dialog is closed then.
 std::function<bool()> ReadReport(const Text& title, Text& text) {
@@ -203,7 +179,7 @@ TEST_F(Win32Form1Test, File1sMenuAndTheRegisteredLineReachThePresenter) {
     SendMessageW(form_.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(file1),
                  MAKELPARAM(at.x, at.y));
   }
-  EXPECT_EQ(entries, std::vector<Text>({u"変換前の確認…", u"土質名辞書の報告…"}));
+  EXPECT_EQ(entries, std::vector<Text>({u"変換前の確認…", u"柱状図を表示…", u"土質名辞書の報告…"}));
   Text report;
   {
     const FromModalLoop read(ReadReport(u"変換前の確認: C:\\WORK\\sample.jdf", report));

@@ -1,0 +1,29 @@
+#pragma once
+// The window that shows a log's drawing: modal as a dialog is (its owner disabled while it runs
+// a loop of its own), sized for the monitor it opens on, with the buttons that zoom and save
+// above the scrolling view, laid out at that monitor's density.
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "drawing/log_drawing.h"
+#include "platform/text.h"
+#include "window/win32/save_dialog.h"
+
+namespace koris {
+
+struct DrawingToShow {
+  TextView title;
+  const LogDrawing& drawing;
+  // The name the save dialog proposes.
+  TextView fileName;
+  // Saves the drawing into the file chosen.
+  const std::function<void(const std::filesystem::path&)>& save;
+};
+
+// Returns when the user closes the window.
+void ShowDrawingWindow(HINSTANCE instance, HWND owner, const DrawingToShow& shown,
+                       const SvgFileChooser& chooseFile);
+
+}  // namespace koris

@@ -1,0 +1,224 @@
+// The drawing window's wiring under the native window: File1's menu and the check's report open
+// it over the sample, modal to the main window; its buttons and the wheel zoom and scroll it, and
+// its save button writes the SVG file the save dialog names.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "from_modal_loop.h"
+#include "window/win32/form1_ids.h"
+#include "window/win32/win32_form1.h"
+#include "window/win32/win32_text.h"
+#include "window_machine.h"
+
+namespace koris::test {
+namespace {
+
+constexpr wchar_t kDrawingTitle[] = L"柱状図: C:\\WORK\\sample.jdf";
+
+HWND DrawingWindow() { return FindWindowW(L"koris2nvDrawing", kDrawingTitle); }
+
+Text CaptionOf(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return FromWide(text);
+}
+
+SCROLLINFO ScrollOf(HWND view, int bar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(view, bar, &info);
+  return info;
+}
+
+void Click(HWND window, int id) {
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+// The wheel turned by notches (negative: towards the user) over the view's client point at.
+void Wheel(HWND view, int notches, POINT at, WORD keys) {
+  ClientToScreen(view, &at);
+  SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(keys, notches * WHEEL_DELTA),
+               MAKELPARAM(at.x, at.y));
+}
+
+class DrawingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine_.CopySample();
+    program_ = machine_.Start(form_);
+    ASSERT_NE(program_, nullptr);
+    form_.Attach(program_->presenter);
+  }
+
+  // File1's menu opened on sample.jdf, the third row, and closed again: its entries act on it.
+  void OpenMenuOnSample() {
+    const HWND file1 = GetDlgItem(form_.Window(), IDC_FILE1);
+    RECT row;
+    SendMessageW(file1, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
+    POINT at{row.left + 3, row.top + 3};
+    ClientToScreen(file1, &at);
+    const FromModalLoop close([] {
+      if (FindWindowW(L"#32768", nullptr) == nullptr) return false;
+      EndMenu();
+      return true;
+    });
+    SendMessageW(form_.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(file1),
+                 MAKELPARAM(at.x, at.y));
+  }
+
+  WindowMachine machine_;
+  Win32Form1 form_{GetModuleHandleW(nullptr)};
+  std::unique_ptr<Program> program_;
+};
+
+TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
+  std::vector<Text> proposed;
+  const std::filesystem::path saved = machine_.driveC / "WORK" / "saved.svg";
+  form_.UseSaveDialog([&](HWND owner, TextView name) {
+    EXPECT_EQ(owner, DrawingWindow());
+    proposed.emplace_back(name);
+    return std::optional(saved);
+  });
+  OpenMenuOnSample();
+  bool modal = false;
+  Text zoomShown;
+  std::vector<Text> zooms;
+  int fullHeight = 0;
+  int zoomedHeight = 0;
+  double keptBefore = 0;
+  double keptAfter = 0;
+  int scrolledBy = 0;
+  {
+    const FromModalLoop act([&] {
+      const HWND window = DrawingWindow();
+      if (window == nullptr || !IsWindowVisible(window)) return false;
+      modal = !IsWindowEnabled(form_.Window());
+      const HWND view = GetDlgItem(window, IDC_DRAWING_VIEW);
+      const HWND zoom = GetDlgItem(window, IDC_DRAWING_ZOOM);
+      zooms.push_back(CaptionOf(zoom));
+      fullHeight = static_cast<int>(ScrollOf(view, SB_VERT).nMax) + 1;
+      Click(window, IDC_DRAWING_ZOOM_IN);
+      zooms.push_back(CaptionOf(zoom));
+      zoomedHeight = static_cast<int>(ScrollOf(view, SB_VERT).nMax) + 1;
+
+      // Ctrl and the wheel zoom about the pointer: the drawing's point under it stays there.
+      const POINT at{120, 90};
+      const double before = 1.25;
+      keptBefore = (ScrollOf(view, SB_VERT).nPos + at.y) / before;
+      Wheel(view, 1, at, MK_CONTROL);
+      zooms.push_back(CaptionOf(zoom));
+      keptAfter = (ScrollOf(view, SB_VERT).nPos + at.y) / 1.5;
+
+      // The plain wheel scrolls, towards the user down the log.
+      const int top = ScrollOf(view, SB_VERT).nPos;
+      Wheel(view, -1, at, 0);
+      scrolledBy = ScrollOf(view, SB_VERT).nPos - top;
+      Click(window, IDC_DRAWING_ZOOM_ACTUAL);
+      zooms.push_back(CaptionOf(zoom));
+
+      Click(window, IDC_DRAWING_SAVE);
+      SendMessageW(window, WM_CLOSE, 0, 0);
+      return true;
+    });
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DRAWING, 0), 0);
+    EXPECT_TRUE(FromModalLoop::Done());
+  }
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(zooms, std::vector<Text>({u"100%", u"125%", u"150%", u"100%"}));
+  EXPECT_NEAR(zoomedHeight, fullHeight * 1.25, 1);
+  EXPECT_NEAR(keptAfter, keptBefore, 1);
+  EXPECT_GT(scrolledBy, 0);
+  EXPECT_EQ(proposed, std::vector<Text>({u"sample.svg"}));
+  std::ifstream file(saved);
+  std::stringstream svg;
+  svg << file.rdbuf();
+  EXPECT_NE(svg.str().find("<svg "), std::string::npos);
+  EXPECT_EQ(DrawingWindow(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(form_.Window()));
+}
+
+TEST_F(DrawingWindowTest, TheChecksReportLeadsToTheDrawing) {
+  OpenMenuOnSample();
+  bool offered = false;
+  bool shown = false;
+  {
+    const FromModalLoop act(std::vector<std::function<bool()>>{
+        [&] {
+          const HWND report = FindWindowW(L"#32770", L"変換前の確認: C:\\WORK\\sample.jdf");
+          if (report == nullptr || !IsWindowVisible(report)) return false;
+          const HWND button = GetDlgItem(report, IDC_REPORT_DRAWING);
+          offered = IsWindowVisible(button) && CaptionOf(button) == u"柱状図を表示…";
+          Click(report, IDC_REPORT_DRAWING);
+          return true;
+        },
+        [&] {
+          const HWND window = DrawingWindow();
+          if (window == nullptr) return false;
+          shown = true;
+          // Escape closes it, as it closes a dialog.
+          SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+          return true;
+        }});
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_CHECK, 0), 0);
+    EXPECT_TRUE(FromModalLoop::Done());
+  }
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(shown);
+
+  // The dictionary's report is of no log: it offers no drawing.
+  bool offeredThere = true;
+  {
+    const FromModalLoop act([&] {
+      const HWND report = FindWindowW(L"#32770", L"土質名辞書の報告: C:\\DATA\\");
+      if (report == nullptr || !IsWindowVisible(report)) return false;
+      offeredThere = IsWindowVisible(GetDlgItem(report, IDC_REPORT_DRAWING));
+      SendMessageW(report, WM_COMMAND, IDOK, 0);
+      return true;
+    });
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DICTIONARY, 0), 0);
+  }
+  EXPECT_FALSE(offeredThere);
+}
+
+TEST_F(DrawingWindowTest, AMonitorOf150PercentLaysTheButtonsAndTheDrawingOutAgain) {
+  OpenMenuOnSample();
+  RECT before{};
+  RECT after{};
+  int heightBefore = 0;
+  int heightAfter = 0;
+  Text zoom;
+  {
+    const FromModalLoop act([&] {
+      const HWND window = DrawingWindow();
+      if (window == nullptr) return false;
+      const HWND save = GetDlgItem(window, IDC_DRAWING_SAVE);
+      const HWND view = GetDlgItem(window, IDC_DRAWING_VIEW);
+      GetWindowRect(save, &before);
+      heightBefore = static_cast<int>(ScrollOf(view, SB_VERT).nMax) + 1;
+      RECT frame;
+      GetWindowRect(window, &frame);
+      RECT suggested{frame.left, frame.top, frame.left + (frame.right - frame.left) * 3 / 2,
+                     frame.top + (frame.bottom - frame.top) * 3 / 2};
+      SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&suggested));
+      GetWindowRect(save, &after);
+      heightAfter = static_cast<int>(ScrollOf(view, SB_VERT).nMax) + 1;
+      zoom = CaptionOf(GetDlgItem(window, IDC_DRAWING_ZOOM));
+      SendMessageW(window, WM_CLOSE, 0, 0);
+      return true;
+    });
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DRAWING, 0), 0);
+  }
+  EXPECT_EQ(after.right - after.left, (before.right - before.left) * 3 / 2);
+  EXPECT_EQ(after.bottom - after.top, (before.bottom - before.top) * 3 / 2);
+  // The same zoom, in the monitor's larger pixels.
+  EXPECT_EQ(zoom, u"100%");
+  EXPECT_NEAR(heightAfter, heightBefore * 1.5, 1);
+}
+
+}  // namespace
+}  // namespace koris::test
