@@ -24,7 +24,7 @@ constexpr int kMargin = 6;
 constexpr int kButtonHeight = 26;
 constexpr int kSaveWidth = 110;
 constexpr int kZoomWidth = 60;
-// Beside a monitor's edge: what the window leaves free of its work area, in tenths.
+// The most of its monitor's work area the window takes when it opens, in tenths.
 constexpr int kScreenTenths = 9;
 
 struct Button {
@@ -140,6 +140,16 @@ class DrawingWindow {
       case WM_SIZE:
         Layout();
         return 0;
+      case WM_ACTIVATE:
+        // A window that is no dialog keeps no focus of its own: the control that had it gets it
+        // back, so the wheel and the keys reach the view again after a message box.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+          const HWND focus = GetFocus();
+          if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
+        } else if (view_ != nullptr) {
+          SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : view_->Window());
+        }
+        return 0;
       case WM_MOUSEWHEEL:
         // From a button under the pointer or with the focus: the view scrolls all the same.
         if (view_ != nullptr) view_->Wheel(wParam, lParam);
@@ -251,24 +261,31 @@ class DrawingWindow {
   }
 
   // The whole drawing where the monitor has room for it, else as much of it as nine tenths of
-  // the monitor take, centred there.
+  // the monitor take, with the bars that scroll to the rest; centred there.
   void SizeForMonitor() {
     const double scale = view_->Scale();
     const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
-    const int width =
-        static_cast<int>(shown_.drawing.width * scale) + SystemMetric(SM_CXVSCROLL, dpi_) + edges;
-    const int height = BarHeight() + static_cast<int>(shown_.drawing.height * scale) +
-                       SystemMetric(SM_CYHSCROLL, dpi_) + edges;
-    const RECT frame = FrameAround(window_, width, height, dpi_);
+    const int width = static_cast<int>(shown_.drawing.width * scale + 0.5) + edges;
+    const int height = BarHeight() + static_cast<int>(shown_.drawing.height * scale + 0.5) + edges;
     const RECT work = WorkArea();
-    const int roomX = static_cast<int>(work.right - work.left);
-    const int roomY = static_cast<int>(work.bottom - work.top);
-    const int frameX =
-        std::min(static_cast<int>(frame.right - frame.left), roomX * kScreenTenths / 10);
-    const int frameY =
-        std::min(static_cast<int>(frame.bottom - frame.top), roomY * kScreenTenths / 10);
-    SetWindowPos(window_, nullptr, work.left + (roomX - frameX) / 2,
-                 work.top + (roomY - frameY) / 2, frameX, frameY, SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE room{(work.right - work.left) * kScreenTenths / 10,
+                    (work.bottom - work.top) * kScreenTenths / 10};
+    // A bar takes room from the other side, which may then need its own bar too.
+    bool across = false;
+    bool down = false;
+    SIZE outer{};
+    for (int pass = 0; pass < 2; ++pass) {
+      const RECT frame =
+          FrameAround(window_, width + (down ? SystemMetric(SM_CXVSCROLL, dpi_) : 0),
+                      height + (across ? SystemMetric(SM_CYHSCROLL, dpi_) : 0), dpi_);
+      outer = {frame.right - frame.left, frame.bottom - frame.top};
+      down = outer.cy > room.cy;
+      across = outer.cx > room.cx;
+    }
+    outer = {std::min(outer.cx, room.cx), std::min(outer.cy, room.cy)};
+    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - outer.cx) / 2,
+                 work.top + (work.bottom - work.top - outer.cy) / 2, outer.cx, outer.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   void ShowZoom() {
@@ -292,6 +309,8 @@ class DrawingWindow {
   std::unique_ptr<DrawingView> view_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   HFONT font_ = nullptr;
+  // The control with the focus when the window was last left.
+  HWND focus_ = nullptr;
   bool closed_ = false;
 };
 

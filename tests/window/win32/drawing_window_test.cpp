@@ -85,7 +85,7 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
   });
   OpenMenuOnSample();
   bool modal = false;
-  Text zoomShown;
+  bool fitsMonitor = false;
   std::vector<Text> zooms;
   int fullHeight = 0;
   int zoomedHeight = 0;
@@ -97,6 +97,16 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
       const HWND window = DrawingWindow();
       if (window == nullptr || !IsWindowVisible(window)) return false;
       modal = !IsWindowEnabled(form_.Window());
+      RECT frame;
+      GetWindowRect(window, &frame);
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+      const RECT& work = monitor.rcWork;
+      fitsMonitor = frame.left >= work.left && frame.top >= work.top && frame.right <= work.right &&
+                    frame.bottom <= work.bottom &&
+                    (frame.right - frame.left) * 10 <= (work.right - work.left) * 9 &&
+                    (frame.bottom - frame.top) * 10 <= (work.bottom - work.top) * 9;
       const HWND view = GetDlgItem(window, IDC_DRAWING_VIEW);
       const HWND zoom = GetDlgItem(window, IDC_DRAWING_ZOOM);
       zooms.push_back(CaptionOf(zoom));
@@ -128,6 +138,7 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
     EXPECT_TRUE(FromModalLoop::Done());
   }
   EXPECT_TRUE(modal);
+  EXPECT_TRUE(fitsMonitor);
   EXPECT_EQ(zooms, std::vector<Text>({u"100%", u"125%", u"150%", u"100%"}));
   EXPECT_NEAR(zoomedHeight, fullHeight * 1.25, 1);
   EXPECT_NEAR(keptAfter, keptBefore, 1);
