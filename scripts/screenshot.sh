@@ -6,8 +6,9 @@
 # in the middle of several files: a folder of copies of the sample opened with the window and
 # converted, the file in hand on the status line and the progress bar beside it. Then the same
 # for the native window of the Windows build under Wine: build/screenshot-windows.png,
-# build/screenshot-windows-question.png and build/screenshot-windows-batch.png, and that window on
-# a monitor of 150 %: build/screenshot-windows-150.png.
+# build/screenshot-windows-question.png and build/screenshot-windows-batch.png, that window on a
+# monitor of 150 %: build/screenshot-windows-150.png, and its drawing window that File1's menu
+# opens on the sample: build/screenshot-windows-drawing.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
@@ -180,3 +181,24 @@ xvfb-run --auto-servernum --server-args="-screen 0 1100x860x24" bash -c '
 ' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
 "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
 echo "Saved $shots/screenshot-windows-150.png"
+
+# The native window's drawing of the sample, opened by File1's menu (its second entry) on
+# sample.jdf. The desktop is larger, so the drawing window shows what it does with the room of a
+# monitor; the main window stands centred in it, 240 and 180 pixels further than in the 800x600
+# one. The drawing's texts ask for a face of their own, which needs its Japanese replacement too.
+"$WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Meiryo UI' /d 'Noto Sans CJK JP' /f \
+  >/dev/null 2>&1
+"$WINESERVER" -k
+xvfb-run --auto-servernum --server-args="-screen 0 1280x960x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  "$WINE64" explorer /desktop=koris2nv,1280x960 "$2" &
+  sleep 15
+  xdotool mousemove 395 424 click 3
+  sleep 1
+  xdotool key Down Down Return
+  sleep 4
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$3/screenshot-windows-drawing.png"
+  "$WINESERVER" -k
+' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
+echo "Saved $shots/screenshot-windows-drawing.png"
