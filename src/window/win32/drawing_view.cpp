@@ -252,19 +252,32 @@ void DrawingView::ScrollTo(int x, int y) {
 
 void DrawingView::Arrange() {
   const SIZE content = Content();
-  const SIZE client = Client();
-  x_ = std::clamp(x_, 0, std::max(0, static_cast<int>(content.cx - client.cx)));
-  y_ = std::clamp(y_, 0, std::max(0, static_cast<int>(content.cy - client.cy)));
+  // The room without the bars: which of them the drawing needs is decided anew each time, so a
+  // view grown to hold the whole drawing loses the bars it had while smaller.
+  const auto style = GetWindowLongPtrW(window_, GWL_STYLE);
+  const int downBar = SystemMetric(SM_CXVSCROLL, dpi_);
+  const int acrossBar = SystemMetric(SM_CYHSCROLL, dpi_);
+  SIZE room = Client();
+  if ((style & WS_VSCROLL) != 0) room.cx += downBar;
+  if ((style & WS_HSCROLL) != 0) room.cy += acrossBar;
+  // A bar takes room from the other side, which may then need its own bar too.
+  bool down = content.cy > room.cy;
+  const bool across = content.cx > room.cx - (down ? downBar : 0);
+  down = down || (across && content.cy > room.cy - acrossBar);
+  const SIZE page{room.cx - (down ? downBar : 0), room.cy - (across ? acrossBar : 0)};
+  x_ = std::clamp(x_, 0, std::max(0, static_cast<int>(content.cx - page.cx)));
+  y_ = std::clamp(y_, 0, std::max(0, static_cast<int>(content.cy - page.cy)));
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
   info.nMax = static_cast<int>(content.cy) - 1;
-  info.nPage = static_cast<UINT>(client.cy);
+  info.nPage = static_cast<UINT>(std::max(0L, page.cy));
   info.nPos = y_;
-  // Showing or hiding a bar resizes the view, which arranges it again.
+  // A page as large as the range hides the bar; showing or hiding one resizes the view, which
+  // arranges it again to the same result.
   SetScrollInfo(window_, SB_VERT, &info, TRUE);
   info.nMax = static_cast<int>(content.cx) - 1;
-  info.nPage = static_cast<UINT>(client.cx);
+  info.nPage = static_cast<UINT>(std::max(0L, page.cx));
   info.nPos = x_;
   SetScrollInfo(window_, SB_HORZ, &info, TRUE);
 }

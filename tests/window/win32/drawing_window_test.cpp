@@ -195,6 +195,42 @@ TEST_F(DrawingWindowTest, TheChecksReportLeadsToTheDrawing) {
   EXPECT_FALSE(offeredThere);
 }
 
+TEST_F(DrawingWindowTest, TheViewShowsBarsOnlyWhileTheDrawingDoesNotFit) {
+  OpenMenuOnSample();
+  std::vector<LONG_PTR> bars;
+  {
+    const FromModalLoop act([&] {
+      const HWND window = DrawingWindow();
+      if (window == nullptr) return false;
+      const HWND view = GetDlgItem(window, IDC_DRAWING_VIEW);
+      const SIZE content{ScrollOf(view, SB_HORZ).nMax + 1, ScrollOf(view, SB_VERT).nMax + 1};
+      RECT frame;
+      GetWindowRect(view, &frame);
+      RECT client;
+      GetClientRect(view, &client);
+      // The view's own edges, beside its client area and its bars.
+      const auto style = GetWindowLongPtrW(view, GWL_STYLE);
+      const int edgesX = (frame.right - frame.left) - client.right -
+                         ((style & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+      const int edgesY = (frame.bottom - frame.top) - client.bottom -
+                         ((style & WS_HSCROLL) != 0 ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+      const auto sized = [&](int width, int height) {
+        SetWindowPos(view, nullptr, 0, 0, width + edgesX, height + edgesY,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bars.push_back(GetWindowLongPtrW(view, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+      };
+      sized(content.cx / 2, content.cy / 2);
+      // Grown to hold the drawing exactly: the bars go, though the room they took was short.
+      sized(content.cx, content.cy);
+      sized(content.cx + 40, content.cy - 1);
+      SendMessageW(window, WM_CLOSE, 0, 0);
+      return true;
+    });
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DRAWING, 0), 0);
+  }
+  EXPECT_EQ(bars, std::vector<LONG_PTR>({WS_VSCROLL | WS_HSCROLL, 0, WS_VSCROLL}));
+}
+
 TEST_F(DrawingWindowTest, AMonitorOf150PercentLaysTheButtonsAndTheDrawingOutAgain) {
   OpenMenuOnSample();
   RECT before{};
