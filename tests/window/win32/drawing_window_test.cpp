@@ -152,6 +152,45 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
   EXPECT_TRUE(IsWindowEnabled(form_.Window()));
 }
 
+TEST_F(DrawingWindowTest, ASaveThatFailsSaysSoOverTheDrawingWindow) {
+  // A folder on no drive of the program: the file cannot be named in drive form.
+  form_.UseSaveDialog(
+      [&](HWND, TextView) { return std::optional(machine_.scratch / "elsewhere" / "sample.svg"); });
+  OpenMenuOnSample();
+  HWND window = nullptr;
+  HWND owner = nullptr;
+  Text message;
+  {
+    const FromModalLoop act(
+        std::vector<std::function<bool()>>{[&] {
+                                             window = DrawingWindow();
+                                             if (window == nullptr || !IsWindowVisible(window))
+                                               return false;
+                                             Click(window, IDC_DRAWING_SAVE);
+                                             return true;
+                                           },
+                                           [&] {
+                                             const HWND box = FindWindowW(L"#32770", L"koris2nv");
+                                             if (box == nullptr) return false;
+                                             owner = GetWindow(box, GW_OWNER);
+                                             wchar_t text[512] = {};
+                                             GetDlgItemTextW(box, 0xFFFF, text, 512);
+                                             message = FromWide(text);
+                                             SendMessageW(box, WM_COMMAND, IDOK, 0);
+                                             return true;
+                                           },
+                                           [&] {
+                                             SendMessageW(window, WM_CLOSE, 0, 0);
+                                             return true;
+                                           }});
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DRAWING, 0), 0);
+    EXPECT_TRUE(FromModalLoop::Done());
+  }
+  EXPECT_EQ(owner, window);
+  EXPECT_NE(message.find(u"sample.svg"), Text::npos) << Utf8(message);
+  EXPECT_FALSE(std::filesystem::exists(machine_.scratch / "elsewhere" / "sample.svg"));
+}
+
 TEST_F(DrawingWindowTest, TheChecksReportLeadsToTheDrawing) {
   OpenMenuOnSample();
   bool offered = false;
