@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "from_modal_loop.h"
+#include "thread_windows.h"
 #include "window/win32/form1_ids.h"
 #include "window/win32/win32_form1.h"
 #include "window/win32/win32_text.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr wchar_t kDrawingTitle[] = L"柱状図: C:\\WORK\\sample.jdf";
 
-HWND DrawingWindow() { return FindWindowW(L"koris2nvDrawing", kDrawingTitle); }
+HWND DrawingWindow() { return ThreadWindow(L"koris2nvDrawing", kDrawingTitle); }
 
 Text CaptionOf(HWND window) {
   wchar_t text[256] = {};
@@ -62,7 +63,7 @@ class DrawingWindowTest : public ::testing::Test {
     POINT at{row.left + 3, row.top + 3};
     ClientToScreen(file1, &at);
     const FromModalLoop close([] {
-      if (FindWindowW(L"#32768", nullptr) == nullptr) return false;
+      if (ThreadWindow(L"#32768", nullptr) == nullptr) return false;
       EndMenu();
       return true;
     });
@@ -170,7 +171,7 @@ TEST_F(DrawingWindowTest, ASaveThatFailsSaysSoOverTheDrawingWindow) {
                                              return true;
                                            },
                                            [&] {
-                                             const HWND box = FindWindowW(L"#32770", L"koris2nv");
+                                             const HWND box = ThreadWindow(L"#32770", L"koris2nv");
                                              if (box == nullptr) return false;
                                              owner = GetWindow(box, GW_OWNER);
                                              wchar_t text[512] = {};
@@ -198,7 +199,7 @@ TEST_F(DrawingWindowTest, TheChecksReportLeadsToTheDrawing) {
   {
     const FromModalLoop act(std::vector<std::function<bool()>>{
         [&] {
-          const HWND report = FindWindowW(L"#32770", L"変換前の確認: C:\\WORK\\sample.jdf");
+          const HWND report = ThreadWindow(L"#32770", L"変換前の確認: C:\\WORK\\sample.jdf");
           if (report == nullptr || !IsWindowVisible(report)) return false;
           const HWND button = GetDlgItem(report, IDC_REPORT_DRAWING);
           offered = IsWindowVisible(button) && CaptionOf(button) == u"柱状図を表示…";
@@ -223,7 +224,7 @@ TEST_F(DrawingWindowTest, TheChecksReportLeadsToTheDrawing) {
   bool offeredThere = true;
   {
     const FromModalLoop act([&] {
-      const HWND report = FindWindowW(L"#32770", L"土質名辞書の報告: C:\\DATA\\");
+      const HWND report = ThreadWindow(L"#32770", L"土質名辞書の報告: C:\\DATA\\");
       if (report == nullptr || !IsWindowVisible(report)) return false;
       offeredThere = IsWindowVisible(GetDlgItem(report, IDC_REPORT_DRAWING));
       SendMessageW(report, WM_COMMAND, IDOK, 0);

@@ -13,6 +13,7 @@
 
 #include "from_modal_loop.h"
 #include "run/messages.h"
+#include "thread_windows.h"
 #include "window/form1_layout.h"
 #include "window/win32/form1_ids.h"
 #include "window/win32/win32_text.h"
@@ -24,7 +25,7 @@ namespace {
 // The text of the report dialog titled title, once it is up; the dialog is closed then.
 std::function<bool()> ReadReport(const Text& title, Text& text) {
   return [title, &text] {
-    const HWND report = FindWindowW(L"#32770", ToWide(title).c_str());
+    const HWND report = ThreadWindow(L"#32770", ToWide(title).c_str());
     if (report == nullptr) return false;
     wchar_t shown[1024] = {};
     GetDlgItemTextW(report, IDC_REPORT_TEXT, shown, 1024);
@@ -165,7 +166,7 @@ TEST_F(Win32Form1Test, File1sMenuAndTheRegisteredLineReachThePresenter) {
   std::vector<Text> entries;
   {
     const FromModalLoop readMenu([&] {
-      const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+      const HWND menuWindow = ThreadWindow(L"#32768", nullptr);
       if (menuWindow == nullptr) return false;
       const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
       for (int i = 0; i < GetMenuItemCount(menu); ++i) {
