@@ -1,6 +1,6 @@
 // The drawing painted with GDI into a bitmap: the sample's layer boundaries on the rows their
-// depths give (the rule the other window's painter is held to as well), and a part painted on
-// its own as it stands in the whole.
+// depths give (the rule the other window's painter is held to as well), a part painted on its
+// own as it stands in the whole, and the far end of a drawing of millions of units.
 #include "window/win32/drawing_painter.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +167,30 @@ TEST(DrawingPainterTest, APartPaintedAloneLooksAsInTheWhole) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+TEST(DrawingPainterTest, TheFarEndOfAVeryLongLogLandsWhereItsDepthSays) {
+  // As tall as the longest drawing a log makes, seen at the largest zoom on a monitor of 200 %.
+  LogDrawing drawing;
+  drawing.width = 200;
+  drawing.height = 4'000'000;
+  const double bottom = drawing.height - 20;
+  drawing.shapes.push_back(DrawnRect{{50, 0, 150, bottom}, Colour{0xF0, 0xE0, 0x90}, std::nullopt});
+  drawing.shapes.push_back(DrawnPath{{{50, bottom}, {150, bottom}}, std::nullopt, {}, 1, false});
+  // A slanted line from the top that ends below the bottom, through the part on view.
+  drawing.shapes.push_back(DrawnPath{{{20, 0}, {30, bottom + 10}}, std::nullopt, {}, 1, false});
+  const double scale = 8;
+  const int top = static_cast<int>(bottom * scale) - 100;
+  Bitmap bitmap(static_cast<int>(drawing.width * scale), 200);
+  PaintDrawing(bitmap.Dc(), drawing, {scale, 0, top, static_cast<int>(drawing.width * scale), 200});
+  const std::vector<DarkRun> runs = DarkRuns(bitmap, 100 * 8, 0, 200);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].first, 100 - 8 / 2);
+  EXPECT_EQ(runs[0].rows, 8);
+  const std::vector<DarkRun> slanted = DarkRuns(bitmap, 30 * 8, 0, 200);
+  ASSERT_EQ(slanted.size(), 1u);
+  EXPECT_EQ(slanted[0].first, 0);
+  EXPECT_NEAR(slanted[0].rows, 100 + 10 * 8, 1);
 }
 
 }  // namespace
