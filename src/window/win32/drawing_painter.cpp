@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,15 +12,49 @@
 namespace koris {
 namespace {
 
-// A Japanese face of the system's own; where it is missing the system takes another Japanese one
-// for the character set.
-constexpr wchar_t kFace[] = L"Meiryo UI";
+// A coordinate a hair below a whole pixel, left so by the sums that made it, counts as that pixel.
+constexpr double kHair = 1e-6;
+// Depths are read with a float's precision, so a boundary meant at 544 may come as 543.99998:
+// coordinates are taken to the two decimals the SVG file writes before they meet pixels, as the
+// Qt window's painter takes them, so both windows put a line on the same row.
+constexpr double kPlaces = 100;
+// How far beyond the part on view shapes are still drawn, in pixels: a stroke or a cap that
+// starts outside it may reach in.
+constexpr int kBeyond = 8;
 
-// An edge on the pixel grid: a half goes to the lower pixel, so an edge that stands on a whole
-// pixel stays there.
-int Snap(double pixels) { return static_cast<int>(std::ceil(pixels - 0.5)); }
+double Written(double at) { return std::round(at * kPlaces) / kPlaces; }
 
 COLORREF ColourRef(const Colour& colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+// The first of the drawing's font families this system has, or none: the system then takes a
+// Japanese face of its own for the character set.
+const std::wstring& DrawingFace() {
+  static const std::wstring face = [] {
+    const HDC screen = GetDC(nullptr);
+    std::wstring found;
+    for (const TextView family : kDrawingFontFamilies) {
+      LOGFONTW wanted{};
+      wanted.lfCharSet = DEFAULT_CHARSET;
+      const std::wstring name = ToWide(family);
+      std::copy(name.begin(), name.end(), wanted.lfFaceName);
+      bool has = false;
+      EnumFontFamiliesExW(
+          screen, &wanted,
+          [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
+            *reinterpret_cast<bool*>(data) = true;
+            return 0;
+          },
+          reinterpret_cast<LPARAM>(&has), 0);
+      if (has) {
+        found = name;
+        break;
+      }
+    }
+    ReleaseDC(nullptr, screen);
+    return found;
+  }();
+  return face;
+}
 
 // Paints the shapes of one viewport; the fonts it makes live until it ends.
 class Painter {
@@ -37,54 +72,39 @@ class Painter {
 
   // The sheet the drawing stands on.
   void Sheet(const LogDrawing& drawing) {
-    Fill(Snap(0) - view_.left, Snap(0) - view_.top, Snap(drawing.width * view_.scale) - view_.left,
-         Snap(drawing.height * view_.scale) - view_.top, RGB(255, 255, 255));
+    Fill(PixelX(0), PixelY(0), PixelX(drawing.width), PixelY(drawing.height), RGB(255, 255, 255));
   }
 
   void operator()(const DrawnRect& rect) {
-    const Box& box = rect.box;
+    const Box& b = rect.box;
     if (rect.fill) {
-      Fill(X(box.left), Y(box.top), X(box.right), Y(box.bottom), ColourRef(*rect.fill));
+      Fill(PixelX(b.left), PixelY(b.top), PixelX(b.right), PixelY(b.bottom), ColourRef(*rect.fill));
     }
     if (!rect.stroke) return;
-    // The outline as four bands, each centred on its edge, meeting at the corners.
-    const int width = PenWidth(rect.strokeWidth);
-    const int left = Band(box.left * view_.scale, width) - view_.left;
-    const int top = Band(box.top * view_.scale, width) - view_.top;
-    const int right = Band(box.right * view_.scale, width) - view_.left + width;
-    const int bottom = Band(box.bottom * view_.scale, width) - view_.top + width;
-    const COLORREF colour = ColourRef(*rect.stroke);
-    Fill(left, top, right, top + width, colour);
-    Fill(left, bottom - width, right, bottom, colour);
-    Fill(left, top, left + width, bottom, colour);
-    Fill(right - width, top, right, bottom, colour);
+    const Point corners[] = {{b.left, b.top},
+                             {b.right, b.top},
+                             {b.right, b.bottom},
+                             {b.left, b.bottom},
+                             {b.left, b.top}};
+    for (int i = 1; i < 5; ++i) Band(corners[i - 1], corners[i], rect.strokeWidth, *rect.stroke);
   }
 
   void operator()(const DrawnPath& path) {
-    if (path.points.size() == 2 && !path.closed && StraightBand(path)) return;
-    const int width = PenWidth(path.strokeWidth);
-    std::vector<POINT> points;
-    points.reserve(path.points.size() + 1);
-    // A pen of odd width is centred on a pixel: the middle one of the band of that width.
-    const int shift = width % 2;
-    for (const Point& p : path.points) {
-      points.push_back({X(p.x) - shift, Y(p.y) - shift});
+    const std::vector<Point>& points = path.points;
+    if (points.empty()) return;
+    const auto slanted = [](Point a, Point b) { return a.x != b.x && a.y != b.y; };
+    const bool square = std::adjacent_find(points.begin(), points.end(), slanted) == points.end() &&
+                        !(path.closed && slanted(points.back(), points.front()));
+    if (path.fill) {
+      Polygon(path);
+    } else if (square) {
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        Band(points[i - 1], points[i], path.strokeWidth, path.stroke);
+      }
+      if (path.closed) Band(points.back(), points.front(), path.strokeWidth, path.stroke);
+    } else {
+      Outline(path, path.closed);
     }
-    if (path.closed && path.fill) {
-      const HBRUSH brush = CreateSolidBrush(ColourRef(*path.fill));
-      const HGDIOBJ oldBrush = SelectObject(dc_, brush);
-      const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
-      Polygon(dc_, points.data(), static_cast<int>(points.size()));
-      SelectObject(dc_, oldPen);
-      SelectObject(dc_, oldBrush);
-      DeleteObject(brush);
-    }
-    if (path.closed && !points.empty()) points.push_back(points.front());
-    const HPEN pen = MakePen(ColourRef(path.stroke), width);
-    const HGDIOBJ oldPen = SelectObject(dc_, pen);
-    Polyline(dc_, points.data(), static_cast<int>(points.size()));
-    SelectObject(dc_, oldPen);
-    DeleteObject(pen);
   }
 
   void operator()(const DrawnCircle& circle) {
@@ -92,8 +112,9 @@ class Painter {
     const HGDIOBJ oldBrush = SelectObject(dc_, brush);
     const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
     // Without a pen the system leaves out the right and bottom edge of the box.
-    Ellipse(dc_, X(circle.centre.x - circle.radius), Y(circle.centre.y - circle.radius),
-            X(circle.centre.x + circle.radius) + 1, Y(circle.centre.y + circle.radius) + 1);
+    const POINT from = At({circle.centre.x - circle.radius, circle.centre.y - circle.radius});
+    const POINT to = At({circle.centre.x + circle.radius, circle.centre.y + circle.radius});
+    Ellipse(dc_, from.x, from.y, to.x + 1, to.y + 1);
     SelectObject(dc_, oldPen);
     SelectObject(dc_, oldBrush);
     DeleteObject(brush);
@@ -110,59 +131,82 @@ class Painter {
     if (text.anchor == TextAnchor::End) align |= TA_RIGHT;
     SetTextAlign(dc_, align);
     const std::wstring shown = ToWide(text.text);
-    TextOutW(dc_, X(text.at.x), Y(text.at.y), shown.c_str(), static_cast<int>(shown.size()));
+    const POINT at = At(text.at);
+    TextOutW(dc_, at.x, at.y, shown.c_str(), static_cast<int>(shown.size()));
   }
 
  private:
-  int X(double units) const { return Snap(units * view_.scale) - view_.left; }
-  int Y(double units) const { return Snap(units * view_.scale) - view_.top; }
-
-  // A stroke's width in whole pixels, never less than one, so a thin line never vanishes.
-  int PenWidth(double units) const {
-    return std::max(1, static_cast<int>(std::lround(units * view_.scale)));
+  double X(double x) const { return Written(x) * view_.scale - view_.left; }
+  double Y(double y) const { return Written(y) * view_.scale - view_.top; }
+  // The pixel that holds a point, however far off the view: for the system's lines, which it cuts
+  // to the view itself.
+  POINT At(const Point& point) const {
+    return {static_cast<LONG>(std::floor(X(point.x) + kHair)),
+            static_cast<LONG>(std::floor(Y(point.y) + kHair))};
+  }
+  // The pixel that holds a coordinate, kept within reach of the view: a rectangle of a long log
+  // may begin millions of pixels before it.
+  static int Pixel(double at, int size) {
+    return static_cast<int>(
+        std::clamp(std::floor(at + kHair), -2.0 * kBeyond, size + 2.0 * kBeyond));
+  }
+  int PixelX(double x) const { return Pixel(X(x), view_.width); }
+  int PixelY(double y) const { return Pixel(Y(y), view_.height); }
+  // A stroke as wide as it is at this scale, at least one pixel so a zoomed-out line stays seen.
+  int PenWidth(double strokeWidth) const {
+    return std::max(1, static_cast<int>(std::lround(strokeWidth * view_.scale)));
   }
 
-  // The first pixel of a line width pixels wide centred on centre (pixels): it lies against the
-  // edge its centre snaps to, the odd pixel before that edge. A fill that begins at the same
-  // place, as the next layer's does below a boundary, so leaves the line's first half in view,
-  // as it leaves the first half of the SVG's line, whatever the scale.
-  static int Band(double centre, int width) { return Snap(centre) - (width + 1) / 2; }
-
-  // A level or plumb line of two points as a band of whole pixels, ending where its points stand:
-  // the layer boundaries, the grid and the ticks. False for a slanted line.
-  bool StraightBand(const DrawnPath& path) {
-    const Point& a = path.points[0];
-    const Point& b = path.points[1];
-    const int width = PenWidth(path.strokeWidth);
-    const COLORREF colour = ColourRef(path.stroke);
-    if (a.y == b.y) {
-      const int top = Band(a.y * view_.scale, width) - view_.top;
-      Fill(X(std::min(a.x, b.x)), top, X(std::max(a.x, b.x)), top + width, colour);
-      return true;
-    }
-    if (a.x == b.x) {
-      const int left = Band(a.x * view_.scale, width) - view_.left;
-      Fill(left, Y(std::min(a.y, b.y)), left + width, Y(std::max(a.y, b.y)), colour);
-      return true;
-    }
-    return false;
+  // A line across or down the page as whole pixels: width rows (or columns) about the pixel that
+  // holds it, reaching as far past each end as a square cap, so corners close. A layer boundary
+  // so lands on the row of its depth at any scale.
+  void Band(Point from, Point to, double strokeWidth, const Colour& colour) {
+    const int width = PenWidth(strokeWidth);
+    const int half = width / 2;
+    Fill(std::min(PixelX(from.x), PixelX(to.x)) - half,
+         std::min(PixelY(from.y), PixelY(to.y)) - half,
+         std::max(PixelX(from.x), PixelX(to.x)) - half + width,
+         std::max(PixelY(from.y), PixelY(to.y)) - half + width, ColourRef(colour));
   }
 
-  // A rectangle of pixels, cut to the viewport first: a shape of a long log may reach millions
-  // of pixels beyond it.
   void Fill(int left, int top, int right, int bottom, COLORREF colour) {
-    const RECT cut{std::max(left, -1), std::max(top, -1), std::min(right, view_.width + 1),
-                   std::min(bottom, view_.height + 1)};
-    if (cut.left >= cut.right || cut.top >= cut.bottom) return;
+    const RECT pixels{left, top, right, bottom};
+    if (left >= right || top >= bottom) return;
     SetDCBrushColor(dc_, colour);
-    FillRect(dc_, &cut, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    FillRect(dc_, &pixels, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   }
 
-  static HPEN MakePen(COLORREF colour, int width) {
-    if (width == 1) return CreatePen(PS_SOLID, 1, colour);
-    const LOGBRUSH brush{BS_SOLID, colour, 0};
-    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER,
-                        static_cast<DWORD>(width), &brush, 0, nullptr);
+  // Slanted lines with the system's pen, round at the ends and joins as the Qt window draws them.
+  void Outline(const DrawnPath& path, bool closed) {
+    std::vector<POINT> points;
+    points.reserve(path.points.size() + 1);
+    for (const Point& point : path.points) points.push_back(At(point));
+    if (closed) points.push_back(points.front());
+    const int width = PenWidth(path.strokeWidth);
+    const LOGBRUSH brush{BS_SOLID, ColourRef(path.stroke), 0};
+    const HPEN pen = width == 1
+                         ? CreatePen(PS_SOLID, 1, brush.lbColor)
+                         : ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                        static_cast<DWORD>(width), &brush, 0, nullptr);
+    const HGDIOBJ oldPen = SelectObject(dc_, pen);
+    Polyline(dc_, points.data(), static_cast<int>(points.size()));
+    SelectObject(dc_, oldPen);
+    DeleteObject(pen);
+  }
+
+  // Filled as SVG fills it, the shape closed whether or not its outline is.
+  void Polygon(const DrawnPath& path) {
+    std::vector<POINT> points;
+    points.reserve(path.points.size());
+    for (const Point& point : path.points) points.push_back(At(point));
+    const HBRUSH brush = CreateSolidBrush(ColourRef(*path.fill));
+    const HGDIOBJ oldBrush = SelectObject(dc_, brush);
+    const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
+    ::Polygon(dc_, points.data(), static_cast<int>(points.size()));
+    SelectObject(dc_, oldPen);
+    SelectObject(dc_, oldBrush);
+    DeleteObject(brush);
+    Outline(path, path.closed);
   }
 
   HFONT FontOf(int height, bool bold) {
@@ -174,7 +218,8 @@ class Painter {
     font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = SHIFTJIS_CHARSET;
     font.lfQuality = ANTIALIASED_QUALITY;
-    std::copy(std::begin(kFace), std::end(kFace), font.lfFaceName);
+    const std::wstring& face = DrawingFace();
+    std::copy(face.begin(), face.end(), font.lfFaceName);
     return fonts_[key] = CreateFontIndirectW(&font);
   }
 
@@ -189,10 +234,9 @@ class Painter {
 void PaintDrawing(HDC dc, const LogDrawing& drawing, const DrawingViewport& view) {
   Painter painter(dc, view);
   painter.Sheet(drawing);
-  // A unit more around the view: a shape may reach a pixel beyond its box once put on the grid.
-  const Box seen{view.left / view.scale - 1, view.top / view.scale - 1,
-                 (view.left + view.width) / view.scale + 1,
-                 (view.top + view.height) / view.scale + 1};
+  const Box seen{(view.left - kBeyond) / view.scale, (view.top - kBeyond) / view.scale,
+                 (view.left + view.width + kBeyond) / view.scale,
+                 (view.top + view.height + kBeyond) / view.scale};
   for (const DrawnShape* shape : ShapesMeeting(drawing, seen)) std::visit(painter, *shape);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A log's drawing painted with GDI: the part on view only, at any scale. Each length is put on
-// whole pixels the same way, so a line of one unit covers one row and stays beside, not under,
-// the fill that begins where it stands.
+// A log's drawing painted with GDI: the part on view only, at any scale. Lines across and down
+// the page are whole pixels about the pixel that holds their coordinate, by the rule the Qt
+// window's painter follows, so a layer boundary is one sharp row, the same in both windows.
 #include <windows.h>
 
 #include "drawing/log_drawing.h"

@@ -138,13 +138,12 @@ TEST(DrawingPainterTest, LayerBoundariesLandOnOneLineOfPixelsAtTheirDepths) {
     const std::vector<DarkRun> runs = DarkRuns(bitmap, x, from, to);
     ASSERT_EQ(runs.size(), expected.size());
     ASSERT_FALSE(expected.empty());
-    // The next layer's fill covers the lower half of a line thicker than a pixel, as in the SVG.
+    // As thick as the line at this scale, about the row that holds the depth.
     const int thickness = std::max(1, static_cast<int>(std::lround(c.scale)));
     for (std::size_t i = 0; i < runs.size(); ++i) {
       SCOPED_TRACE(expected[i]);
-      EXPECT_EQ(runs[i].rows, (thickness + 1) / 2);
-      // The middle of the line's last row in view.
-      EXPECT_LE(std::abs(runs[i].first + runs[i].rows - 0.5 - expected[i]), 1.0);
+      EXPECT_EQ(runs[i].rows, thickness);
+      EXPECT_EQ(runs[i].first, static_cast<int>(std::floor(expected[i])) - thickness / 2);
     }
   }
 }
@@ -190,7 +189,8 @@ TEST(DrawingPainterTest, TheFarEndOfAVeryLongLogLandsWhereItsDepthSays) {
   const std::vector<DarkRun> slanted = DarkRuns(bitmap, 30 * 8, 0, 200);
   ASSERT_EQ(slanted.size(), 1u);
   EXPECT_EQ(slanted[0].first, 0);
-  EXPECT_NEAR(slanted[0].rows, 100 + 10 * 8, 1);
+  // To its end, ten units below the boundary, and no further than its pen's round cap.
+  EXPECT_NEAR(slanted[0].rows, 100 + 10 * 8, 8 / 2);
 }
 
 }  // namespace
