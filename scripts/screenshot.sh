@@ -185,9 +185,7 @@ echo "Saved $shots/screenshot-windows-150.png"
 # The native window's drawing of the sample, opened by File1's menu (its second entry) on
 # sample.jdf. The desktop is larger, so the drawing window shows what it does with the room of a
 # monitor; the main window stands centred in it, 240 and 180 pixels further than in the 800x600
-# one. The drawing's texts ask for a face of their own, which needs its Japanese replacement too.
-"$WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Meiryo UI' /d 'Noto Sans CJK JP' /f \
-  >/dev/null 2>&1
+# one.
 "$WINESERVER" -k
 xvfb-run --auto-servernum --server-args="-screen 0 1280x960x24" bash -c '
   set -euo pipefail
