@@ -324,25 +324,22 @@ class Layout {
   // with its number.
   void NValues() {
     std::vector<Point> points;
-    std::vector<DrawnShape> marks;
+    std::vector<DrawnText> beyond;
     for (const DepthText& record : reading_.nValues) {
       const std::optional<double> depth = DrawnDepth(record.depth);
       const std::optional<double> n = NumberOf(record.text);
       if (!depth || !n) continue;
       const Point at{GraphX(*n), Y(*depth)};
       points.push_back(at);
-      marks.push_back(DrawnCircle{at, 3, kNGraph});
       if (*n > kNAxisEnd) {
-        marks.push_back(
-            DrawnText{{at.x + 6, at.y + 4}, record.text, 10, TextAnchor::Start, false, kBlack});
-      }
-      if (*n < 0) {
-        marks.push_back(
-            DrawnText{{at.x - 6, at.y + 4}, record.text, 10, TextAnchor::End, false, kBlack});
+        beyond.push_back({{at.x + 6, at.y + 4}, record.text, 10, TextAnchor::Start, false, kBlack});
+      } else if (*n < 0) {
+        beyond.push_back({{at.x - 6, at.y + 4}, record.text, 10, TextAnchor::End, false, kBlack});
       }
     }
     if (points.size() > 1) Add(DrawnPath{points, std::nullopt, kNGraph, 1.5, false});
-    for (DrawnShape& mark : marks) Add(std::move(mark));
+    for (const Point& at : points) Add(DrawnCircle{at, 3, kNGraph});
+    for (DrawnText& label : beyond) Add(std::move(label));
   }
 
   // A label that would cover the one above stands below it instead.
