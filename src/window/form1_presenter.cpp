@@ -315,8 +315,12 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
       view_.ShowMessage(messages::FileFailure(error), BoxKind::Exclamation, std::nullopt);
     }
   };
-  view_.ShowDrawing(window_texts::DrawingTitle(source), drawing,
-                    window_texts::DrawingFileName(source), save);
+  // The save dialog opens in the log's folder, where a user looks for what belongs to the log.
+  const std::filesystem::path name = PathFromText(window_texts::DrawingFileName(source));
+  const auto folder =
+      session_.files.Drives().ToNative(TextView(source).substr(0, source.find_last_of(u'\\') + 1));
+  view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, folder ? *folder / name : name,
+                    save);
 }
 
 void Form1Presenter::File1DictionaryClick() {

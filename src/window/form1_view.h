@@ -52,9 +52,11 @@ class Form1View : public MessageBoxes {
   virtual bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) = 0;
   // A modal window titled title that shows drawing: scrollable, zoomable (Ctrl and the wheel, and
   // buttons), painting only the part on view. Its button window_texts::kSaveSvg asks the system's
-  // save dialog for a file (the SVG type offered, fileName proposed) and hands the chosen path to
-  // save, which shows its own message when the file cannot be written.
-  virtual void ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+  // save dialog for a file (the SVG type offered, opening on proposed: the log's folder and its
+  // name with ".svg", or the name alone) and hands the chosen path to save, which shows its own
+  // message when the file cannot be written.
+  virtual void ShowDrawing(TextView title, const LogDrawing& drawing,
+                           const std::filesystem::path& proposed,
                            const std::function<void(const std::filesystem::path&)>& save) = 0;
   // The hourglass while a run converts, the default pointer otherwise.
   virtual void SetBusyPointer(bool busy) = 0;

@@ -36,6 +36,7 @@ class FakeForm1 : public Form1View {
   struct Drawing {
     Text title;
     LogDrawing drawing;
+    std::filesystem::path proposed;  // where the save dialog opens
   };
   std::vector<Drawing> drawings;
   // Where the drawing window's save button saves, when the test presses it.
@@ -106,10 +107,10 @@ class FakeForm1 : public Form1View {
     reports.push_back({Text(title), lines, true});
     return takesDrawing;
   }
-  void ShowDrawing(TextView title, const LogDrawing& drawing, TextView,
+  void ShowDrawing(TextView title, const LogDrawing& drawing, const std::filesystem::path& proposed,
                    const std::function<void(const std::filesystem::path&)>& save) override {
     calls.push_back("ShowDrawing");
-    drawings.push_back({Text(title), drawing});
+    drawings.push_back({Text(title), drawing, proposed});
     if (saveDrawingAs) save(*saveDrawingAs);
   }
   void SetBusyPointer(bool busy) override { pointers.push_back(busy); }

@@ -390,6 +390,7 @@ TEST_F(Form1PresenterTest, TheDrawingOpensFromFile1AndFromTheReportsAndSavesAsSv
   ASSERT_EQ(view.drawings.size(), 1u);
   EXPECT_EQ(view.drawings[0].title, u"柱状図: C:\\WORK\\sample.jdf");
   EXPECT_FALSE(view.drawings[0].drawing.shapes.empty());
+  EXPECT_EQ(view.drawings[0].proposed, machine.driveC / "WORK" / "sample.svg");
   EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
 
   // The check's report offers it; left by its close button, nothing more opens.

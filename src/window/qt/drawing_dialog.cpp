@@ -30,14 +30,17 @@ QPushButton* Button(const char* name, TextView caption, QWidget* parent) {
   return button;
 }
 
-void AskAndSave(QWidget* parent, TextView fileName,
+void AskAndSave(QWidget* parent, const std::filesystem::path& proposed,
                 const std::function<void(const std::filesystem::path&)>& save) {
   QString caption = ToQString(window_texts::kSaveSvg);
   caption.remove(u'…');
-  QFileDialog dialog(parent, caption, QDir::currentPath(), ToQString(window_texts::kSvgFiles));
+  const QString folder = proposed.has_parent_path()
+                             ? QString::fromStdU16String(proposed.parent_path().u16string())
+                             : QDir::currentPath();
+  QFileDialog dialog(parent, caption, folder, ToQString(window_texts::kSvgFiles));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("svg"));
-  dialog.selectFile(ToQString(fileName));
+  dialog.selectFile(QString::fromStdU16String(proposed.filename().u16string()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   save(std::filesystem::path(dialog.selectedFiles().front().toStdU16String()));
 }
@@ -45,7 +48,7 @@ void AskAndSave(QWidget* parent, TextView fileName,
 }  // namespace
 
 void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
-                       TextView fileName,
+                       const std::filesystem::path& proposed,
                        const std::function<void(const std::filesystem::path&)>& save) {
   QDialog dialog(parent);
   dialog.setObjectName("Drawing");
@@ -72,7 +75,7 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   QObject::connect(zoomOut, &QPushButton::clicked, view, [view] { view->ZoomOut(view->Middle()); });
   QObject::connect(actual, &QPushButton::clicked, view, [view] { view->SetZoom(1); });
   QObject::connect(saveSvg, &QPushButton::clicked, &dialog,
-                   [&] { AskAndSave(&dialog, fileName, save); });
+                   [&] { AskAndSave(&dialog, proposed, save); });
   QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
   auto* buttons = new QHBoxLayout;

@@ -10,10 +10,10 @@
 
 namespace koris {
 
-// Modal; returns when the user closes it. The save dialog proposes fileName in the current
-// folder, which is the folder last opened in the window, and hands the chosen path to save.
+// Modal; returns when the user closes it. The save dialog opens on proposed (a name alone in the
+// current folder) and hands the chosen path to save.
 void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
-                       TextView fileName,
+                       const std::filesystem::path& proposed,
                        const std::function<void(const std::filesystem::path&)>& save);
 
 }  // namespace koris

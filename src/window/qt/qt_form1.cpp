@@ -199,9 +199,10 @@ bool QtForm1::ShowReportOfferingDrawing(TextView title, const std::vector<Text>&
   return ShowReportDialog(this, title, lines, true);
 }
 
-void QtForm1::ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+void QtForm1::ShowDrawing(TextView title, const LogDrawing& drawing,
+                          const std::filesystem::path& proposed,
                           const std::function<void(const std::filesystem::path&)>& save) {
-  ShowDrawingDialog(this, title, drawing, fileName, save);
+  ShowDrawingDialog(this, title, drawing, proposed, save);
 }
 
 void QtForm1::SetBusyPointer(bool busy) {

@@ -40,7 +40,7 @@ class QtForm1 : public QWidget, public Form1View {
   void SetRegisteredLine(TextView text) override;
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
   bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override;
-  void ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+  void ShowDrawing(TextView title, const LogDrawing& drawing, const std::filesystem::path& proposed,
                    const std::function<void(const std::filesystem::path&)>& save) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;

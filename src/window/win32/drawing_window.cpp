@@ -184,7 +184,7 @@ class DrawingWindow {
     switch (id) {
       case IDC_DRAWING_SAVE:
         if (code != BN_CLICKED) return;
-        if (const auto path = chooseFile_(window_, shown_.fileName)) shown_.save(*path);
+        if (const auto path = chooseFile_(window_, shown_.proposed)) shown_.save(*path);
         return;
       case IDC_DRAWING_ZOOM_OUT:
       case IDC_DRAWING_ZOOM_ACTUAL:

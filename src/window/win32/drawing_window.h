@@ -16,8 +16,8 @@ namespace koris {
 struct DrawingToShow {
   TextView title;
   const LogDrawing& drawing;
-  // The name the save dialog proposes.
-  TextView fileName;
+  // Where the save dialog opens: the log's folder and a name.
+  const std::filesystem::path& proposed;
   // Saves the drawing into the file chosen.
   const std::function<void(const std::filesystem::path&)>& save;
 };

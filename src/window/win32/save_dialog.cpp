@@ -9,7 +9,8 @@
 
 namespace koris {
 
-std::optional<std::filesystem::path> ChooseSvgFile(HWND owner, TextView proposedName) {
+std::optional<std::filesystem::path> ChooseSvgFile(HWND owner,
+                                                   const std::filesystem::path& proposed) {
   const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::optional<std::filesystem::path> chosen;
   IFileSaveDialog* dialog = nullptr;
@@ -19,7 +20,14 @@ std::optional<std::filesystem::path> ChooseSvgFile(HWND owner, TextView proposed
     const COMDLG_FILTERSPEC type{typeName.c_str(), L"*.svg"};
     dialog->SetFileTypes(1, &type);
     dialog->SetDefaultExtension(L"svg");
-    dialog->SetFileName(ToWide(proposedName).c_str());
+    dialog->SetFileName(proposed.filename().c_str());
+    IShellItem* folder = nullptr;
+    if (proposed.has_parent_path() &&
+        SUCCEEDED(SHCreateItemFromParsingName(proposed.parent_path().c_str(), nullptr,
+                                              IID_PPV_ARGS(&folder)))) {
+      dialog->SetFolder(folder);
+      folder->Release();
+    }
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_OVERWRITEPROMPT);

@@ -10,12 +10,13 @@
 
 namespace koris {
 
-// Asks, owned by owner, for the file to save into, proposing proposedName; nothing when
-// cancelled.
-using SvgFileChooser =
-    std::function<std::optional<std::filesystem::path>(HWND owner, TextView proposedName)>;
+// Asks, owned by owner, for the file to save into, opening on proposed (a folder and a name, or
+// a name alone); nothing when cancelled.
+using SvgFileChooser = std::function<std::optional<std::filesystem::path>(
+    HWND owner, const std::filesystem::path& proposed)>;
 
 // The system's save dialog, offering the SVG type and adding ".svg" to a name without it.
-std::optional<std::filesystem::path> ChooseSvgFile(HWND owner, TextView proposedName);
+std::optional<std::filesystem::path> ChooseSvgFile(HWND owner,
+                                                   const std::filesystem::path& proposed);
 
 }  // namespace koris

@@ -399,10 +399,11 @@ bool Win32Form1::ShowReportOfferingDrawing(TextView title, const std::vector<Tex
   return ShowReportDialog(instance_, dialog_, title, lines, ReportButtons::CloseOrDrawing);
 }
 
-void Win32Form1::ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+void Win32Form1::ShowDrawing(TextView title, const LogDrawing& drawing,
+                             const std::filesystem::path& proposed,
                              const std::function<void(const std::filesystem::path&)>& save) {
   ShowDrawingWindow(instance_, IsWindowVisible(dialog_) ? dialog_ : nullptr,
-                    {title, drawing, fileName, save}, chooseSvgFile_);
+                    {title, drawing, proposed, save}, chooseSvgFile_);
 }
 
 void Win32Form1::SetBusyPointer(bool busy) {

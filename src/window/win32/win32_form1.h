@@ -49,7 +49,7 @@ class Win32Form1 : public Form1View {
   void SetRegisteredLine(TextView text) override;
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
   bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override;
-  void ShowDrawing(TextView title, const LogDrawing& drawing, TextView fileName,
+  void ShowDrawing(TextView title, const LogDrawing& drawing, const std::filesystem::path& proposed,
                    const std::function<void(const std::filesystem::path&)>& save) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;

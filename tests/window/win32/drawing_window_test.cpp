@@ -77,11 +77,11 @@ class DrawingWindowTest : public ::testing::Test {
 };
 
 TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
-  std::vector<Text> proposed;
+  std::vector<std::filesystem::path> proposed;
   const std::filesystem::path saved = machine_.driveC / "WORK" / "saved.svg";
-  form_.UseSaveDialog([&](HWND owner, TextView name) {
+  form_.UseSaveDialog([&](HWND owner, const std::filesystem::path& where) {
     EXPECT_EQ(owner, DrawingWindow());
-    proposed.emplace_back(name);
+    proposed.push_back(where);
     return std::optional(saved);
   });
   OpenMenuOnSample();
@@ -144,7 +144,8 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
   EXPECT_NEAR(zoomedHeight, fullHeight * 1.25, 1);
   EXPECT_NEAR(keptAfter, keptBefore, 1);
   EXPECT_GT(scrolledBy, 0);
-  EXPECT_EQ(proposed, std::vector<Text>({u"sample.svg"}));
+  EXPECT_EQ(proposed,
+            std::vector<std::filesystem::path>({machine_.driveC / "WORK" / "sample.svg"}));
   std::ifstream file(saved);
   std::stringstream svg;
   svg << file.rdbuf();
@@ -155,8 +156,9 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
 
 TEST_F(DrawingWindowTest, ASaveThatFailsSaysSoOverTheDrawingWindow) {
   // A folder on no drive of the program: the file cannot be named in drive form.
-  form_.UseSaveDialog(
-      [&](HWND, TextView) { return std::optional(machine_.scratch / "elsewhere" / "sample.svg"); });
+  form_.UseSaveDialog([&](HWND, const std::filesystem::path&) {
+    return std::optional(machine_.scratch / "elsewhere" / "sample.svg");
+  });
   OpenMenuOnSample();
   HWND window = nullptr;
   HWND owner = nullptr;
