@@ -7,19 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/pixel_grid.h"
 #include "window/qt/qt_text.h"
 
 namespace koris {
 namespace {
 
-// A coordinate a hair below a whole pixel, left so by the sums that made it, counts as that pixel.
-constexpr double kHair = 1e-6;
-// Depths are read with a float's precision, so a boundary meant at 544 may come as 543.99998:
-// coordinates are taken to two decimals, as the SVG file writes them, before they meet pixels.
-constexpr double kPlaces = 100;
-// How far beyond the part on view shapes are still drawn, in pixels: a stroke or a cap that
-// starts outside it may reach in.
-constexpr int kBeyond = 8;
+constexpr int kBeyond = PixelGrid::kBeyond;
 
 QColor ColourOf(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
@@ -64,38 +58,25 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box) {
 
 class ShapePainter {
  public:
-  ShapePainter(QPainter& painter, double zoom, const QRect& view)
+  ShapePainter(QPainter& painter, const PixelGrid& grid, const QRect& view)
       : painter_(painter),
-        zoom_(zoom),
-        view_(view),
+        grid_(grid),
         reach_(-kBeyond, -kBeyond, view.width() + 2 * kBeyond, view.height() + 2 * kBeyond) {}
 
   void operator()(const DrawnRect& rect) {
-    if (rect.fill) {
-      const int left = PixelX(rect.box.left);
-      const int top = PixelY(rect.box.top);
-      const QRect pixels(left, top, PixelX(rect.box.right) - left, PixelY(rect.box.bottom) - top);
-      if (!pixels.isEmpty()) painter_.fillRect(pixels, ColourOf(*rect.fill));
-    }
+    if (rect.fill) Fill(grid_.Fill(rect.box), *rect.fill);
     if (!rect.stroke) return;
-    const Box& b = rect.box;
-    const Point corners[] = {{b.left, b.top},
-                             {b.right, b.top},
-                             {b.right, b.bottom},
-                             {b.left, b.bottom},
-                             {b.left, b.top}};
-    for (int i = 1; i < 5; ++i) Band(corners[i - 1], corners[i], rect.strokeWidth, *rect.stroke);
+    for (const auto& [from, to] : SidesOf(rect.box)) {
+      Band(from, to, rect.strokeWidth, *rect.stroke);
+    }
   }
 
   void operator()(const DrawnPath& path) {
     const std::vector<Point>& points = path.points;
     if (points.empty()) return;
-    const auto slanted = [](Point a, Point b) { return a.x != b.x && a.y != b.y; };
-    const bool square = std::adjacent_find(points.begin(), points.end(), slanted) == points.end() &&
-                        !(path.closed && slanted(points.back(), points.front()));
     if (path.fill) {
       Polygon(path);
-    } else if (square) {
+    } else if (RunsSquare(path)) {
       for (std::size_t i = 1; i < points.size(); ++i) {
         Band(points[i - 1], points[i], path.strokeWidth, path.stroke);
       }
@@ -108,11 +89,12 @@ class ShapePainter {
   void operator()(const DrawnCircle& circle) {
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ColourOf(circle.fill));
-    painter_.drawEllipse(At(circle.centre), circle.radius * zoom_, circle.radius * zoom_);
+    painter_.drawEllipse(At(circle.centre), circle.radius * grid_.Scale(),
+                         circle.radius * grid_.Scale());
   }
 
   void operator()(const DrawnText& text) {
-    const QFont font = FontOf(text, zoom_);
+    const QFont font = FontOf(text, grid_.Scale());
     const QString shown = ToQString(text.text);
     QPointF at = At(text.at);
     if (text.anchor != TextAnchor::Start) {
@@ -125,35 +107,21 @@ class ShapePainter {
   }
 
  private:
-  static double Written(double at) { return std::round(at * kPlaces) / kPlaces; }
-  double X(double x) const { return Written(x) * zoom_ - view_.left(); }
-  double Y(double y) const { return Written(y) * zoom_ - view_.top(); }
-  QPointF At(const Point& point) const { return {X(point.x), Y(point.y)}; }
-  // The pixel that holds a coordinate on the painter, kept within reach so that a shape far
-  // longer than the view stays within what the painter can hold.
-  int Pixel(double at, int size) const {
-    return static_cast<int>(
-        std::clamp(std::floor(at + kHair), -2.0 * kBeyond, size + 2.0 * kBeyond));
-  }
-  int PixelX(double x) const { return Pixel(X(x), view_.width()); }
-  int PixelY(double y) const { return Pixel(Y(y), view_.height()); }
-  // A stroke as wide as it is at this zoom, at least one pixel so a zoomed-out line stays seen.
-  double PenWidth(double strokeWidth) const { return std::max(1.0, strokeWidth * zoom_); }
+  QPointF At(const Point& point) const { return {grid_.X(point.x), grid_.Y(point.y)}; }
 
-  // A line across or down the page as whole pixels: width rows (or columns) about the pixel
-  // that holds it, reaching as far past each end as a square cap, so corners close.
+  void Fill(const PixelRect& pixels, const Colour& colour) {
+    if (pixels.Empty()) return;
+    painter_.fillRect(
+        QRect(pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top),
+        ColourOf(colour));
+  }
+
   void Band(Point from, Point to, double strokeWidth, const Colour& colour) {
-    const int width = static_cast<int>(std::lround(PenWidth(strokeWidth)));
-    const int half = width / 2;
-    const int left = std::min(PixelX(from.x), PixelX(to.x)) - half;
-    const int right = std::max(PixelX(from.x), PixelX(to.x)) - half + width;
-    const int top = std::min(PixelY(from.y), PixelY(to.y)) - half;
-    const int bottom = std::max(PixelY(from.y), PixelY(to.y)) - half + width;
-    painter_.fillRect(QRect(left, top, right - left, bottom - top), ColourOf(colour));
+    Fill(grid_.Band(from, to, strokeWidth), colour);
   }
 
   QPen PenOf(const Colour& colour, double strokeWidth) const {
-    return QPen(ColourOf(colour), PenWidth(strokeWidth), Qt::SolidLine, Qt::RoundCap,
+    return QPen(ColourOf(colour), grid_.PenWidth(strokeWidth), Qt::SolidLine, Qt::RoundCap,
                 Qt::RoundJoin);
   }
 
@@ -188,8 +156,7 @@ class ShapePainter {
   }
 
   QPainter& painter_;
-  double zoom_;
-  QRect view_;
+  PixelGrid grid_;
   QRectF reach_;
 };
 
@@ -197,13 +164,12 @@ class ShapePainter {
 
 std::size_t PaintDrawing(QPainter& painter, const LogDrawing& drawing, double zoom,
                          const QRect& view) {
-  const Box seen{(view.left() - kBeyond) / zoom, (view.top() - kBeyond) / zoom,
-                 (view.right() + 1 + kBeyond) / zoom, (view.bottom() + 1 + kBeyond) / zoom};
-  const std::vector<const DrawnShape*> shapes = ShapesMeeting(drawing, seen);
+  const PixelGrid grid(zoom, view.left(), view.top(), view.width(), view.height());
+  const std::vector<const DrawnShape*> shapes = ShapesMeeting(drawing, grid.Reach());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  ShapePainter paint(painter, zoom, view);
+  ShapePainter paint(painter, grid, view);
   for (const DrawnShape* shape : shapes) std::visit(paint, *shape);
   painter.restore();
   return shapes.size();

@@ -7,22 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/pixel_grid.h"
 #include "window/win32/win32_text.h"
 
 namespace koris {
 namespace {
-
-// A coordinate a hair below a whole pixel, left so by the sums that made it, counts as that pixel.
-constexpr double kHair = 1e-6;
-// Depths are read with a float's precision, so a boundary meant at 544 may come as 543.99998:
-// coordinates are taken to the two decimals the SVG file writes before they meet pixels, as the
-// Qt window's painter takes them, so both windows put a line on the same row.
-constexpr double kPlaces = 100;
-// How far beyond the part on view shapes are still drawn, in pixels: a stroke or a cap that
-// starts outside it may reach in.
-constexpr int kBeyond = 8;
-
-double Written(double at) { return std::round(at * kPlaces) / kPlaces; }
 
 COLORREF ColourRef(const Colour& colour) { return RGB(colour.red, colour.green, colour.blue); }
 
@@ -59,7 +48,7 @@ const std::wstring& DrawingFace() {
 // Paints the shapes of one viewport; the fonts it makes live until it ends.
 class Painter {
  public:
-  Painter(HDC dc, const DrawingViewport& view) : dc_(dc), view_(view), saved_(SaveDC(dc)) {
+  Painter(HDC dc, const PixelGrid& grid) : dc_(dc), grid_(grid), saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
     SetPolyFillMode(dc_, WINDING);
   }
@@ -72,32 +61,23 @@ class Painter {
 
   // The sheet the drawing stands on.
   void Sheet(const LogDrawing& drawing) {
-    Fill(PixelX(0), PixelY(0), PixelX(drawing.width), PixelY(drawing.height), RGB(255, 255, 255));
+    Fill(grid_.Fill({0, 0, drawing.width, drawing.height}), RGB(255, 255, 255));
   }
 
   void operator()(const DrawnRect& rect) {
-    const Box& b = rect.box;
-    if (rect.fill) {
-      Fill(PixelX(b.left), PixelY(b.top), PixelX(b.right), PixelY(b.bottom), ColourRef(*rect.fill));
-    }
+    if (rect.fill) Fill(grid_.Fill(rect.box), ColourRef(*rect.fill));
     if (!rect.stroke) return;
-    const Point corners[] = {{b.left, b.top},
-                             {b.right, b.top},
-                             {b.right, b.bottom},
-                             {b.left, b.bottom},
-                             {b.left, b.top}};
-    for (int i = 1; i < 5; ++i) Band(corners[i - 1], corners[i], rect.strokeWidth, *rect.stroke);
+    for (const auto& [from, to] : SidesOf(rect.box)) {
+      Band(from, to, rect.strokeWidth, *rect.stroke);
+    }
   }
 
   void operator()(const DrawnPath& path) {
     const std::vector<Point>& points = path.points;
     if (points.empty()) return;
-    const auto slanted = [](Point a, Point b) { return a.x != b.x && a.y != b.y; };
-    const bool square = std::adjacent_find(points.begin(), points.end(), slanted) == points.end() &&
-                        !(path.closed && slanted(points.back(), points.front()));
     if (path.fill) {
       Polygon(path);
-    } else if (square) {
+    } else if (RunsSquare(path)) {
       for (std::size_t i = 1; i < points.size(); ++i) {
         Band(points[i - 1], points[i], path.strokeWidth, path.stroke);
       }
@@ -121,7 +101,7 @@ class Painter {
   }
 
   void operator()(const DrawnText& text) {
-    const int height = static_cast<int>(std::lround(text.size * view_.scale));
+    const int height = static_cast<int>(std::lround(text.size * grid_.Scale()));
     if (height <= 0 || text.text.empty()) return;
     SelectObject(dc_, FontOf(height, text.bold));
     SetTextColor(dc_, ColourRef(text.colour));
@@ -136,42 +116,20 @@ class Painter {
   }
 
  private:
-  double X(double x) const { return Written(x) * view_.scale - view_.left; }
-  double Y(double y) const { return Written(y) * view_.scale - view_.top; }
   // The pixel that holds a point, however far off the view: for the system's lines, which it cuts
   // to the view itself.
-  POINT At(const Point& point) const {
-    return {static_cast<LONG>(std::floor(X(point.x) + kHair)),
-            static_cast<LONG>(std::floor(Y(point.y) + kHair))};
-  }
-  // The pixel that holds a coordinate, kept within reach of the view: a rectangle of a long log
-  // may begin millions of pixels before it.
-  static int Pixel(double at, int size) {
-    return static_cast<int>(
-        std::clamp(std::floor(at + kHair), -2.0 * kBeyond, size + 2.0 * kBeyond));
-  }
-  int PixelX(double x) const { return Pixel(X(x), view_.width); }
-  int PixelY(double y) const { return Pixel(Y(y), view_.height); }
-  // A stroke as wide as it is at this scale, at least one pixel so a zoomed-out line stays seen.
+  POINT At(const Point& point) const { return {grid_.HoldingX(point.x), grid_.HoldingY(point.y)}; }
   int PenWidth(double strokeWidth) const {
-    return std::max(1, static_cast<int>(std::lround(strokeWidth * view_.scale)));
+    return static_cast<int>(std::lround(grid_.PenWidth(strokeWidth)));
   }
 
-  // A line across or down the page as whole pixels: width rows (or columns) about the pixel that
-  // holds it, reaching as far past each end as a square cap, so corners close. A layer boundary
-  // so lands on the row of its depth at any scale.
   void Band(Point from, Point to, double strokeWidth, const Colour& colour) {
-    const int width = PenWidth(strokeWidth);
-    const int half = width / 2;
-    Fill(std::min(PixelX(from.x), PixelX(to.x)) - half,
-         std::min(PixelY(from.y), PixelY(to.y)) - half,
-         std::max(PixelX(from.x), PixelX(to.x)) - half + width,
-         std::max(PixelY(from.y), PixelY(to.y)) - half + width, ColourRef(colour));
+    Fill(grid_.Band(from, to, strokeWidth), ColourRef(colour));
   }
 
-  void Fill(int left, int top, int right, int bottom, COLORREF colour) {
-    const RECT pixels{left, top, right, bottom};
-    if (left >= right || top >= bottom) return;
+  void Fill(const PixelRect& area, COLORREF colour) {
+    if (area.Empty()) return;
+    const RECT pixels{area.left, area.top, area.right, area.bottom};
     SetDCBrushColor(dc_, colour);
     FillRect(dc_, &pixels, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   }
@@ -224,7 +182,7 @@ class Painter {
   }
 
   HDC dc_;
-  DrawingViewport view_;
+  PixelGrid grid_;
   int saved_;
   std::map<std::pair<int, bool>, HFONT> fonts_;
 };
@@ -232,12 +190,10 @@ class Painter {
 }  // namespace
 
 void PaintDrawing(HDC dc, const LogDrawing& drawing, const DrawingViewport& view) {
-  Painter painter(dc, view);
+  const PixelGrid grid(view.scale, view.left, view.top, view.width, view.height);
+  Painter painter(dc, grid);
   painter.Sheet(drawing);
-  const Box seen{(view.left - kBeyond) / view.scale, (view.top - kBeyond) / view.scale,
-                 (view.left + view.width + kBeyond) / view.scale,
-                 (view.top + view.height + kBeyond) / view.scale};
-  for (const DrawnShape* shape : ShapesMeeting(drawing, seen)) std::visit(painter, *shape);
+  for (const DrawnShape* shape : ShapesMeeting(drawing, grid.Reach())) std::visit(painter, *shape);
 }
 
 }  // namespace koris
