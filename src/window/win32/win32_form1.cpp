@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <shobjidl.h>
 
 #include <array>
 #include <chrono>
@@ -10,6 +9,7 @@
 
 #include "window/form1_layout.h"
 #include "window/win32/drawing_window.h"
+#include "window/win32/file_dialog.h"
 #include "window/win32/form1_ids.h"
 #include "window/win32/opened_elsewhere.h"
 #include "window/win32/report_dialog.h"
@@ -441,29 +441,13 @@ void Win32Form1::ProcessUserEvents() {
 }
 
 std::optional<std::filesystem::path> Win32Form1::ChooseFolder(TextView title) {
-  const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  std::optional<std::filesystem::path> chosen;
-  IFileOpenDialog* dialog = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_PPV_ARGS(&dialog)))) {
-    FILEOPENDIALOGOPTIONS options = 0;
-    dialog->GetOptions(&options);
-    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
-    dialog->SetTitle(ToWide(title).c_str());
-    IShellItem* item = nullptr;
-    if (SUCCEEDED(dialog->Show(IsWindowVisible(dialog_) ? dialog_ : nullptr)) &&
-        SUCCEEDED(dialog->GetResult(&item))) {
-      PWSTR path = nullptr;
-      if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
-        chosen = std::filesystem::path(path);
-        CoTaskMemFree(path);
-      }
-      item->Release();
-    }
-    dialog->Release();
-  }
-  if (SUCCEEDED(started)) CoUninitialize();
-  return chosen;
+  return RunFileDialog(CLSID_FileOpenDialog, IsWindowVisible(dialog_) ? dialog_ : nullptr,
+                       [&](IFileDialog& dialog) {
+                         FILEOPENDIALOGOPTIONS options = 0;
+                         dialog.GetOptions(&options);
+                         dialog.SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
+                         dialog.SetTitle(ToWide(title).c_str());
+                       });
 }
 
 }  // namespace koris
