@@ -8,7 +8,8 @@
 # for the native window of the Windows build under Wine: build/screenshot-windows.png,
 # build/screenshot-windows-question.png and build/screenshot-windows-batch.png, that window on a
 # monitor of 150 %: build/screenshot-windows-150.png, and its drawing window that File1's menu
-# opens on the sample: build/screenshot-windows-drawing.png.
+# opens on the sample: build/screenshot-windows-drawing.png. Last, the pictures the documentation
+# shows are copied into docs/images/, cropped to the windows they show.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
@@ -200,3 +201,13 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x960x24" bash -c '
   "$WINESERVER" -k
 ' screenshot "$sample" "$winbuild/bin/koris2nv.exe" "$shots"
 echo "Saved $shots/screenshot-windows-drawing.png"
+
+# The pictures docs/ shows, cropped of the empty screen around the windows (pnmcrop takes the
+# corners' colour for the background) so that they stay small enough to commit.
+mkdir -p docs/images
+for name in screenshot screenshot-question screenshot-batch screenshot-drawing \
+  screenshot-windows screenshot-windows-drawing screenshot-windows-150; do
+  pngtopnm "$shots/$name.png" | pnmcrop 2>/dev/null | pnmtopng -compression 9 2>/dev/null \
+    > "docs/images/$name.png"
+done
+echo "Copied the documentation's pictures into docs/images/"
