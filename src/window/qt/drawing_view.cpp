@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "drawing/pixel_grid.h"
 #include "window/qt/drawing_painter.h"
 
 namespace koris {
@@ -21,8 +22,6 @@ constexpr double kSameZoom = 1e-9;
 constexpr int kNotch = 120;
 // Pixels a click on a scroll bar's arrow moves.
 constexpr int kScrollStep = 20;
-
-int Pixels(double units, double zoom) { return static_cast<int>(std::ceil(units * zoom)); }
 
 }  // namespace
 
@@ -66,7 +65,7 @@ void DrawingView::ZoomOut(QPoint anchor) {
 }
 
 QSize DrawingView::ContentSize() const {
-  return {Pixels(drawing_.width, zoom_), Pixels(drawing_.height, zoom_)};
+  return {SheetPixels(drawing_.width, zoom_), SheetPixels(drawing_.height, zoom_)};
 }
 
 QSize DrawingView::sizeHint() const {
@@ -101,7 +100,6 @@ void DrawingView::paintEvent(QPaintEvent* event) {
   painter.fillRect(exposed, palette().color(QPalette::Dark));
   const QRect page = QRect(QPoint(0, 0), ContentSize()).translated(-scrolled) & exposed;
   if (page.isEmpty()) return;
-  painter.fillRect(page, Qt::white);
   painter.setClipRect(page);
   painter.translate(page.topLeft());
   PaintDrawing(painter, drawing_, zoom_, page.translated(scrolled));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "drawing/pixel_grid.h"
 #include "window/win32/dpi_scale.h"
 #include "window/win32/drawing_painter.h"
 #include "window/win32/drawing_zoom.h"
@@ -140,8 +141,7 @@ POINT DrawingView::Offset() const {
 }
 
 SIZE DrawingView::Content() const {
-  return {static_cast<LONG>(drawing_.width * Scale() + 0.5),
-          static_cast<LONG>(drawing_.height * Scale() + 0.5)};
+  return {SheetPixels(drawing_.width, Scale()), SheetPixels(drawing_.height, Scale())};
 }
 
 SIZE DrawingView::Client() const {

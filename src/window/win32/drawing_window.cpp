@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/pixel_grid.h"
 #include "window/win32/dpi_scale.h"
 #include "window/win32/drawing_view.h"
 #include "window/win32/drawing_zoom.h"
@@ -265,8 +266,8 @@ class DrawingWindow {
   void SizeForMonitor() {
     const double scale = view_->Scale();
     const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
-    const int width = static_cast<int>(shown_.drawing.width * scale + 0.5) + edges;
-    const int height = BarHeight() + static_cast<int>(shown_.drawing.height * scale + 0.5) + edges;
+    const int width = SheetPixels(shown_.drawing.width, scale) + edges;
+    const int height = BarHeight() + SheetPixels(shown_.drawing.height, scale) + edges;
     const RECT work = WorkArea();
     const SIZE room{(work.right - work.left) * kScreenTenths / 10,
                     (work.bottom - work.top) * kScreenTenths / 10};
