@@ -1,6 +1,7 @@
 #include "drawing/log_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace koris {
 namespace {
@@ -45,6 +46,8 @@ Box BoxOf(const DrawnText& text) {
 }
 
 }  // namespace
+
+double Hundredths(double units) { return std::round(units * 100) / 100; }
 
 Box BoundsOf(const DrawnShape& shape) {
   return std::visit([](const auto& s) { return BoxOf(s); }, shape);

@@ -19,6 +19,14 @@ struct Colour {
   friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// The sheet the drawing stands on, under every shape.
+inline constexpr Colour kSheetColour{0xFF, 0xFF, 0xFF};
+
+// A coordinate as the drawing is written and painted: to two decimals. Depths are read with a
+// float's precision, so a boundary meant at 544 may come as 543.99998; taken so, the SVG file and
+// the windows' pixels agree on where it stands.
+double Hundredths(double units);
+
 struct Point {
   double x = 0;
   double y = 0;

@@ -2,9 +2,6 @@
 // Where a drawing meets the pixels of a window's view: the one rule both windows paint by, so a
 // line lands on the same row in each. Lines across and down the page are whole pixels about the
 // pixel that holds their coordinate, so a layer boundary is one sharp row at any scale.
-#include <array>
-#include <utility>
-
 #include "drawing/log_drawing.h"
 
 namespace koris {
@@ -60,10 +57,12 @@ class PixelGrid {
   int height_;
 };
 
-// True when every segment of the path, the closing one too, runs across or down the page.
-bool RunsSquare(const DrawnPath& path);
+// The pixel that holds a coordinate on the device; one a hair below a whole pixel, left so by the
+// sums that made it, counts as that pixel.
+int HoldingPixel(double at);
 
-// The four sides of a box, each from corner to corner.
-std::array<std::pair<Point, Point>, 4> SidesOf(const Box& box);
+// The pixels a side of the sheet units long takes at scale: up to the pixel that holds its far
+// edge, where the sheet's fill ends. A view scrolls over the drawing this size.
+int SheetPixels(double units, double scale);
 
 }  // namespace koris

@@ -11,7 +11,7 @@ namespace {
 // Two decimals at most, without trailing zeros, and never in a locale's form.
 std::string NumberOf(double value) {
   if (!std::isfinite(value)) return "0";
-  const double rounded = std::round(value * 100) / 100;
+  const double rounded = Hundredths(value);
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, rounded + 0.0, std::chars_format::fixed, 2);
@@ -128,7 +128,8 @@ std::string SvgOf(const LogDrawing& drawing) {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("width", width) +
          Attribute("height", height) + Attribute("viewBox", "0 0 " + width + " " + height) +
          Attribute("font-family", FontFamilies()) + ">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  svg +=
+      "<rect width=\"100%\" height=\"100%\"" + Attribute("fill", ColourOf(kSheetColour)) + "/>\n";
   for (const DrawnShape& shape : drawing.shapes) {
     svg += std::visit([](const auto& s) { return ElementOf(s); }, shape);
     svg += '\n';

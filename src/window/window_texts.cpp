@@ -1,6 +1,5 @@
 #include "window/window_texts.h"
 
-#include <cmath>
 #include <string>
 
 #include "conversion/batch_text.h"
@@ -21,9 +20,9 @@ Text DrawingFileName(TextView source) {
   return Text(name.substr(0, name.rfind(u'.'))) + u".svg";
 }
 
-Text ZoomShown(double zoom) {
-  const std::string percent = std::to_string(std::lround(zoom * 100));
-  return u"表示倍率 " + Text(percent.begin(), percent.end()) + u"%";
+Text ZoomShown(int percent) {
+  const std::string digits = std::to_string(percent);
+  return u"表示倍率 " + Text(digits.begin(), digits.end()) + u"%";
 }
 
 Text DictionaryTitle(TextView dataFolder) { return u"土質名辞書の報告: " + Text(dataFolder); }

@@ -29,8 +29,8 @@ inline constexpr char16_t kSaveSvg[] = u"SVG で保存…";
 inline constexpr char16_t kZoomIn[] = u"拡大";
 inline constexpr char16_t kZoomOut[] = u"縮小";
 inline constexpr char16_t kZoomActual[] = u"100%";
-// What the drawing's window says of its zoom, in whole percent.
-Text ZoomShown(double zoom);
+// What both drawing windows say of their zoom, in percent of full size.
+Text ZoomShown(int percent);
 inline constexpr char16_t kSvgFiles[] = u"SVG 画像 (*.svg)";
 
 // The dictionary report from File1's context menu, and its title.

@@ -11,17 +11,15 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "window/drawing_fit.h"
+#include "window/drawing_zoom.h"
 #include "window/qt/drawing_view.h"
 #include "window/qt/qt_text.h"
 #include "window/window_texts.h"
 
 namespace koris {
 namespace {
-
-// The window takes no more of the screen's height than this, in tenths.
-constexpr int kScreenTenths = 9;
 
 QPushButton* Button(const char* name, TextView caption, QWidget* parent) {
   auto* button = new QPushButton(ToQString(caption), parent);
@@ -65,15 +63,15 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   zoomOut->setShortcut(QKeySequence::ZoomOut);
 
   const auto zoomChanged = [=] {
-    shown->setText(ToQString(window_texts::ZoomShown(view->Zoom())));
-    zoomIn->setEnabled(view->Zoom() < DrawingView::kLargestZoom);
-    zoomOut->setEnabled(view->Zoom() > DrawingView::kSmallestZoom);
+    shown->setText(ToQString(window_texts::ZoomShown(view->Percent())));
+    zoomIn->setEnabled(view->Percent() < kLargestZoom);
+    zoomOut->setEnabled(view->Percent() > kSmallestZoom);
   };
   zoomChanged();
   view->OnZoomChanged(zoomChanged);
   QObject::connect(zoomIn, &QPushButton::clicked, view, [view] { view->ZoomIn(view->Middle()); });
   QObject::connect(zoomOut, &QPushButton::clicked, view, [view] { view->ZoomOut(view->Middle()); });
-  QObject::connect(actual, &QPushButton::clicked, view, [view] { view->SetZoom(1); });
+  QObject::connect(actual, &QPushButton::clicked, view, [view] { view->SetZoom(kFullSize); });
   QObject::connect(saveSvg, &QPushButton::clicked, &dialog,
                    [&] { AskAndSave(&dialog, proposed, save); });
   QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -90,16 +88,13 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   layout->addWidget(view);
   layout->addLayout(buttons);
 
-  // The drawing's whole width where the screen has room, and most of the screen's height; a
-  // drawing cut short there gets its scroll bar beside it.
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  const QRect room = screen->availableGeometry();
-  QSize wanted = dialog.sizeHint();
-  const int height = std::min(wanted.height(), room.height() * kScreenTenths / 10);
-  if (height < wanted.height()) {
-    wanted.rwidth() += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-  }
-  dialog.resize(std::min(wanted.width(), room.width()), height);
+  const QSize room = screen->availableGeometry().size();
+  const QSize whole = dialog.sizeHint();
+  const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  const PixelSize size =
+      FirstWindowSize({whole.width(), whole.height()}, {room.width(), room.height()}, {bar, bar});
+  dialog.resize(size.width, size.height);
   view->setFocus();
   dialog.exec();
 }

@@ -5,9 +5,8 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
-#include "drawing/pixel_grid.h"
+#include "drawing/pixel_picture.h"
 #include "window/qt/qt_text.h"
 
 namespace koris {
@@ -17,13 +16,13 @@ constexpr int kBeyond = PixelGrid::kBeyond;
 
 QColor ColourOf(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-QFont FontOf(const DrawnText& text, double zoom) {
+QFont FontOf(const PixelText& text) {
   QStringList families;
   for (const TextView family : kDrawingFontFamilies) families << ToQString(family);
   QFont font;
   font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.size * zoom))));
+  font.setPixelSize(text.pixelSize);
   font.setBold(text.bold);
   return font;
 }
@@ -56,45 +55,36 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box) {
   return true;
 }
 
+// Each shape of the picture with QPainter, antialiased where it is not whole pixels.
 class ShapePainter {
  public:
-  ShapePainter(QPainter& painter, const PixelGrid& grid, const QRect& view)
+  ShapePainter(QPainter& painter, const QRect& view)
       : painter_(painter),
-        grid_(grid),
         reach_(-kBeyond, -kBeyond, view.width() + 2 * kBeyond, view.height() + 2 * kBeyond) {}
 
-  void operator()(const DrawnRect& rect) {
-    if (rect.fill) Fill(grid_.Fill(rect.box), *rect.fill);
-    if (!rect.stroke) return;
-    for (const auto& [from, to] : SidesOf(rect.box)) {
-      Band(from, to, rect.strokeWidth, *rect.stroke);
-    }
+  void operator()(const PixelFill& fill) {
+    const PixelRect& pixels = fill.pixels;
+    painter_.fillRect(
+        QRect(pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top),
+        ColourOf(fill.colour));
   }
 
-  void operator()(const DrawnPath& path) {
-    const std::vector<Point>& points = path.points;
-    if (points.empty()) return;
+  void operator()(const PixelPath& path) {
     if (path.fill) {
       Polygon(path);
-    } else if (RunsSquare(path)) {
-      for (std::size_t i = 1; i < points.size(); ++i) {
-        Band(points[i - 1], points[i], path.strokeWidth, path.stroke);
-      }
-      if (path.closed) Band(points.back(), points.front(), path.strokeWidth, path.stroke);
     } else {
       Polyline(path);
     }
   }
 
-  void operator()(const DrawnCircle& circle) {
+  void operator()(const PixelCircle& circle) {
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ColourOf(circle.fill));
-    painter_.drawEllipse(At(circle.centre), circle.radius * grid_.Scale(),
-                         circle.radius * grid_.Scale());
+    painter_.drawEllipse(At(circle.centre), circle.radius, circle.radius);
   }
 
-  void operator()(const DrawnText& text) {
-    const QFont font = FontOf(text, grid_.Scale());
+  void operator()(const PixelText& text) {
+    const QFont font = FontOf(text);
     const QString shown = ToQString(text.text);
     QPointF at = At(text.at);
     if (text.anchor != TextAnchor::Start) {
@@ -107,29 +97,17 @@ class ShapePainter {
   }
 
  private:
-  QPointF At(const Point& point) const { return {grid_.X(point.x), grid_.Y(point.y)}; }
+  static QPointF At(const DevicePoint& point) { return {point.x, point.y}; }
 
-  void Fill(const PixelRect& pixels, const Colour& colour) {
-    if (pixels.Empty()) return;
-    painter_.fillRect(
-        QRect(pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top),
-        ColourOf(colour));
-  }
-
-  void Band(Point from, Point to, double strokeWidth, const Colour& colour) {
-    Fill(grid_.Band(from, to, strokeWidth), colour);
-  }
-
-  QPen PenOf(const Colour& colour, double strokeWidth) const {
-    return QPen(ColourOf(colour), grid_.PenWidth(strokeWidth), Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin);
+  static QPen PenOf(const PixelPath& path) {
+    return QPen(ColourOf(path.stroke), path.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   }
 
   // Each segment that reaches the view, cut to it: a graph down a long log may join thousands.
-  void Polyline(const DrawnPath& path) {
-    painter_.setPen(PenOf(path.stroke, path.strokeWidth));
-    const std::vector<Point>& points = path.points;
-    const auto segment = [&](const Point& a, const Point& b) {
+  void Polyline(const PixelPath& path) {
+    painter_.setPen(PenOf(path));
+    const std::vector<DevicePoint>& points = path.points;
+    const auto segment = [&](const DevicePoint& a, const DevicePoint& b) {
       QPointF from = At(a);
       QPointF to = At(b);
       if (ClipSegment(from, to, reach_)) painter_.drawLine(from, to);
@@ -139,14 +117,13 @@ class ShapePainter {
     if (path.closed) segment(points.back(), points.front());
   }
 
-  // Filled as SVG fills it, the shape closed whether or not its outline is.
-  void Polygon(const DrawnPath& path) {
+  void Polygon(const PixelPath& path) {
     QPolygonF polygon;
-    for (const Point& point : path.points) polygon << At(point);
+    for (const DevicePoint& point : path.points) polygon << At(point);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ColourOf(*path.fill));
     painter_.drawPolygon(polygon);
-    painter_.setPen(PenOf(path.stroke, path.strokeWidth));
+    painter_.setPen(PenOf(path));
     painter_.setBrush(Qt::NoBrush);
     if (path.closed) {
       painter_.drawPolygon(polygon);
@@ -156,7 +133,6 @@ class ShapePainter {
   }
 
   QPainter& painter_;
-  PixelGrid grid_;
   QRectF reach_;
 };
 
@@ -164,15 +140,15 @@ class ShapePainter {
 
 std::size_t PaintDrawing(QPainter& painter, const LogDrawing& drawing, double zoom,
                          const QRect& view) {
-  const PixelGrid grid(zoom, view.left(), view.top(), view.width(), view.height());
-  const std::vector<const DrawnShape*> shapes = ShapesMeeting(drawing, grid.Reach());
+  const PixelPicture picture =
+      PictureOf(drawing, PixelGrid(zoom, view.left(), view.top(), view.width(), view.height()));
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  ShapePainter paint(painter, grid, view);
-  for (const DrawnShape* shape : shapes) std::visit(paint, *shape);
+  ShapePainter paint(painter, view);
+  for (const PixelShape& shape : picture.shapes) std::visit(paint, shape);
   painter.restore();
-  return shapes.size();
+  return picture.drawingShapesMet;
 }
 
 }  // namespace koris

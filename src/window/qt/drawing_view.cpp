@@ -6,23 +6,16 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
-#include <cmath>
 
+#include "drawing/pixel_grid.h"
+#include "window/drawing_fit.h"
 #include "window/qt/drawing_painter.h"
 
 namespace koris {
 namespace {
 
-constexpr std::array<double, 11> kZoomSteps = {0.25, 0.33, 0.5, 0.67, 0.75, 1, 1.25, 1.5, 2, 3, 4};
-// A zoom this close to a step is that step.
-constexpr double kSameZoom = 1e-9;
-// One notch of a mouse wheel, in eighths of a degree.
-constexpr int kNotch = 120;
 // Pixels a click on a scroll bar's arrow moves.
 constexpr int kScrollStep = 20;
-
-int Pixels(double units, double zoom) { return static_cast<int>(std::ceil(units * zoom)); }
 
 }  // namespace
 
@@ -37,36 +30,27 @@ DrawingView::DrawingView(const LogDrawing& drawing, QWidget* parent)
 
 QPoint DrawingView::Middle() const { return viewport()->rect().center(); }
 
-void DrawingView::SetZoom(double zoom) { SetZoom(zoom, Middle()); }
+void DrawingView::SetZoom(int percent) { SetZoom(percent, Middle()); }
 
-void DrawingView::SetZoom(double zoom, QPoint anchor) {
-  zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
-  if (zoom == zoom_) return;
-  const QPointF seen(horizontalScrollBar()->value() + anchor.x(),
-                     verticalScrollBar()->value() + anchor.y());
-  const QPointF kept = seen / zoom_ * zoom;
-  zoom_ = zoom;
+void DrawingView::SetZoom(int percent, QPoint anchor) {
+  percent = ZoomWithinSteps(percent);
+  if (percent == percent_) return;
+  const int x = OffsetKeeping(horizontalScrollBar()->value(), anchor.x(), percent_, percent);
+  const int y = OffsetKeeping(verticalScrollBar()->value(), anchor.y(), percent_, percent);
+  percent_ = percent;
   UpdateScrollRanges();
-  horizontalScrollBar()->setValue(static_cast<int>(std::lround(kept.x() - anchor.x())));
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(kept.y() - anchor.y())));
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
   viewport()->update();
   if (onZoomChanged_) onZoomChanged_();
 }
 
-void DrawingView::ZoomIn(QPoint anchor) {
-  const auto next = std::find_if(kZoomSteps.begin(), kZoomSteps.end(),
-                                 [&](double step) { return step > zoom_ + kSameZoom; });
-  if (next != kZoomSteps.end()) SetZoom(*next, anchor);
-}
+void DrawingView::ZoomIn(QPoint anchor) { SetZoom(ZoomedIn(percent_), anchor); }
 
-void DrawingView::ZoomOut(QPoint anchor) {
-  const auto next = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
-                                 [&](double step) { return step < zoom_ - kSameZoom; });
-  if (next != kZoomSteps.rend()) SetZoom(*next, anchor);
-}
+void DrawingView::ZoomOut(QPoint anchor) { SetZoom(ZoomedOut(percent_), anchor); }
 
 QSize DrawingView::ContentSize() const {
-  return {Pixels(drawing_.width, zoom_), Pixels(drawing_.height, zoom_)};
+  return {SheetPixels(drawing_.width, Zoom()), SheetPixels(drawing_.height, Zoom())};
 }
 
 QSize DrawingView::sizeHint() const {
@@ -78,11 +62,9 @@ QSize DrawingView::ShownSize() const {
   const QSize content = ContentSize();
   const QSize room = maximumViewportSize();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  bool across = content.width() > room.width();
-  const bool down =
-      content.height() > room.height() || (across && content.height() > room.height() - bar);
-  across = across || (down && content.width() > room.width() - bar);
-  return {room.width() - (down ? bar : 0), room.height() - (across ? bar : 0)};
+  const PixelSize page =
+      PageOf({content.width(), content.height()}, {room.width(), room.height()}, {bar, bar});
+  return {page.width, page.height};
 }
 
 void DrawingView::UpdateScrollRanges() {
@@ -101,10 +83,9 @@ void DrawingView::paintEvent(QPaintEvent* event) {
   painter.fillRect(exposed, palette().color(QPalette::Dark));
   const QRect page = QRect(QPoint(0, 0), ContentSize()).translated(-scrolled) & exposed;
   if (page.isEmpty()) return;
-  painter.fillRect(page, Qt::white);
   painter.setClipRect(page);
   painter.translate(page.topLeft());
-  PaintDrawing(painter, drawing_, zoom_, page.translated(scrolled));
+  PaintDrawing(painter, drawing_, Zoom(), page.translated(scrolled));
 }
 
 void DrawingView::resizeEvent(QResizeEvent* event) {
@@ -120,11 +101,7 @@ void DrawingView::wheelEvent(QWheelEvent* event) {
     return;
   }
   event->accept();
-  // A touchpad turns in small amounts: they add up to a notch before the zoom moves a step.
-  wheelTurned_ += event->angleDelta().y();
-  const QPoint anchor = event->position().toPoint();
-  for (; wheelTurned_ >= kNotch; wheelTurned_ -= kNotch) ZoomIn(anchor);
-  for (; wheelTurned_ <= -kNotch; wheelTurned_ += kNotch) ZoomOut(anchor);
+  SetZoom(wheel_.Turned(percent_, event->angleDelta().y()), event->position().toPoint());
 }
 
 }  // namespace koris

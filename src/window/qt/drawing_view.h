@@ -5,23 +5,24 @@
 #include <functional>
 
 #include "drawing/log_drawing.h"
+#include "window/drawing_zoom.h"
 
 namespace koris {
 
 class DrawingView : public QAbstractScrollArea {
  public:
-  static constexpr double kSmallestZoom = 0.25;
-  static constexpr double kLargestZoom = 4;
-
   // drawing stays the caller's and must outlive the view.
   DrawingView(const LogDrawing& drawing, QWidget* parent);
 
-  double Zoom() const { return zoom_; }
-  // Zooms to zoom (kept within the smallest and the largest), the point of the drawing at anchor
-  // (in the viewport) staying there.
-  void SetZoom(double zoom, QPoint anchor);
+  // In percent of full size, one of the steps (window/drawing_zoom.h).
+  int Percent() const { return percent_; }
+  // Pixels of the zoomed drawing per unit.
+  double Zoom() const { return percent_ / 100.0; }
+  // Zooms to percent (kept within the steps), the point of the drawing at anchor (in the
+  // viewport) staying there.
+  void SetZoom(int percent, QPoint anchor);
   // The same about the middle of the viewport.
-  void SetZoom(double zoom);
+  void SetZoom(int percent);
   // To the next step up or down, as the buttons and the wheel do.
   void ZoomIn(QPoint anchor);
   void ZoomOut(QPoint anchor);
@@ -48,8 +49,8 @@ class DrawingView : public QAbstractScrollArea {
   void UpdateScrollRanges();
 
   const LogDrawing& drawing_;
-  double zoom_ = 1;
-  int wheelTurned_ = 0;  // eighths of a degree not yet made into a step
+  int percent_ = kFullSize;
+  ZoomWheel wheel_;
   std::function<void()> onZoomChanged_;
 };
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/pixel_grid.h"
+#include "drawing/pixel_picture.h"
 #include "window/win32/win32_text.h"
 
 namespace koris {
@@ -45,10 +45,10 @@ const std::wstring& DrawingFace() {
   return face;
 }
 
-// Paints the shapes of one viewport; the fonts it makes live until it ends.
+// Paints the shapes of one picture; the fonts it makes live until it ends.
 class Painter {
  public:
-  Painter(HDC dc, const PixelGrid& grid) : dc_(dc), grid_(grid), saved_(SaveDC(dc)) {
+  explicit Painter(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
     SetPolyFillMode(dc_, WINDING);
   }
@@ -59,51 +59,34 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // The sheet the drawing stands on.
-  void Sheet(const LogDrawing& drawing) {
-    Fill(grid_.Fill({0, 0, drawing.width, drawing.height}), RGB(255, 255, 255));
+  void operator()(const PixelFill& fill) {
+    const RECT pixels{fill.pixels.left, fill.pixels.top, fill.pixels.right, fill.pixels.bottom};
+    SetDCBrushColor(dc_, ColourRef(fill.colour));
+    FillRect(dc_, &pixels, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   }
 
-  void operator()(const DrawnRect& rect) {
-    if (rect.fill) Fill(grid_.Fill(rect.box), ColourRef(*rect.fill));
-    if (!rect.stroke) return;
-    for (const auto& [from, to] : SidesOf(rect.box)) {
-      Band(from, to, rect.strokeWidth, *rect.stroke);
-    }
-  }
-
-  void operator()(const DrawnPath& path) {
-    const std::vector<Point>& points = path.points;
-    if (points.empty()) return;
+  void operator()(const PixelPath& path) {
     if (path.fill) {
       Polygon(path);
-    } else if (RunsSquare(path)) {
-      for (std::size_t i = 1; i < points.size(); ++i) {
-        Band(points[i - 1], points[i], path.strokeWidth, path.stroke);
-      }
-      if (path.closed) Band(points.back(), points.front(), path.strokeWidth, path.stroke);
     } else {
-      Outline(path, path.closed);
+      Outline(path);
     }
   }
 
-  void operator()(const DrawnCircle& circle) {
+  void operator()(const PixelCircle& circle) {
     const HBRUSH brush = CreateSolidBrush(ColourRef(circle.fill));
     const HGDIOBJ oldBrush = SelectObject(dc_, brush);
     const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
     // Without a pen the system leaves out the right and bottom edge of the box.
-    const POINT from = At({circle.centre.x - circle.radius, circle.centre.y - circle.radius});
-    const POINT to = At({circle.centre.x + circle.radius, circle.centre.y + circle.radius});
-    Ellipse(dc_, from.x, from.y, to.x + 1, to.y + 1);
+    const PixelRect& box = circle.held;
+    Ellipse(dc_, box.left, box.top, box.right + 1, box.bottom + 1);
     SelectObject(dc_, oldPen);
     SelectObject(dc_, oldBrush);
     DeleteObject(brush);
   }
 
-  void operator()(const DrawnText& text) {
-    const int height = static_cast<int>(std::lround(text.size * grid_.Scale()));
-    if (height <= 0 || text.text.empty()) return;
-    SelectObject(dc_, FontOf(height, text.bold));
+  void operator()(const PixelText& text) {
+    SelectObject(dc_, FontOf(text.pixelSize, text.bold));
     SetTextColor(dc_, ColourRef(text.colour));
     UINT align = TA_BASELINE | TA_NOUPDATECP;
     if (text.anchor == TextAnchor::Start) align |= TA_LEFT;
@@ -118,29 +101,17 @@ class Painter {
  private:
   // The pixel that holds a point, however far off the view: for the system's lines, which it cuts
   // to the view itself.
-  POINT At(const Point& point) const { return {grid_.HoldingX(point.x), grid_.HoldingY(point.y)}; }
-  int PenWidth(double strokeWidth) const {
-    return static_cast<int>(std::lround(grid_.PenWidth(strokeWidth)));
+  static POINT At(const DevicePoint& point) {
+    return {HoldingPixel(point.x), HoldingPixel(point.y)};
   }
 
-  void Band(Point from, Point to, double strokeWidth, const Colour& colour) {
-    Fill(grid_.Band(from, to, strokeWidth), ColourRef(colour));
-  }
-
-  void Fill(const PixelRect& area, COLORREF colour) {
-    if (area.Empty()) return;
-    const RECT pixels{area.left, area.top, area.right, area.bottom};
-    SetDCBrushColor(dc_, colour);
-    FillRect(dc_, &pixels, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-  }
-
-  // Slanted lines with the system's pen, round at the ends and joins as the Qt window draws them.
-  void Outline(const DrawnPath& path, bool closed) {
+  // With the system's pen, round at the ends and joins as the Qt window draws them.
+  void Outline(const PixelPath& path) {
     std::vector<POINT> points;
     points.reserve(path.points.size() + 1);
-    for (const Point& point : path.points) points.push_back(At(point));
-    if (closed) points.push_back(points.front());
-    const int width = PenWidth(path.strokeWidth);
+    for (const DevicePoint& point : path.points) points.push_back(At(point));
+    if (path.closed) points.push_back(points.front());
+    const int width = static_cast<int>(std::lround(path.penWidth));
     const LOGBRUSH brush{BS_SOLID, ColourRef(path.stroke), 0};
     const HPEN pen = width == 1
                          ? CreatePen(PS_SOLID, 1, brush.lbColor)
@@ -152,11 +123,10 @@ class Painter {
     DeleteObject(pen);
   }
 
-  // Filled as SVG fills it, the shape closed whether or not its outline is.
-  void Polygon(const DrawnPath& path) {
+  void Polygon(const PixelPath& path) {
     std::vector<POINT> points;
     points.reserve(path.points.size());
-    for (const Point& point : path.points) points.push_back(At(point));
+    for (const DevicePoint& point : path.points) points.push_back(At(point));
     const HBRUSH brush = CreateSolidBrush(ColourRef(*path.fill));
     const HGDIOBJ oldBrush = SelectObject(dc_, brush);
     const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
@@ -164,7 +134,7 @@ class Painter {
     SelectObject(dc_, oldPen);
     SelectObject(dc_, oldBrush);
     DeleteObject(brush);
-    Outline(path, path.closed);
+    Outline(path);
   }
 
   HFONT FontOf(int height, bool bold) {
@@ -182,7 +152,6 @@ class Painter {
   }
 
   HDC dc_;
-  PixelGrid grid_;
   int saved_;
   std::map<std::pair<int, bool>, HFONT> fonts_;
 };
@@ -190,10 +159,10 @@ class Painter {
 }  // namespace
 
 void PaintDrawing(HDC dc, const LogDrawing& drawing, const DrawingViewport& view) {
-  const PixelGrid grid(view.scale, view.left, view.top, view.width, view.height);
-  Painter painter(dc, grid);
-  painter.Sheet(drawing);
-  for (const DrawnShape* shape : ShapesMeeting(drawing, grid.Reach())) std::visit(painter, *shape);
+  const PixelPicture picture =
+      PictureOf(drawing, PixelGrid(view.scale, view.left, view.top, view.width, view.height));
+  Painter painter(dc);
+  for (const PixelShape& shape : picture.shapes) std::visit(painter, shape);
 }
 
 }  // namespace koris

@@ -1,7 +1,8 @@
 #pragma once
-// A log's drawing painted with GDI: the part on view only, at any scale. Lines across and down
-// the page are whole pixels about the pixel that holds their coordinate, by the rule the Qt
-// window's painter follows, so a layer boundary is one sharp row, the same in both windows.
+// A log's drawing painted with GDI: the part on view only, at any scale, as the pixel rule's
+// picture says (drawing/pixel_picture.h). Lines across and down the page are whole pixels about
+// the pixel that holds their coordinate, so a layer boundary is one sharp row, the same in both
+// windows.
 #include <windows.h>
 
 #include "drawing/log_drawing.h"

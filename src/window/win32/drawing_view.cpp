@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "drawing/pixel_grid.h"
+#include "window/drawing_fit.h"
 #include "window/win32/dpi_scale.h"
 #include "window/win32/drawing_painter.h"
-#include "window/win32/drawing_zoom.h"
 
 namespace koris {
 namespace {
@@ -140,8 +141,7 @@ POINT DrawingView::Offset() const {
 }
 
 SIZE DrawingView::Content() const {
-  return {static_cast<LONG>(drawing_.width * Scale() + 0.5),
-          static_cast<LONG>(drawing_.height * Scale() + 0.5)};
+  return {SheetPixels(drawing_.width, Scale()), SheetPixels(drawing_.height, Scale())};
 }
 
 SIZE DrawingView::Client() const {
@@ -171,7 +171,7 @@ void DrawingView::SetDpi(UINT dpi) {
 }
 
 void DrawingView::ZoomAbout(int percent, POINT at) {
-  percent = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+  percent = ZoomWithinSteps(percent);
   if (percent == zoom_) return;
   const POINT offset = Offset();
   const double before = Scale();
@@ -186,11 +186,7 @@ void DrawingView::Wheel(WPARAM wParam, LPARAM lParam) {
   const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
   const WORD keys = GET_KEYSTATE_WPARAM(wParam);
   if ((keys & MK_CONTROL) != 0) {
-    // A wheel of fine steps zooms once a whole notch has turned.
-    wheelRest_ += delta;
-    int percent = zoom_;
-    for (; wheelRest_ >= WHEEL_DELTA; wheelRest_ -= WHEEL_DELTA) percent = ZoomedIn(percent);
-    for (; wheelRest_ <= -WHEEL_DELTA; wheelRest_ += WHEEL_DELTA) percent = ZoomedOut(percent);
+    const int percent = zoomWheel_.Turned(zoom_, delta);
     if (percent == zoom_) return;
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ScreenToClient(window_, &at);
@@ -260,24 +256,20 @@ void DrawingView::Arrange() {
   SIZE room = Client();
   if ((style & WS_VSCROLL) != 0) room.cx += downBar;
   if ((style & WS_HSCROLL) != 0) room.cy += acrossBar;
-  // A bar takes room from the other side, which may then need its own bar too.
-  bool down = content.cy > room.cy;
-  const bool across = content.cx > room.cx - (down ? downBar : 0);
-  down = down || (across && content.cy > room.cy - acrossBar);
-  const SIZE page{room.cx - (down ? downBar : 0), room.cy - (across ? acrossBar : 0)};
-  x_ = std::clamp(x_, 0, std::max(0, static_cast<int>(content.cx - page.cx)));
-  y_ = std::clamp(y_, 0, std::max(0, static_cast<int>(content.cy - page.cy)));
+  const PixelSize page = PageOf({content.cx, content.cy}, {room.cx, room.cy}, {downBar, acrossBar});
+  x_ = std::clamp(x_, 0, std::max(0, static_cast<int>(content.cx) - page.width));
+  y_ = std::clamp(y_, 0, std::max(0, static_cast<int>(content.cy) - page.height));
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
   info.nMax = static_cast<int>(content.cy) - 1;
-  info.nPage = static_cast<UINT>(std::max(0L, page.cy));
+  info.nPage = static_cast<UINT>(std::max(0, page.height));
   info.nPos = y_;
   // A page as large as the range hides the bar; showing or hiding one resizes the view, which
   // arranges it again to the same result.
   SetScrollInfo(window_, SB_VERT, &info, TRUE);
   info.nMax = static_cast<int>(content.cx) - 1;
-  info.nPage = static_cast<UINT>(std::max(0L, page.cx));
+  info.nPage = static_cast<UINT>(std::max(0, page.width));
   info.nPos = x_;
   SetScrollInfo(window_, SB_HORZ, &info, TRUE);
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "drawing/log_drawing.h"
+#include "window/drawing_zoom.h"
 
 namespace koris {
 
@@ -49,12 +50,11 @@ class DrawingView {
 
   HWND window_ = nullptr;
   const LogDrawing& drawing_;
-  int zoom_ = 100;
+  int zoom_ = kFullSize;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   int x_ = 0;
   int y_ = 0;
-  // What the wheel turned short of a whole line.
-  int wheelRest_ = 0;
+  ZoomWheel zoomWheel_;
   // The buffer that painting goes through, kept while the view's size stays.
   HBITMAP buffer_ = nullptr;
   SIZE bufferSize_{0, 0};

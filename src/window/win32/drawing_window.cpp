@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "drawing/pixel_grid.h"
+#include "window/drawing_fit.h"
+#include "window/drawing_zoom.h"
 #include "window/win32/dpi_scale.h"
 #include "window/win32/drawing_view.h"
-#include "window/win32/drawing_zoom.h"
 #include "window/win32/form1_ids.h"
 #include "window/win32/win32_text.h"
 #include "window/window_texts.h"
@@ -24,8 +26,7 @@ constexpr int kMargin = 6;
 constexpr int kButtonHeight = 26;
 constexpr int kSaveWidth = 110;
 constexpr int kZoomWidth = 60;
-// The most of its monitor's work area the window takes when it opens, in tenths.
-constexpr int kScreenTenths = 9;
+constexpr int kZoomShownWidth = 110;
 
 struct Button {
   int id;
@@ -156,7 +157,7 @@ class DrawingWindow {
         return 0;
       case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {Pixels(360), Pixels(200)};
+        limits->ptMinTrackSize = {Pixels(460), Pixels(200)};
         return 0;
       }
       case WM_DPICHANGED: {
@@ -190,7 +191,7 @@ class DrawingWindow {
       case IDC_DRAWING_ZOOM_ACTUAL:
       case IDC_DRAWING_ZOOM_IN:
         if (code != BN_CLICKED) return;
-        view_->SetZoom(id == IDC_DRAWING_ZOOM_ACTUAL ? 100
+        view_->SetZoom(id == IDC_DRAWING_ZOOM_ACTUAL ? kFullSize
                        : id == IDC_DRAWING_ZOOM_IN   ? ZoomedIn(view_->Zoom())
                                                      : ZoomedOut(view_->Zoom()));
         ShowZoom();
@@ -243,7 +244,7 @@ class DrawingWindow {
                    Pixels(kButtonHeight), SWP_NOZORDER | SWP_NOACTIVATE);
       x += Pixels(button.width + kMargin);
     }
-    SetWindowPos(Control(IDC_DRAWING_ZOOM), nullptr, x, Pixels(kMargin), Pixels(kZoomWidth),
+    SetWindowPos(Control(IDC_DRAWING_ZOOM), nullptr, x, Pixels(kMargin), Pixels(kZoomShownWidth),
                  Pixels(kButtonHeight), SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(view_->Window(), nullptr, 0, BarHeight(), client.right,
                  std::max(0, static_cast<int>(client.bottom) - BarHeight()),
@@ -260,39 +261,28 @@ class DrawingWindow {
     return monitor.rcWork;
   }
 
-  // The whole drawing where the monitor has room for it, else as much of it as nine tenths of
-  // the monitor take, with the bars that scroll to the rest; centred there.
+  // Centred on the monitor, as FirstWindowSize says.
   void SizeForMonitor() {
     const double scale = view_->Scale();
     const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
-    const int width = static_cast<int>(shown_.drawing.width * scale + 0.5) + edges;
-    const int height = BarHeight() + static_cast<int>(shown_.drawing.height * scale + 0.5) + edges;
+    const RECT frame =
+        FrameAround(window_, SheetPixels(shown_.drawing.width, scale) + edges,
+                    BarHeight() + SheetPixels(shown_.drawing.height, scale) + edges, dpi_);
     const RECT work = WorkArea();
-    const SIZE room{(work.right - work.left) * kScreenTenths / 10,
-                    (work.bottom - work.top) * kScreenTenths / 10};
-    // A bar takes room from the other side, which may then need its own bar too.
-    bool across = false;
-    bool down = false;
-    SIZE outer{};
-    for (int pass = 0; pass < 2; ++pass) {
-      const RECT frame =
-          FrameAround(window_, width + (down ? SystemMetric(SM_CXVSCROLL, dpi_) : 0),
-                      height + (across ? SystemMetric(SM_CYHSCROLL, dpi_) : 0), dpi_);
-      outer = {frame.right - frame.left, frame.bottom - frame.top};
-      down = outer.cy > room.cy;
-      across = outer.cx > room.cx;
-    }
-    outer = {std::min(outer.cx, room.cx), std::min(outer.cy, room.cy)};
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - outer.cx) / 2,
-                 work.top + (work.bottom - work.top - outer.cy) / 2, outer.cx, outer.cy,
+    const PixelSize outer =
+        FirstWindowSize({frame.right - frame.left, frame.bottom - frame.top},
+                        {work.right - work.left, work.bottom - work.top},
+                        {SystemMetric(SM_CXVSCROLL, dpi_), SystemMetric(SM_CYHSCROLL, dpi_)});
+    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - outer.width) / 2,
+                 work.top + (work.bottom - work.top - outer.height) / 2, outer.width, outer.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   void ShowZoom() {
     const int zoom = view_->Zoom();
-    SetWindowTextW(Control(IDC_DRAWING_ZOOM), (std::to_wstring(zoom) + L"%").c_str());
-    EnableControl(IDC_DRAWING_ZOOM_OUT, zoom > kZoomSteps[0]);
-    EnableControl(IDC_DRAWING_ZOOM_IN, zoom < kZoomSteps[std::size(kZoomSteps) - 1]);
+    SetWindowTextW(Control(IDC_DRAWING_ZOOM), ToWide(window_texts::ZoomShown(zoom)).c_str());
+    EnableControl(IDC_DRAWING_ZOOM_OUT, zoom > kSmallestZoom);
+    EnableControl(IDC_DRAWING_ZOOM_IN, zoom < kLargestZoom);
   }
 
   void EnableControl(int id, bool enabled) {

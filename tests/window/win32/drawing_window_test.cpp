@@ -140,7 +140,8 @@ TEST_F(DrawingWindowTest, File1sEntryShowsTheDrawingThatZoomsScrollsAndSaves) {
   }
   EXPECT_TRUE(modal);
   EXPECT_TRUE(fitsMonitor);
-  EXPECT_EQ(zooms, std::vector<Text>({u"100%", u"125%", u"150%", u"100%"}));
+  EXPECT_EQ(zooms, std::vector<Text>(
+                       {u"表示倍率 100%", u"表示倍率 125%", u"表示倍率 150%", u"表示倍率 100%"}));
   EXPECT_NEAR(zoomedHeight, fullHeight * 1.25, 1);
   EXPECT_NEAR(keptAfter, keptBefore, 1);
   EXPECT_GT(scrolledBy, 0);
@@ -305,7 +306,7 @@ TEST_F(DrawingWindowTest, AMonitorOf150PercentLaysTheButtonsAndTheDrawingOutAgai
   EXPECT_EQ(after.right - after.left, (before.right - before.left) * 3 / 2);
   EXPECT_EQ(after.bottom - after.top, (before.bottom - before.top) * 3 / 2);
   // The same zoom, in the monitor's larger pixels.
-  EXPECT_EQ(zoom, u"100%");
+  EXPECT_EQ(zoom, u"表示倍率 100%");
   EXPECT_NEAR(heightAfter, heightBefore * 1.5, 1);
 }
 
