@@ -125,7 +125,7 @@ std::size_t CompletedCount(const std::vector<BatchRow>& rows) {
 }
 
 std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items, RunHost& host,
-                               const BatchProgress& progress) {
+                               const BatchProgress& progress, BatchWork work) {
   session.keepBetweenRuns = true;
   std::vector<BatchRow> rows;
   std::optional<BoxAnswer> folderAnswer;
@@ -134,10 +134,12 @@ std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& i
     if (progress.starting && !progress.starting(index, item)) break;
     RunReport report;
     if (item.refused) {
-      report = RunReport::Begun(item.source, {}, false);
+      report = RunReport::Begun(item.source, {}, work == BatchWork::Check);
       report.problems.push_back(*item.refused);
       host.SetStatus(u"");
       host.ShowMessage(item.refused->message, BoxKind::Exclamation, std::nullopt);
+    } else if (work == BatchWork::Check) {
+      report = CheckRun(session, item.source);
     } else {
       ItemHost itemHost(host, item, folderAnswer);
       report = ConversionRun(session, itemHost);

@@ -234,7 +234,7 @@ void Form1Presenter::RunSeveral(const std::vector<Text>& sources) {
     registered_.insert(registered_.end(), report.registered.begin(), report.registered.end());
     view_.ShowProgress(++finished, items.size());
   };
-  const std::vector<BatchRow> rows = RunBatch(session_, items, *this, follow);
+  const std::vector<BatchRow> rows = RunBatch(session_, items, *this, follow, BatchWork::Convert);
   const std::vector<Text> summary = batch_text::Summary(rows, items.size());
   lines.insert(lines.end(), summary.begin(), summary.end());
   view_.SetStatus(batch_text::CompletedLine(rows));
