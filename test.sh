@@ -12,8 +12,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
-# Fuzzing with clang: the data-file reader and a whole run, each for a short bounded time; the
-# kept failing inputs run first. A finding fails the tests.
+# Fuzzing with clang: the data-file reader, a whole run, the exchange import and a call of the
+# command line, each for a short bounded time; the kept failing inputs run first. A finding fails
+# the tests.
 scripts/fuzz.sh 20
 
 # The core, koris2nv-cli.exe and their tests built for Windows and run under Wine, and the

@@ -20,7 +20,7 @@ done
 
 build=build/fuzz
 work=${KORIS_FUZZ_WORK:-$build/corpus}
-targets=(data_file run exchange)
+targets=(data_file run exchange cli)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKORIS_FUZZ=ON -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \
   -DKORIS_BENCH=OFF >/dev/null

@@ -1,5 +1,9 @@
 #include "cli/cli_options.h"
 
+#include <array>
+#include <iterator>
+#include <string_view>
+
 namespace koris::cli {
 
 const char kUsage[] =
@@ -57,10 +61,70 @@ const char kUsage[] =
 
 const char kVersion[] = "koris2nv-cli " KORIS_VERSION "\n";
 
+namespace {
+
+// What each mode takes besides the data folder, which every one takes (--to-jdf needs none;
+// naming it is harmless).
+struct ModeRule {
+  Mode mode;
+  std::string_view flag;  // empty for the conversion, which no flag names
+  bool takesJson;
+  bool takesAnswer;  // --yes, --no
+  std::size_t fewestPaths;
+  std::size_t mostPaths;
+  bool lastPathIsDestination;
+  const char* pathsReason;  // the usage error of another count of paths
+};
+
+constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
+
+constexpr std::array<ModeRule, 5> kModeRules = {{
+    {Mode::Convert, "", true, true, 2, kAnyNumber, true, "SOURCE and DESTINATION are both needed"},
+    {Mode::Check, "--check", true, false, 1, 1, false, "--check takes one SOURCE"},
+    {Mode::Dictionary, "--dictionary", true, false, 0, 0, false,
+     "--dictionary takes no SOURCE or DESTINATION"},
+    {Mode::ToJdf, "--to-jdf", false, false, 2, 2, true, "--to-jdf takes XML and JDF"},
+    {Mode::Draw, "--draw", false, false, 2, 2, true, "--draw takes SOURCE and FILE.svg"},
+}};
+
+const ModeRule* RuleOfFlag(std::string_view arg) {
+  for (const ModeRule& rule : kModeRules) {
+    if (!rule.flag.empty() && rule.flag == arg) return &rule;
+  }
+  return nullptr;
+}
+
+// The options and paths the mode takes, or the usage error of the first it does not.
+std::optional<UsageError> TakeForMode(const ModeRule& rule, Options& options,
+                                      std::vector<std::string> paths) {
+  const std::string flag(rule.flag);
+  if (options.json && !rule.takesJson) return UsageError{flag + " takes no --json"};
+  if (options.createFolder && !rule.takesAnswer) {
+    return UsageError{flag + " makes no folder: no --yes or --no"};
+  }
+  if (paths.size() < rule.fewestPaths || paths.size() > rule.mostPaths) {
+    return UsageError{rule.pathsReason};
+  }
+  if (rule.lastPathIsDestination) {
+    options.destination = paths.back();
+    paths.pop_back();
+  }
+  options.sources = std::move(paths);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     const std::vector<std::string>& args) {
   Options options;
+  const ModeRule* mode = &kModeRules[0];
   std::vector<std::string> paths;
+  // The line is read to its end after a fault: a later --help or --version still answers.
+  std::optional<UsageError> fault;
+  const auto refuse = [&](std::string reason) {
+    if (!fault) fault = UsageError{std::move(reason)};
+  };
   bool optionsEnded = false;
   for (auto arg = args.begin(); arg != args.end(); ++arg) {
     if (optionsEnded || arg->size() < 2 || !arg->starts_with("-")) {
@@ -71,72 +135,41 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       return HelpWanted{};
     } else if (*arg == "--version") {
       return VersionWanted{};
-    } else if (*arg == "--check") {
-      options.check = true;
-    } else if (*arg == "--dictionary") {
-      options.dictionary = true;
+    } else if (const ModeRule* named = RuleOfFlag(*arg)) {
+      if (mode->flag.empty() || mode == named) {
+        mode = named;
+      } else {
+        refuse(std::string(mode->flag) + " and " + *arg + " exclude each other: one mode per call");
+      }
     } else if (*arg == "--json") {
       options.json = true;
-    } else if (*arg == "--to-jdf") {
-      options.toJdf = true;
-    } else if (*arg == "--draw") {
-      options.draw = true;
     } else if (*arg == "--yes" || *arg == "--no") {
       const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
-        return UsageError{"--yes and --no exclude each other"};
+        refuse("--yes and --no exclude each other");
       }
       options.createFolder = yes;
     } else if (*arg == "--data-folder" || arg->starts_with("--data-folder=")) {
-      if (options.dataFolder) return UsageError{"--data-folder is given twice"};
-      if (arg->starts_with("--data-folder=")) {
-        options.dataFolder = arg->substr(arg->find('=') + 1);
-      } else if (++arg != args.end()) {
-        options.dataFolder = *arg;
-      } else {
-        return UsageError{"--data-folder needs a folder"};
+      std::string folder;
+      if (*arg != "--data-folder") {
+        folder = arg->substr(arg->find('=') + 1);
+      } else if (std::next(arg) != args.end()) {
+        folder = *++arg;
       }
-      if (options.dataFolder->empty()) return UsageError{"--data-folder needs a folder"};
+      if (options.dataFolder) {
+        refuse("--data-folder is given twice");
+      } else if (folder.empty()) {
+        refuse("--data-folder needs a folder");
+      } else {
+        options.dataFolder = std::move(folder);
+      }
     } else {
-      return UsageError{"unknown option " + *arg};
+      refuse("unknown option " + *arg);
     }
   }
-  if (options.draw) {
-    if (options.check || options.dictionary || options.toJdf || options.json ||
-        options.createFolder) {
-      return UsageError{"--draw takes no --check, --dictionary, --to-jdf, --json, --yes or --no"};
-    }
-    if (paths.size() != 2) return UsageError{"--draw takes SOURCE and FILE.svg"};
-    options.sources = {paths[0]};
-    options.destination = paths[1];
-    return options;
-  }
-  if (options.dictionary) {
-    if (options.check) return UsageError{"--dictionary and --check exclude each other"};
-    if (options.createFolder) return UsageError{"--dictionary makes no folder: no --yes or --no"};
-    if (!paths.empty()) return UsageError{"--dictionary takes no SOURCE or DESTINATION"};
-    return options;
-  }
-  if (options.toJdf) {
-    // The data folder plays no part; naming it is harmless.
-    if (options.check || options.json || options.createFolder) {
-      return UsageError{"--to-jdf takes no --check, --json, --yes or --no"};
-    }
-    if (paths.size() != 2) return UsageError{"--to-jdf takes XML and JDF"};
-    options.sources = {paths[0]};
-    options.destination = paths[1];
-    return options;
-  }
-  if (options.check) {
-    if (options.createFolder) return UsageError{"--check makes no folder: no --yes or --no"};
-    if (paths.size() != 1) return UsageError{"--check takes one SOURCE"};
-    options.sources = paths;
-    return options;
-  }
-  if (paths.size() < 2) return UsageError{"SOURCE and DESTINATION are both needed"};
-  options.destination = paths.back();
-  paths.pop_back();
-  options.sources = std::move(paths);
+  if (!fault) fault = TakeForMode(*mode, options, std::move(paths));
+  if (fault) return *fault;
+  options.mode = mode->mode;
   return options;
 }
 

@@ -7,14 +7,20 @@
 
 namespace koris::cli {
 
+// What a call does: converts, unless one other mode is named.
+enum class Mode {
+  Convert,
+  Check,       // --check: what a run would do, nothing written
+  Dictionary,  // --dictionary: what the soil-name dictionary holds, nothing written
+  ToJdf,       // --to-jdf: an exchange file's data file, written
+  Draw,        // --draw: the drawing of the log, written as SVG
+};
+
 struct Options {
+  Mode mode = Mode::Convert;
   std::optional<bool> createFolder;       // --yes / --no; nothing asks on a terminal
   std::optional<std::string> dataFolder;  // --data-folder, instead of the settings file
-  bool check = false;                     // --check: what a run would do, nothing written
-  bool dictionary = false;  // --dictionary: what the soil-name dictionary holds, nothing written
-  bool json = false;        // --json: the report as one JSON document
-  bool toJdf = false;       // --to-jdf: an exchange file's data file, written
-  bool draw = false;        // --draw: the drawing of the log, written as SVG
+  bool json = false;                      // --json: the report as one JSON document
   std::vector<std::string> sources;  // as given (UTF-8); one for a check or a single run, none for
                                      // the dictionary
   std::string destination;  // empty for a check or the dictionary; the data file for --to-jdf,
@@ -28,6 +34,8 @@ struct UsageError {
   std::string reason;
 };
 
+// --help and --version answer whatever else the line holds; otherwise the first fault of the line
+// is the usage error.
 std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     const std::vector<std::string>& args);
 

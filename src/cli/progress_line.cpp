@@ -1,6 +1,6 @@
 #include "cli/progress_line.h"
 
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "conversion/batch_text.h"
@@ -12,13 +12,13 @@ void ProgressLine::Show(std::size_t index, std::size_t total, TextView source) {
   if (!shown_) return;
   Clear();
   const std::string line = EncodeUtf8(batch_text::Progress(index, total, source));
-  std::cerr << line << std::flush;
+  err_ << line << std::flush;
   width_ = line.size();
 }
 
 void ProgressLine::Clear() {
   if (!shown_ || width_ == 0) return;
-  std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+  err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
   width_ = 0;
 }
 

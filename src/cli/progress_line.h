@@ -1,6 +1,7 @@
 #pragma once
 // With several files and a person watching stderr: "[12/120] B-12.jdf", each line over the last.
 #include <cstddef>
+#include <iosfwd>
 
 #include "platform/text.h"
 
@@ -8,7 +9,7 @@ namespace koris::cli {
 
 class ProgressLine {
  public:
-  explicit ProgressLine(bool shown) : shown_(shown) {}
+  ProgressLine(bool shown, std::ostream& err) : shown_(shown), err_(err) {}
   ~ProgressLine() { Clear(); }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
@@ -20,6 +21,7 @@ class ProgressLine {
 
  private:
   bool shown_;
+  std::ostream& err_;
   std::size_t width_ = 0;
 };
 

@@ -8,30 +8,15 @@
 #include "platform/ascii.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
+#include "text/drive_path.h"
 
 namespace koris {
 namespace {
 
-// Windows takes "/" for "\" too, so a path typed either way names the same file.
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
-TextView WithoutTrailingSeparators(TextView path) {
-  while (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
-  return path;
-}
-
-// The path with one "\" at its end.
-Text AsFolder(TextView path) {
-  Text folder(WithoutTrailingSeparators(path));
-  folder.push_back(u'\\');
-  return folder;
-}
-
-// The last name of a path without its extension.
+// The last name of a path without its extension, whatever separators follow it.
 Text FolderNameOf(TextView source) {
-  TextView name = WithoutTrailingSeparators(source);
-  name = name.substr(name.find_last_of(u"\\/:") + 1);
-  return Text(name.substr(0, name.rfind(u'.')));
+  return Text(drive_path::Stem(drive_path::WithoutTrailingSeparators(source),
+                               drive_path::kSlashesAndDrive));
 }
 
 Text CaseFolded(TextView name) {
@@ -44,7 +29,7 @@ Text CaseFolded(TextView name) {
 // Names a folder under the destination that no earlier item of the batch took.
 class FolderNames {
  public:
-  explicit FolderNames(TextView destination) : base_(AsFolder(destination)) {}
+  explicit FolderNames(TextView destination) : base_(drive_path::AsTidyFolder(destination)) {}
 
   Text FolderFor(TextView source) {
     const Text name = FolderNameOf(source);
@@ -99,7 +84,7 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
       items.push_back({source, names.FolderFor(source), std::nullopt});
       continue;
     }
-    const Text folder = AsFolder(source);
+    const Text folder = drive_path::AsTidyFolder(source);
     std::vector<Text> found;
     try {
       found = files.ListFiles(folder, kSourceFilePattern);
@@ -115,7 +100,7 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
 }
 
 bool DestinationIsFile(const FileSystem& files, TextView destination) {
-  return !files.FindEntry(WithoutTrailingSeparators(destination), false).empty();
+  return !files.FindEntry(drive_path::WithoutTrailingSeparators(destination), false).empty();
 }
 
 std::size_t CompletedCount(const std::vector<BatchRow>& rows) {
@@ -125,7 +110,7 @@ std::size_t CompletedCount(const std::vector<BatchRow>& rows) {
 }
 
 std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items, RunHost& host,
-                               const BatchProgress& progress) {
+                               const BatchProgress& progress, BatchWork work) {
   session.keepBetweenRuns = true;
   std::vector<BatchRow> rows;
   std::optional<BoxAnswer> folderAnswer;
@@ -134,10 +119,12 @@ std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& i
     if (progress.starting && !progress.starting(index, item)) break;
     RunReport report;
     if (item.refused) {
-      report = RunReport::Begun(item.source, {}, false);
+      report = RunReport::Begun(item.source, {}, work == BatchWork::Check);
       report.problems.push_back(*item.refused);
       host.SetStatus(u"");
       host.ShowMessage(item.refused->message, BoxKind::Exclamation, std::nullopt);
+    } else if (work == BatchWork::Check) {
+      report = CheckRun(session, item.source);
     } else {
       ItemHost itemHost(host, item, folderAnswer);
       report = ConversionRun(session, itemHost);

@@ -49,12 +49,15 @@ struct BatchProgress {
   std::function<void(const BatchItem& item, const RunReport& report)> finished;
 };
 
+// What a batch does with each item: converts it, or checks what its run would do, writing nothing.
+enum class BatchWork { Convert, Check };
+
 // Runs every item one after another, the soil-name dictionary kept in memory between them and
 // read again only when another program changed it; a fault ends that item's run only. The host
-// answers for every run (its source and destination texts are the item's); the question about a
-// missing folder is asked at most once, and its answer holds for every item. Returns a row for
-// each item run.
+// answers for every run (its source and destination texts are the item's) and shows why an item
+// is refused; the question about a missing folder is asked at most once, and its answer holds for
+// every item. Returns a row for each item run.
 std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& items, RunHost& host,
-                               const BatchProgress& progress);
+                               const BatchProgress& progress, BatchWork work);
 
 }  // namespace koris

@@ -1,6 +1,7 @@
 #include "conversion/batch_text.h"
 
 #include "run/messages.h"
+#include "text/drive_path.h"
 
 namespace koris::batch_text {
 
@@ -13,7 +14,7 @@ Text Heading(const BatchItem& item) {
 }
 
 Text Progress(std::size_t index, std::size_t total, TextView source) {
-  const TextView name = source.substr(source.find_last_of(u"\\/:") + 1);
+  const TextView name = drive_path::Name(source, drive_path::kSlashesAndDrive);
   return u"[" + Number(static_cast<long long>(index + 1)) + u"/" +
          Number(static_cast<long long>(total)) + u"] " + Text(name);
 }

@@ -6,6 +6,7 @@
 #include "platform/file_error.h"
 #include "platform/path_text.h"
 #include "platform/utility_library.h"
+#include "text/drive_path.h"
 #include "text/fields.h"
 #include "text/line_reader.h"
 
@@ -33,7 +34,7 @@ Text DataFolderIn(FileSystem& files, const Text& file) {
 
 }  // namespace
 
-Text SettingsFile() { return SysDir() + u"\\" + kSettingsName; }
+Text SettingsFile() { return drive_path::Joined(SysDir(), kSettingsName); }
 
 Text UserSettingsFile(const DriveTable& drives) {
   const std::filesystem::path file = UserSettingsFolder() / kSettingsName;
@@ -81,7 +82,7 @@ std::optional<Text> UsableDataFolder(FileSystem& files) {
 
 std::optional<Text> UsableDataFolder(const FileSystem& files, Text dataFolder) {
   if (dataFolder.empty()) return std::nullopt;
-  if (dataFolder.back() != u'\\') dataFolder += u'\\';
+  dataFolder = drive_path::AsFolder(dataFolder);
   try {
     if (!files.IsFolder(dataFolder)) return std::nullopt;
     files.ListFiles(dataFolder, u"*");

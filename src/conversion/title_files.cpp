@@ -2,6 +2,7 @@
 
 #include "run/output_file.h"
 #include "run/run_fault.h"
+#include "text/drive_path.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -21,8 +22,7 @@ void WriteTitleFile(RunContext& ctx, const Text& folder, OutputFileId id,
 
 std::optional<RunProblem> WriteTitleFiles(RunContext& ctx, const TitleValues& titles) {
   try {
-    Text folder = ctx.outputPrefix;
-    if (!folder.ends_with(u'\\')) folder += u'\\';
+    const Text folder = drive_path::AsFolder(ctx.outputPrefix);
     WriteTitleFile(ctx, folder, OutputFileId::Titl01, titles.titl01, 23);
     WriteTitleFile(ctx, folder, OutputFileId::Titl02, titles.titl02, 41);
   } catch (const FileError& error) {

@@ -2,6 +2,7 @@
 
 #include "platform/codec.h"
 #include "run/messages.h"
+#include "text/drive_path.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -32,7 +33,7 @@ bool ValidatePath(Text& path, DriveTable& drives, MessageBoxes& boxes) {
   if (DecodeCp932(EncodeCp932(path)) != path) return false;
   if (path.size() > 2 && path[2] != u'\\') path.insert(2, 1, u'\\');
   if (!drives.IsReady(path[0])) return false;
-  if (path.back() != u'\\') path.push_back(u'\\');
+  path = drive_path::AsFolder(path);
   if (path.size() == 3 && path.ends_with(u":\\")) return true;
   if (path.find(u"\\\\") != Text::npos) return false;
 

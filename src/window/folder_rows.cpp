@@ -1,13 +1,8 @@
 #include "window/folder_rows.h"
 
-namespace koris {
+#include "text/drive_path.h"
 
-Text JoinFolder(TextView folder, TextView name) {
-  Text joined(folder);
-  if (joined.empty() || joined.back() != u'\\') joined += u'\\';
-  joined += name;
-  return joined;
-}
+namespace koris {
 
 FolderRows RowsOfFolder(const Text& folder, const std::vector<Text>& subfolders) {
   FolderRows shown;
@@ -22,14 +17,14 @@ FolderRows RowsOfFolder(const Text& folder, const std::vector<Text>& subfolders)
     if (end == Text::npos) end = folder.size();
     const Text name = folder.substr(start, end - start);
     if (!name.empty()) {
-      path = JoinFolder(path, name);
+      path = drive_path::Joined(path, name);
       shown.rows.push_back({name, path, ++depth});
     }
     start = end + 1;
   }
   shown.open = shown.rows.size() - 1;
   for (const Text& name : subfolders)
-    shown.rows.push_back({name, JoinFolder(folder, name), depth + 1});
+    shown.rows.push_back({name, drive_path::Joined(folder, name), depth + 1});
   return shown;
 }
 

@@ -24,7 +24,4 @@ FolderRows RowsOfFolder(const Text& folder, const std::vector<Text>& subfolders)
 // The row as a list shows it: two spaces of indent per level.
 Text RowText(const FolderRow& row);
 
-// The path of a name inside folder: one "\" between them, also after a drive root.
-Text JoinFolder(TextView folder, TextView name);
-
 }  // namespace koris

@@ -14,6 +14,7 @@
 #include "platform/name_match.h"
 #include "platform/path_text.h"
 #include "run/messages.h"
+#include "text/drive_path.h"
 #include "window/folder_rows.h"
 #include "window/window_texts.h"
 
@@ -26,7 +27,7 @@ Text DriveName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
 
 // A file a run takes as its source, by its name as a folder listing would offer it.
 bool IsSourceFile(TextView path) {
-  return MatchesPattern(path.substr(path.find_last_of(u"\\/") + 1), kSourceFilePattern);
+  return MatchesPattern(drive_path::Name(path), kSourceFilePattern);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void Form1Presenter::FolderOpened(Side side, std::size_t row) {
 
 void Form1Presenter::File1Click(std::size_t row) {
   if (row < files_.size()) {
-    view_.SetPathText(Side::Source, JoinFolder(PickerOf(Side::Source).folder, files_[row]));
+    view_.SetPathText(Side::Source, drive_path::Joined(PickerOf(Side::Source).folder, files_[row]));
   }
 }
 
@@ -82,7 +83,7 @@ void Form1Presenter::File1Chosen(const std::vector<std::size_t>& rows) {
   std::vector<Text> sources;
   for (const std::size_t row : sorted) {
     if (row < files_.size())
-      sources.push_back(JoinFolder(PickerOf(Side::Source).folder, files_[row]));
+      sources.push_back(drive_path::Joined(PickerOf(Side::Source).folder, files_[row]));
   }
   if (sources.size() > 1) Choose(std::move(sources));
 }
@@ -234,7 +235,7 @@ void Form1Presenter::RunSeveral(const std::vector<Text>& sources) {
     registered_.insert(registered_.end(), report.registered.begin(), report.registered.end());
     view_.ShowProgress(++finished, items.size());
   };
-  const std::vector<BatchRow> rows = RunBatch(session_, items, *this, follow);
+  const std::vector<BatchRow> rows = RunBatch(session_, items, *this, follow, BatchWork::Convert);
   const std::vector<Text> summary = batch_text::Summary(rows, items.size());
   lines.insert(lines.end(), summary.begin(), summary.end());
   view_.SetStatus(batch_text::CompletedLine(rows));
@@ -276,7 +277,7 @@ void Form1Presenter::RegisteredClick() {
 
 void Form1Presenter::File1CheckClick(std::size_t row) {
   if (running_ || row >= files_.size()) return;
-  const Text source = JoinFolder(PickerOf(Side::Source).folder, files_[row]);
+  const Text source = drive_path::Joined(PickerOf(Side::Source).folder, files_[row]);
   view_.SetBusyPointer(true);
   const RunReport report = CheckRun(session_, source);
   view_.SetBusyPointer(false);
@@ -294,7 +295,7 @@ void Form1Presenter::File1CheckClick(std::size_t row) {
 
 void Form1Presenter::File1DrawingClick(std::size_t row) {
   if (running_ || row >= files_.size()) return;
-  ShowDrawingOf(JoinFolder(PickerOf(Side::Source).folder, files_[row]));
+  ShowDrawingOf(drive_path::Joined(PickerOf(Side::Source).folder, files_[row]));
 }
 
 void Form1Presenter::ShowDrawingOf(const Text& source) {
@@ -318,7 +319,7 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
   // The save dialog opens in the log's folder, where a user looks for what belongs to the log.
   const std::filesystem::path name = PathFromText(window_texts::DrawingFileName(source));
   const auto folder =
-      session_.files.Drives().ToNative(TextView(source).substr(0, source.find_last_of(u'\\') + 1));
+      session_.files.Drives().ToNative(drive_path::Folder(source, drive_path::kBackslash));
   view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, folder ? *folder / name : name,
                     save);
 }

@@ -6,6 +6,7 @@
 #include "platform/codec.h"
 #include "platform/path_text.h"
 #include "run/messages.h"
+#include "text/drive_path.h"
 #include "window/window_texts.h"
 
 namespace koris {
@@ -34,7 +35,7 @@ std::optional<Text> ChooseDataFolder(FileSystem& files, Form1View& view) {
         view.ChooseFolder(window_texts::kChooseDataFolder);
     if (!native) return std::nullopt;
     std::optional<Text> folder = files.Drives().ToDriveForm(*native);
-    if (folder && folder->back() != u'\\') *folder += u'\\';
+    if (folder) *folder = drive_path::AsFolder(*folder);
     // The settings file holds the folder in code page 932: a name it cannot carry is refused.
     if (!folder || DecodeCp932(EncodeCp932(*folder)) != *folder || !CanWriteInto(files, *folder)) {
       view.ShowMessage(window_texts::DataFolderNotWritable(folder.value_or(TextFromPath(*native))),

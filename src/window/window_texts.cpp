@@ -4,6 +4,7 @@
 
 #include "conversion/batch_text.h"
 #include "run/messages.h"
+#include "text/drive_path.h"
 
 namespace koris::window_texts {
 
@@ -15,10 +16,7 @@ Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source)
 
 Text DrawingTitle(TextView source) { return u"柱状図: " + Text(source); }
 
-Text DrawingFileName(TextView source) {
-  const TextView name = source.substr(source.find_last_of(u"\\/") + 1);
-  return Text(name.substr(0, name.rfind(u'.'))) + u".svg";
-}
+Text DrawingFileName(TextView source) { return Text(drive_path::Stem(source)) + u".svg"; }
 
 Text ZoomShown(int percent) {
   const std::string digits = std::to_string(percent);
@@ -28,14 +26,15 @@ Text ZoomShown(int percent) {
 Text DictionaryTitle(TextView dataFolder) { return u"土質名辞書の報告: " + Text(dataFolder); }
 
 Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown) {
-  Text folder(folderShown);
-  if (!folder.empty() && folder.back() != u'\\') folder += u'\\';
+  // No folder shown stays empty, not the root "\".
+  const Text folder = folderShown.empty() ? Text() : drive_path::AsFolder(folderShown);
   Text text;
   for (const Text& path : paths) {
-    const bool shownFolder = path.size() > folder.size() && path.starts_with(folder) &&
-                             path.find(u'\\', folder.size()) == Text::npos;
+    const TextView name = drive_path::Name(path, drive_path::kBackslash);
+    const bool shownFolder =
+        !name.empty() && drive_path::Folder(path, drive_path::kBackslash) == folder;
     if (!text.empty()) text += u' ';
-    text += u'"' + (shownFolder ? path.substr(folder.size()) : path) + u'"';
+    text += u'"' + (shownFolder ? Text(name) : path) + u'"';
   }
   return text;
 }

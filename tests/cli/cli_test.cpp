@@ -64,6 +64,57 @@ TEST_F(CliTest, HelpAndUsageErrors) {
   }
 }
 
+// A call has one mode: a second one, or an option the mode does not take, is a usage error and
+// never a run, whichever comes first on the line.
+TEST_F(CliTest, OneModePerCall) {
+  const std::vector<std::string> modes = {"--check", "--dictionary", "--to-jdf", "--draw"};
+  std::vector<std::vector<std::string>> refused;
+  for (const std::string& first : modes) {
+    for (const std::string& second : modes) {
+      if (first == second) continue;
+      // Bare, as --dictionary takes it, and with two paths, as --to-jdf and --draw take them.
+      refused.push_back({first, second});
+      refused.push_back({first, second, "LOGS/A.jdf", "OUT"});
+    }
+  }
+  // What a mode does not take; the conversion, without a mode flag, takes every option.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> notTaken = {
+      {"--check", {"--yes", "--no"}},
+      {"--dictionary", {"--yes", "--no"}},
+      {"--to-jdf", {"--json", "--yes", "--no"}},
+      {"--draw", {"--json", "--yes", "--no"}},
+  };
+  for (const auto& [mode, options] : notTaken) {
+    for (const std::string& option : options) {
+      refused.push_back({mode, option, "LOGS/A.jdf", "OUT"});
+      refused.push_back({option, mode, "LOGS/A.jdf", "OUT"});
+    }
+  }
+  refused.push_back({"--dictionary", "--", "--help"});
+  const std::string usageText = RunAlone({"--help"}).out;
+  for (const std::vector<std::string>& args : refused) {
+    const CliResult usage = Run(args);
+    EXPECT_EQ(usage.exitCode, 2) << args[0] << ' ' << args[1] << '\n' << usage.err;
+    EXPECT_TRUE(usage.err.starts_with("koris2nv-cli: ")) << usage.err;
+    EXPECT_TRUE(usage.err.ends_with(usageText)) << usage.err;
+    EXPECT_EQ(usage.out, "");
+  }
+  EXPECT_FALSE(fs::exists(At("OUT")));
+
+  // --help and --version answer whatever else the line holds, as long as no "--" came before.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--dictionary", "--to-jdf", "--help"},
+        {"--bogus", "-h"},
+        {"--yes", "--no", "--data-folder", "--data-folder", "--help"},
+        {"--draw", "--json", "--version"}}) {
+    const CliResult answered = Run(args);
+    EXPECT_EQ(answered.exitCode, 0) << args.back() << '\n' << answered.err;
+    EXPECT_TRUE(answered.out.starts_with(args.back() == "--version" ? "koris2nv-cli " : "Usage:"))
+        << answered.out;
+    EXPECT_EQ(answered.err, "");
+  }
+}
+
 TEST_F(CliTest, VersionNamesTheProgram) {
   const CliResult version = RunAlone({"--version"});
   EXPECT_EQ(version.exitCode, 0);

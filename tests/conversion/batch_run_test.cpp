@@ -62,17 +62,21 @@ TEST(BatchRunTest, WhatAnotherProgramRegisteredBetweenTwoFilesIsFoundNotRegister
   std::vector<RunReport> reports;
   const std::vector<BatchRow> rows =
       RunBatch(*m.session, PlanBatch(*m.files, {u"C:\\LOGS"}, u"C:\\OUT"), m.host,
-               {.starting = {}, .finished = [&](const BatchItem&, const RunReport& report) {
-                  reports.push_back(report);
-                  if (reports.size() > 1) return;
-                  // The other program, between the files: its own registration of 他土, code 2003.
-                  test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
-                                   u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
-                                   u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
-                  test::WriteCp932(m.dataFolder / "KISHITU.TXT",
-                                   u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
-                                   u"2003,他土,X,X,    ,0000\n");
-                }});
+               {.starting = {},
+                .finished =
+                    [&](const BatchItem&, const RunReport& report) {
+                      reports.push_back(report);
+                      if (reports.size() > 1) return;
+                      // The other program, between the files: its own registration of 他土, code
+                      // 2003.
+                      test::WriteCp932(m.dataFolder / "XKISHITU.TXT",
+                                       u"2001,粘土,C,C,    ,0000\n2002,一土,T,T,    ,0000\n"
+                                       u"2003,他土,X,X,    ,0000\n5001,岩,R,R,    ,0000\n");
+                      test::WriteCp932(m.dataFolder / "KISHITU.TXT",
+                                       u"5010,砂,S,S,    ,0000\n2002,一土,T,T,    ,0000\n"
+                                       u"2003,他土,X,X,    ,0000\n");
+                    }},
+               BatchWork::Convert);
   ASSERT_EQ(rows.size(), 2u);
   // Both folders were missing: one question, its answer for both.
   EXPECT_EQ(m.host.boxes.shown.size(), 1u);
@@ -111,12 +115,50 @@ TEST(BatchRunTest, AStopBeforeAnItemLeavesTheItemsDoneAndRunsNoMore) {
                       started.push_back(index);
                       return index < 1;
                     },
-                .finished = {}});
+                .finished = {}},
+               BatchWork::Convert);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].outcome, RunOutcome::Completed);
   EXPECT_EQ(started, (std::vector<std::size_t>{0, 1}));
   EXPECT_TRUE(std::filesystem::exists(m.OnC("OUT/A/X1.TXT")));
   EXPECT_FALSE(std::filesystem::exists(m.OnC("OUT/B")));
+}
+
+// A batch that checks reads each item as a check of it alone would and writes nothing; a refused
+// item is reported and shown as in a batch that converts.
+TEST(BatchRunTest, ACheckingBatchChecksEachItemAndWritesNothing) {
+  test::TestMachine m;
+  for (const char* name : {"L1.TXT", "L2.TXT", "L4.TXT", "L8.TXT", "L10.TXT", "L100.TXT"}) {
+    m.WriteData(name, u"");
+  }
+  m.WriteData("KISHITU.TXT", u"5010,砂,S,S,    ,0000\n");
+  m.WriteData("XKISHITU.TXT", u"2001,粘土,C,C,    ,0000\n5001,岩,R,R,    ,0000\n");
+  test::WriteCp932(m.OnC("LOGS/A.jdf"), Log({u"砂", u"新土"}));
+  test::WriteCp932(m.OnC("LOGS/B.jdf"), u"$Z 2\nh\n");
+  fs::create_directories(m.OnC("EMPTY"));
+  const auto dictionary = test::ReadBytes(m.dataFolder / "KISHITU.TXT");
+  const auto extension = test::ReadBytes(m.dataFolder / "XKISHITU.TXT");
+
+  std::vector<RunReport> reports;
+  const std::vector<BatchRow> rows = RunBatch(
+      *m.session, PlanBatch(*m.files, {u"C:\\LOGS", u"C:\\EMPTY"}, u"C:\\OUT"), m.host,
+      {.starting = {},
+       .finished = [&](const BatchItem&, const RunReport& report) { reports.push_back(report); }},
+      BatchWork::Check);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].outcome, RunOutcome::Completed);
+  EXPECT_EQ(rows[0].registered, 1u);
+  EXPECT_EQ(rows[1].outcome, RunOutcome::EndedEarly);
+  EXPECT_EQ(rows[2].outcome, RunOutcome::EndedEarly);
+  for (const RunReport& report : reports) EXPECT_TRUE(report.checkOnly);
+  ASSERT_EQ(reports[2].problems.size(), 1u);
+  // The refused folder is the one box: a check asks nothing and shows its faults in its report.
+  ASSERT_EQ(m.host.boxes.shown.size(), 1u);
+  EXPECT_EQ(m.host.boxes.shown[0].text, reports[2].problems[0].message);
+  EXPECT_FALSE(fs::exists(m.OnC("OUT")));
+  EXPECT_EQ(test::ReadBytes(m.dataFolder / "KISHITU.TXT"), dictionary);
+  EXPECT_EQ(test::ReadBytes(m.dataFolder / "XKISHITU.TXT"), extension);
+  EXPECT_FALSE(m.session->keepBetweenRuns);
 }
 
 }  // namespace
