@@ -14,6 +14,11 @@ option(KORIS_WERROR "Treat compiler warnings as errors in the project's own code
 function(koris_warnings target)
   # C++ only: a program's resource file goes through the resource compiler.
   set(warnings -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  # GCC 12, optimising, reports overlaps that cannot happen inside libstdc++'s string
+  # concatenation (its bug 105329); the Windows tests run on the optimised build the setup ships.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND warnings -Wno-restrict)
+  endif()
   if(KORIS_WERROR)
     list(APPEND warnings -Werror)
   endif()

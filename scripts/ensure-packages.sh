@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
-#   scripts/ensure-packages.sh            the Linux build, its tests and the window (its icon
+#   scripts/ensure-packages.sh [SET...]   the sets named, in one install (default: linux)
+#   scripts/ensure-packages.sh linux      the Linux build, its tests and the window (its icon
 #                                         drawn by librsvg2-bin; the installed MIME type and
 #                                         desktop entry checked with shared-mime-info and
 #                                         desktop-file-utils)
@@ -17,16 +18,27 @@
 #                                         locale definitions, the X tools that photograph it
 set -euo pipefail
 
-if [ "${1:-}" = windows ]; then
-  packages=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis
-            locales nlohmann-json3-dev librsvg2-bin icoutils)
-elif [ "${1:-}" = windows-screen ]; then
-  packages=(fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm)
-else
-  packages=(cmake make g++ pkg-config libicu-dev libexpat1-dev qt6-base-dev qt6-translations-l10n libgtest-dev
-            googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
-            libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils)
-fi
+packages_of() {
+  case "$1" in
+    linux)
+      echo cmake make g++ pkg-config libicu-dev libexpat1-dev qt6-base-dev qt6-translations-l10n \
+        libgtest-dev googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool \
+        netpbm clang libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils \
+        procps ;;
+    windows)
+      echo cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis \
+        locales nlohmann-json3-dev librsvg2-bin icoutils ;;
+    windows-screen)
+      echo fonts-wine fonts-noto-cjk locales xvfb xauth x11-apps xdotool netpbm ;;
+    *) echo "usage: scripts/ensure-packages.sh [linux] [windows] [windows-screen]" >&2; return 2 ;;
+  esac
+}
+packages=()
+for set in "${@:-linux}"; do
+  listed=$(packages_of "$set") || exit 2
+  read -r -a more <<<"$listed"
+  packages+=("${more[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

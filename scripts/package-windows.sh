@@ -7,16 +7,10 @@
 # Prints the two paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh windows
-
 fail() { echo "package-windows.sh: $*" >&2; exit 1; }
 
-# The window on: on Windows it is the native one, target koris2nv.
-build=build/windows/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_WINDOW=ON \
-  -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" >/dev/null ||
-  fail "the Windows build with its window (KORIS_WINDOW=ON, target koris2nv) does not configure"
-cmake --build "$build" -j"$(nproc)" --target koris2nv-cli koris2nv ||
+# The build the Windows tests run on: on Windows the window is the native one, target koris2nv.
+build=$(scripts/build-windows.sh koris2nv-cli koris2nv) ||
   fail "the Windows build has no window koris2nv.exe (target koris2nv) or it did not build"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 

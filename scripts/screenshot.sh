@@ -102,11 +102,7 @@ echo "Saved $shots/screenshot-batch.png"
 # question box) and fonts that hold Japanese in place of the ones the system asks for; the locale
 # is made under build/, so nothing outside it changes. The Wine prefix is one of its own, whose
 # system folder holds the sample's settings.
-winbuild="$PWD/build/windows/release"
-cmake -S . -B "$winbuild" -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF -DKORIS_BENCH=OFF \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" -DKORIS_BIN_DIR="$winbuild/bin" \
-  >/dev/null
-cmake --build "$winbuild" -j"$(nproc)" --target koris2nv
+winbuild="$PWD/$(scripts/build-windows.sh koris2nv)"
 export LOCPATH="$PWD/build/windows/locale"
 [ -d "$LOCPATH/ja_JP.UTF-8" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"; }
 export LANG=ja_JP.UTF-8

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the core, koris2nv-cli.exe, the window koris2nv.exe and the tests for 64-bit Windows with
-# MinGW-w64 and runs the tests under Wine; then converts the bundled sample and the bundled boring
-# exchange file with koris2nv-cli.exe and with the Linux koris2nv-cli given, each from a fresh copy of the sample's data folder, and
-# compares every byte they write (the output files and both dictionaries).
+# Builds the core, koris2nv-cli.exe, the window koris2nv.exe and the tests for 64-bit Windows
+# (scripts/build-windows.sh) and runs the tests under Wine; then converts the bundled sample and
+# the bundled boring exchange file with koris2nv-cli.exe and with the Linux koris2nv-cli given,
+# each from a fresh copy of the sample's data folder, and compares every byte they write (the
+# output files and both dictionaries).
 #   scripts/test-windows.sh LINUX_KORIS2NV_CLI
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_cli=$(realpath "$1")
-scripts/ensure-packages.sh windows
 scripts/ensure-packages.sh windows-screen
 # The tests of the native window make windows, and Wine ties its desktop to the display of the
 # first program that needs one: every Wine program of this script runs on one virtual X display.
@@ -15,19 +15,11 @@ if [ -z "${KORIS_WINDOWS_DISPLAY:-}" ]; then
   exec env KORIS_WINDOWS_DISPLAY=1 xvfb-run --auto-servernum "$PWD/scripts/test-windows.sh" \
     "$linux_cli"
 fi
-scripts/build-gtest-windows.sh
-# Before the build: finding the tests already runs the test programs under Wine.
+build=$(scripts/build-windows.sh)
 source scripts/wine-env.sh
 trap wine_env_stop EXIT
-
-# Optimisation off as in the Linux test build: GCC 12 warns falsely on string concatenation
-# when optimising, and warnings are errors here.
-build=build/windows/test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORIS_WERROR=ON -DKORIS_WINDOW=ON \
-  -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" \
-  -DCMAKE_FIND_ROOT_PATH="$PWD/build/windows/gtest" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# Wine's programs spend much of their time waiting on its server: more at once than cores.
+ctest --test-dir "$build" --output-on-failure -j"$((2 * $(nproc)))"
 
 # The same sample through both programs, each run from a folder of its own beside the sample,
 # where it leaves its marker.

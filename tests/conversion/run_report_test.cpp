@@ -16,7 +16,7 @@ using test::HeaderSection;
 using test::Utf8;
 
 // Every file under a folder with its bytes, and every folder, by relative path.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
+std::map<std::string, std::string> EntriesUnder(const fs::path& root) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string name = fs::relative(entry.path(), root).generic_string();
@@ -169,10 +169,10 @@ TEST_F(RunReportTest, ACheckReportsWhatTheRunThenDoesAndWritesNothing) {
               test::LayerRecord(u"新土") + u"$C 1\n1.00\n1.30\n10\n10\n10\n30\n$G -1\n");
   // A run makes the main dictionary; a check must not. Without it 砂 is new too: 2002, 新土 2003.
   fs::remove(machine.dataFolder / "KISHITU.TXT");
-  const auto before = Snapshot(machine.scratch.Root());
+  const auto before = EntriesUnder(machine.scratch.Root());
 
   const RunReport check = CheckRun(*machine.session, u"C:\\LOGS\\A.jdf");
-  EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
+  EXPECT_EQ(EntriesUnder(machine.scratch.Root()), before);
   EXPECT_TRUE(check.checkOnly);
   EXPECT_EQ(check.outcome, RunOutcome::Completed);
 
@@ -193,9 +193,9 @@ TEST_F(RunReportTest, ACheckReportsWhatTheRunThenDoesAndWritesNothing) {
 
   // A fault the run would meet is the check's too, with nothing written either.
   WriteSource(HeaderSection() + u"$A 1\n" + test::LayerRecord(u"次土") + u"$E 2\n1\n");
-  const auto afterRun = Snapshot(machine.scratch.Root());
+  const auto afterRun = EntriesUnder(machine.scratch.Root());
   const RunReport faulty = CheckRun(*machine.session, u"C:\\LOGS\\A.jdf");
-  EXPECT_EQ(Snapshot(machine.scratch.Root()), afterRun);
+  EXPECT_EQ(EntriesUnder(machine.scratch.Root()), afterRun);
   EXPECT_EQ(faulty.outcome, RunOutcome::EndedEarly);
   ASSERT_EQ(faulty.problems.size(), 1u);
   EXPECT_EQ(faulty.problems[0].section, u'E');
