@@ -68,7 +68,8 @@ int CheckFolder(const cli::Options& options, Session& session, const Text& folde
     }
     progress.Clear();
     if (item.refused && !json) std::cerr << EncodeUtf8(item.refused->message) << '\n';
-    rows.push_back({item.source, {}, report.outcome, report.registered.size()});
+    rows.push_back({item.source, {}, report.outcome, report.registered.size(),
+                    CountProblems(report.problems)});
     if (json) {
       json->Add(u"", report);
     } else {
