@@ -23,8 +23,8 @@ std::optional<RunProblem> WriteTitleFiles(RunContext& ctx, const TitleValues& ti
   try {
     Text folder = ctx.outputPrefix;
     if (!folder.ends_with(u'\\')) folder += u'\\';
-    WriteTitleFile(ctx, folder, OutputFileId::Titl01, titles.titl01, 23);
-    WriteTitleFile(ctx, folder, OutputFileId::Titl02, titles.titl02, 41);
+    WriteTitleFile(ctx, folder, OutputFileId::Titl01, titles.titl01, kTitl01Slots);
+    WriteTitleFile(ctx, folder, OutputFileId::Titl02, titles.titl02, kTitl02Slots);
   } catch (const FileError& error) {
     return FileProblem(error);
   }

@@ -22,6 +22,17 @@ constexpr double kNotMeasured[] = {-99.99, 999.99};
 constexpr char16_t kNoWaterText[] = u"水位無し";
 constexpr TextView kNoWaterWords[] = {u"水位無し", u"水位なし"};
 
+// The header lines of a date of the survey.
+struct DateLines {
+  HeaderLine year;  // the era year
+  HeaderLine month;
+  HeaderLine day;
+};
+constexpr DateLines kSurveyStart{HeaderLine::SurveyStartYear, HeaderLine::SurveyStartMonth,
+                                 HeaderLine::SurveyStartDay};
+constexpr DateLines kSurveyEnd{HeaderLine::SurveyEndYear, HeaderLine::SurveyEndMonth,
+                               HeaderLine::SurveyEndDay};
+
 // A field of a record that cannot be read: the record is left out.
 struct UnreadableField {
   TextView element;
@@ -40,22 +51,19 @@ class SectionBuilder {
       : log_(log), map_(map), file_(file), versions_(VersionsTriedFor(log.version)) {}
 
   ImportedSections Build() {
-    Add(u'Z', kHeaderLines, HeaderLines());
-    Add(u'A', -1, LayerLines());
-    Add(u'C', -1, TestLines());
-    auto [remarkLines, textLines] = RemarkLinesAndCount();
-    Add(u'K', textLines, std::move(remarkLines));
-    Add(u'W', -1, WaterLines());
+    // In the order they are written, each built after the one before, so are their problems.
+    DataFileSection sections[] = {HeaderSection(), LayerSection(), TestSection(), RemarkSection(),
+                                  WaterSection()};
+    for (DataFileSection& section : sections) Keep(std::move(section));
     return std::move(result_);
   }
 
  private:
-  // A section with its lines; a count of -1 counts the records, made of recordLines_ lines each.
-  void Add(char16_t marker, long long count, std::vector<Text> lines) {
-    if (lines.empty()) return;
-    if (count < 0) count = records_;
-    if (count > kMaxCount) throw RunFault(import_messages::TooLarge(file_), file_);
-    result_.sections.push_back({marker, count, std::move(lines)});
+  // A section with lines; one without is left out.
+  void Keep(DataFileSection section) {
+    if (section.lines.empty()) return;
+    if (section.count > kMaxCount) throw RunFault(import_messages::TooLarge(file_), file_);
+    result_.sections.push_back(std::move(section));
   }
 
   // The field named by member of each version, the declared version's first.
@@ -120,30 +128,31 @@ class SectionBuilder {
 
   // "$Z": the map's lines, and the import's own: the dates of the survey (era year, month, day)
   // and the elevation with its sign.
-  std::vector<Text> HeaderLines() {
+  DataFileSection HeaderSection() {
     std::vector<Text> lines(kHeaderLines);
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = OneLine(HeaderText(map_.paths[i]));
-    FillDate(lines, 6, &HeaderPaths::startDate, &HeaderPaths::start);
-    FillDate(lines, 9, &HeaderPaths::endDate, &HeaderPaths::end);
+    FillDate(lines, kSurveyStart, &HeaderPaths::startDate, &HeaderPaths::start);
+    FillDate(lines, kSurveyEnd, &HeaderPaths::endDate, &HeaderPaths::end);
     const TextView elevationPath = HeaderPathsOf(log_.version).elevation;
     const TextView elevation = log_.Header(elevationPath);
     if (!elevation.empty()) {
       if (IsNumber(elevation)) {
-        lines[12] = (elevation[0] == u'-' || elevation[0] == u'+' ? u"" : u"+") + Text(elevation);
+        lines[IndexOf(HeaderLine::GroundElevation)] =
+            (elevation[0] == u'-' || elevation[0] == u'+' ? u"" : u"+") + Text(elevation);
       } else {
         Note(import_messages::HeaderNotANumber(file_, LastName(elevationPath), elevation),
              ProblemTopic::NotANumber);
       }
     }
-    return lines;
+    return {u'Z', kHeaderLines, std::move(lines)};
   }
 
   static TextView LastName(TextView path) { return path.substr(path.rfind(u'/') + 1); }
 
-  // Lines first to first + 2: the era year, month and day of the survey's start or end, each
-  // where the date knows it, from a date of one element or (1.10) of three, whichever the file
-  // holds, the declared version's form first.
-  void FillDate(std::vector<Text>& lines, std::size_t first, TextView HeaderPaths::*datePath,
+  // The era year, month and day of the survey's start or end, each where the date knows it, from a
+  // date of one element or (1.10) of three, whichever the file holds, the declared version's form
+  // first.
+  void FillDate(std::vector<Text>& lines, const DateLines& at, TextView HeaderPaths::*datePath,
                 std::array<TextView, 3> HeaderPaths::*partPaths) {
     for (const DtdVersion version : versions_) {
       const HeaderPaths& paths = HeaderPathsOf(version);
@@ -152,10 +161,11 @@ class SectionBuilder {
         const TextView text = log_.Header(whole);
         if (text.empty()) continue;
         const auto date = DateOf(text);
-        if (!date)
+        if (!date) {
           return Note(import_messages::BadDate(file_, LastName(whole), text),
                       ProblemTopic::UnreadableDate);
-        return WriteDate(lines, first, LastName(whole), *date);
+        }
+        return WriteDate(lines, at, LastName(whole), *date);
       }
       const std::array<TextView, 3>& parts = paths.*partPaths;
       if (std::all_of(parts.begin(), parts.end(),
@@ -168,32 +178,34 @@ class SectionBuilder {
       for (std::size_t i = 0; i < parts.size(); ++i) {
         const TextView text = log_.Header(parts[i]);
         const auto value = DatePart(text, kMax[i]);
-        if (!value)
+        if (!value) {
           return Note(import_messages::BadDate(file_, LastName(parts[i]), text),
                       ProblemTopic::UnreadableDate);
+        }
         *values[i] = *value;
       }
-      return WriteDate(lines, first, LastName(parts[0]), date);
+      return WriteDate(lines, at, LastName(parts[0]), date);
     }
   }
 
-  void WriteDate(std::vector<Text>& lines, std::size_t first, TextView element, const Date& date) {
+  void WriteDate(std::vector<Text>& lines, const DateLines& at, TextView element,
+                 const Date& date) {
     if (date.year != 0) {
       const auto era = EraYearOf(date.year);
       if (!era) {
         return Note(import_messages::YearOutOfRange(file_, element, date.year),
                     ProblemTopic::YearOutOfRange);
       }
-      lines[first - 1] = messages::Number(*era);
+      lines[IndexOf(at.year)] = messages::Number(*era);
     }
-    if (date.month != 0) lines[first] = messages::Number(date.month);
-    if (date.day != 0) lines[first + 1] = messages::Number(date.day);
+    if (date.month != 0) lines[IndexOf(at.month)] = messages::Number(date.month);
+    if (date.day != 0) lines[IndexOf(at.day)] = messages::Number(date.day);
   }
 
   // "$A": a record at every depth where a layer or a colour interval ends, in depth order. A
   // colour's end inside a layer is a record without a name, which writes no layer line and still
   // carries its colour.
-  std::vector<Text> LayerLines() {
+  DataFileSection LayerSection() {
     struct Boundary {
       Text depth;
       Text name;
@@ -240,8 +252,7 @@ class SectionBuilder {
       lines.push_back(Text());
       lines.push_back(Text());
     }
-    records_ = static_cast<long long>(boundaries.size());
-    return lines;
+    return {u'A', static_cast<long long>(boundaries.size()), std::move(lines)};
   }
 
   // A reading as "blows/penetration", the blows alone without a penetration, empty without both.
@@ -269,7 +280,7 @@ class SectionBuilder {
   }
 
   // "$C": per test its start depth, the whole test and its three increments.
-  std::vector<Text> TestLines() {
+  DataFileSection TestSection() {
     std::vector<Text> lines;
     long long count = 0;
     for (const XmlRecord& test : log_.tests) {
@@ -290,14 +301,13 @@ class SectionBuilder {
                    std::make_move_iterator(record.end()));
       ++count;
     }
-    records_ = count;
-    return lines;
+    return {u'C', count, std::move(lines)};
   }
 
   // "$K": the stage writes each record at the depth line of the record before it, so a record's
   // depth line holds where the next remark starts; a first remark below 0 gets a record without
   // text before it, which writes nothing. Remarks without text are left out.
-  std::pair<std::vector<Text>, long long> RemarkLinesAndCount() {
+  DataFileSection RemarkSection() {
     struct Remark {
       Text top;
       Text bottom;
@@ -315,7 +325,7 @@ class SectionBuilder {
     }
     std::vector<Text> lines;
     long long textLines = 0;
-    if (remarks.empty()) return {lines, 0};
+    if (remarks.empty()) return {u'K', 0, std::move(lines)};
     const Text terminator(1, u'\t');
     if (remarks.front().top != u"0.00") {
       lines.insert(lines.end(), {remarks.front().top, Text(), terminator});
@@ -327,7 +337,7 @@ class SectionBuilder {
       textLines += static_cast<long long>(remarks[i].lines.size());
       lines.push_back(terminator);
     }
-    return {lines, textLines};
+    return {u'K', textLines, std::move(lines)};
   }
 
   // "month/day" as far as the date knows it ("3/" for a month alone); empty for no date or a
@@ -376,7 +386,7 @@ class SectionBuilder {
   }
 
   // "$W": "level,month/day" per measured level; a level not measured or no water left out.
-  std::vector<Text> WaterLines() {
+  DataFileSection WaterSection() {
     std::vector<Text> lines;
     for (const XmlRecord& water : log_.waters) {
       const FoundField level = Field(water, &RecordNames::waterLevel);
@@ -388,8 +398,8 @@ class SectionBuilder {
         lines.push_back(*written + u"," + (date.empty() ? Text(u"\"\"") : date));
       });
     }
-    records_ = static_cast<long long>(lines.size());
-    return lines;
+    const auto count = static_cast<long long>(lines.size());
+    return {u'W', count, std::move(lines)};
   }
 
   void Note(Text message, ProblemTopic topic) {
@@ -400,7 +410,6 @@ class SectionBuilder {
   const HeaderMap& map_;
   const Text& file_;
   const std::array<DtdVersion, 4> versions_;  // the names tried, the declared version's first
-  long long records_ = 0;
   ImportedSections result_;
 };
 
