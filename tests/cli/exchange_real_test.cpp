@@ -53,7 +53,9 @@ class RealExchangeFiles : public testing::Test {
   Converted Convert(const std::string& name) const {
     const fs::path xml = kReal / (name + ".xml");
     Converted converted;
-    converted.folder = scratch_ / ("OUT/" + name);
+    // The run makes the last folder of its destination only.
+    fs::create_directories(scratch_ / "OUT");
+    converted.folder = scratch_ / "OUT" / name;
     converted.run = scratch_.Run({"--yes", xml.string(), converted.folder.string()});
     const fs::path jdf = scratch_ / (name + ".jdf");
     const CliResult toJdf = scratch_.Run({"--to-jdf", xml.string(), jdf.string()});
