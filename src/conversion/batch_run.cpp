@@ -129,7 +129,8 @@ std::vector<BatchRow> RunBatch(Session& session, const std::vector<BatchItem>& i
       ItemHost itemHost(host, item, folderAnswer);
       report = ConversionRun(session, itemHost);
     }
-    rows.push_back({item.source, item.destination, report.outcome, report.registered.size()});
+    rows.push_back({item.source, item.destination, report.outcome, report.registered.size(),
+                    CountProblems(report.problems)});
     if (progress.finished) progress.finished(item, report);
   }
   session.keepBetweenRuns = false;

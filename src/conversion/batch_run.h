@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "conversion/problem_counts.h"
 #include "run/run_host.h"
 #include "run/run_report.h"
 #include "run/session.h"
@@ -35,6 +36,7 @@ struct BatchRow {
   Text destination;
   RunOutcome outcome = RunOutcome::EndedEarly;
   std::size_t registered = 0;
+  ProblemCounts problems;
 };
 
 // How many rows of a batch completed without problems.

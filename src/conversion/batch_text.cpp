@@ -31,6 +31,9 @@ std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned
                     Text(messages::OutcomeText(row.outcome)) + u" | " +
                     Number(static_cast<long long>(row.registered)));
   }
+  ProblemCounts problems;
+  for (const BatchRow& row : rows) AddProblemCounts(problems, row.problems);
+  for (Text& line : ProblemCountLines(problems)) lines.push_back(std::move(line));
   lines.push_back(CompletedLine(rows));
   if (rows.size() < planned) {
     lines.push_back(u"中止しました。残りの " +

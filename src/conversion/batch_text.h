@@ -14,7 +14,8 @@ Text Progress(std::size_t index, std::size_t total, TextView source);
 // "2 / 3 件が正常に終了しました。": how many of the files run completed.
 Text CompletedLine(const std::vector<BatchRow>& rows);
 // The table at the end: a line per file with its folder, its result and the names it registered,
-// then how many of them completed; a stopped batch says how many it left unconverted.
+// the problems of all of them by kind, then how many of them completed; a stopped batch says how
+// many it left unconverted.
 std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned);
 
 }  // namespace koris::batch_text

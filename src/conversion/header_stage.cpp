@@ -29,9 +29,10 @@ bool ContainsText(TextView haystack, TextView needle) {
   return haystack.find(needle) != TextView::npos;
 }
 
-// Header line n (from 1); a line the header does not announce is empty.
-Text HeaderLine(const std::vector<Text>& headerLines, std::size_t n) {
-  return n < headerLines.size() ? headerLines[n] : Text();
+// A line the header does not announce is empty.
+Text LineOf(const std::vector<Text>& headerLines, HeaderLine line) {
+  const std::size_t index = IndexOf(line);
+  return index < headerLines.size() ? headerLines[index] : Text();
 }
 
 }  // namespace
@@ -59,39 +60,59 @@ Text LookupL2Code(FileSystem& files, TextView dataFolder, TextView line) {
 }
 
 TitleValues FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx) {
-  const auto line = [&headerLines](std::size_t n) { return HeaderLine(headerLines, n); };
+  const auto line = [&headerLines](HeaderLine n) { return LineOf(headerLines, n); };
+  using L = HeaderLine;
+  using T1 = Titl01Slot;
+  using T2 = Titl02Slot;
   TitleValues titles;
-  std::vector<Text>& t1 = titles.titl01;
-  t1[1] = line(1);
-  t1[4] = EraYear(line(6));
-  t1[5] = line(7);
-  t1[6] = line(8);
-  t1[7] = EraYear(line(9));
-  t1[8] = line(10);
-  t1[9] = line(11);
-  t1[10] = line(3);
-  t1[17] = line(4);
-  t1[18] = line(31);
-  t1[19] = line(32);
-  t1[21] = line(16);
-  t1[22] = line(17);
+  titles[T1::SurveyName] = line(L::SurveyName);
+  titles[T1::SurveyStartYear] = EraYear(line(L::SurveyStartYear));
+  titles[T1::SurveyStartMonth] = line(L::SurveyStartMonth);
+  titles[T1::SurveyStartDay] = line(L::SurveyStartDay);
+  titles[T1::SurveyEndYear] = EraYear(line(L::SurveyEndYear));
+  titles[T1::SurveyEndMonth] = line(L::SurveyEndMonth);
+  titles[T1::SurveyEndDay] = line(L::SurveyEndDay);
+  titles[T1::BoringName] = line(L::BoringName);
+  titles[T1::Client] = line(L::Client);
+  titles[T1::SiteAgent] = line(L::SiteAgent);
+  titles[T1::CoreExaminer] = line(L::CoreExaminer);
+  titles[T1::TotalLength] = line(L::TotalLength);
+  titles[T1::Line17] = line(L::Line17);
 
-  std::vector<Text>& t2 = titles.titl02;
-  t2[1] = line(5);
-  t2[15] = line(19);
-  t2[16] = line(18);
-  t2[17] = LookupL1Code(ctx.Files(), ctx.DataFolder(), line(12));
-  t2[18] = line(12);
-  const Text elevation = line(13);
-  t2[19] = elevation.starts_with(u'+') ? elevation.substr(1) : elevation;
-  t2[20] = line(33);
-  t2[28] = line(20);
-  t2[29] = line(22);
-  t2[30] = line(23);
-  t2[31] = LookupL2Code(ctx.Files(), ctx.DataFolder(), line(21));
-  t2[32] = line(21);
-  ctx.surveyYear = t1[4];
+  titles[T2::SiteAddress] = line(L::SiteAddress);
+  titles[T2::Direction] = line(L::Direction);
+  titles[T2::Angle] = line(L::Angle);
+  titles[T2::ElevationDatumCode] =
+      LookupL1Code(ctx.Files(), ctx.DataFolder(), line(L::ElevationDatum));
+  titles[T2::ElevationDatum] = line(L::ElevationDatum);
+  const Text elevation = line(L::GroundElevation);
+  titles[T2::GroundElevation] = elevation.starts_with(u'+') ? elevation.substr(1) : elevation;
+  titles[T2::BoringChief] = line(L::BoringChief);
+  titles[T2::GroundSlope] = line(L::GroundSlope);
+  titles[T2::HammerDrop] = line(L::HammerDrop);
+  titles[T2::Pump] = line(L::Pump);
+  titles[T2::MachineCode] = LookupL2Code(ctx.Files(), ctx.DataFolder(), line(L::Machine));
+  titles[T2::Machine] = line(L::Machine);
+  ctx.surveyYear = titles[T1::SurveyStartYear];
   return titles;
+}
+
+HeaderReading HeaderReadingOf(const TitleValues& titles) {
+  using T1 = Titl01Slot;
+  using T2 = Titl02Slot;
+  return {
+      .surveyName = titles[T1::SurveyName],
+      .boringName = titles[T1::BoringName],
+      .client = titles[T1::Client],
+      .siteAddress = titles[T2::SiteAddress],
+      .elevationDatum = titles[T2::ElevationDatum],
+      .groundElevation = titles[T2::GroundElevation],
+      .totalLength = titles[T1::TotalLength],
+      .surveyStart = {titles[T1::SurveyStartYear], titles[T1::SurveyStartMonth],
+                      titles[T1::SurveyStartDay]},
+      .surveyEnd = {titles[T1::SurveyEndYear], titles[T1::SurveyEndMonth],
+                    titles[T1::SurveyEndDay]},
+  };
 }
 
 std::vector<Text> ControlFileLines(TextView validatedDestination) {
@@ -108,7 +129,7 @@ std::vector<Text> ControlFileLines(TextView validatedDestination) {
 }
 
 bool RunHeaderStage(RunContext& ctx) {
-  std::vector<Text> headerLines(1);
+  std::vector<Text> headerLines;
   {
     DataFile data = ctx.OpenDataFile();
     const SectionCount count = data.FindSection(u'Z');
@@ -118,8 +139,7 @@ bool RunHeaderStage(RunContext& ctx) {
   }
   const TitleValues titles = FillTitleValues(headerLines, ctx);
   if (ctx.reading) {
-    ctx.reading->titl01 = titles.titl01;
-    ctx.reading->titl02 = titles.titl02;
+    ctx.reading->header = HeaderReadingOf(titles);
   }
   if (ctx.Checking()) {
     CheckSoilDictionary(ctx.Files(), ctx.DataFolder());

@@ -11,9 +11,12 @@ Text EraYear(TextView text);
 Text LookupL1Code(FileSystem& files, TextView dataFolder, TextView line);
 Text LookupL2Code(FileSystem& files, TextView dataFolder, TextView line);
 
-// The title tables of the header lines (numbered from 1, index 0 unused); the survey's year goes
-// into ctx for the dated readings.
+// The title tables of the header lines (line 1 first); the survey's year goes into ctx for the
+// dated readings.
 TitleValues FillTitleValues(const std::vector<Text>& headerLines, RunContext& ctx);
+
+// What the drawing shows of the header, from the title tables.
+HeaderReading HeaderReadingOf(const TitleValues& titles);
 
 // The ten lines of CNT.TXT for a validated destination.
 std::vector<Text> ControlFileLines(TextView validatedDestination);

@@ -23,8 +23,8 @@ void WriteTitleFile(RunContext& ctx, const Text& folder, OutputFileId id,
 std::optional<RunProblem> WriteTitleFiles(RunContext& ctx, const TitleValues& titles) {
   try {
     const Text folder = drive_path::AsFolder(ctx.outputPrefix);
-    WriteTitleFile(ctx, folder, OutputFileId::Titl01, titles.titl01, 23);
-    WriteTitleFile(ctx, folder, OutputFileId::Titl02, titles.titl02, 41);
+    WriteTitleFile(ctx, folder, OutputFileId::Titl01, titles.titl01, kTitl01Slots);
+    WriteTitleFile(ctx, folder, OutputFileId::Titl02, titles.titl02, kTitl02Slots);
   } catch (const FileError& error) {
     return FileProblem(error);
   }

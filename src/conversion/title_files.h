@@ -3,13 +3,20 @@
 #include <optional>
 #include <vector>
 
+#include "run/header_slots.h"
 #include "run/run_context.h"
 
 namespace koris {
 
+// Each slot's text at its number, place 0 unused.
 struct TitleValues {
-  std::vector<Text> titl01 = std::vector<Text>(24);  // slots 1..23
-  std::vector<Text> titl02 = std::vector<Text>(42);  // slots 1..41
+  std::vector<Text> titl01 = std::vector<Text>(kTitl01Slots + 1);
+  std::vector<Text> titl02 = std::vector<Text>(kTitl02Slots + 1);
+
+  Text& operator[](Titl01Slot slot) { return titl01[IndexOf(slot)]; }
+  Text& operator[](Titl02Slot slot) { return titl02[IndexOf(slot)]; }
+  const Text& operator[](Titl01Slot slot) const { return titl01[IndexOf(slot)]; }
+  const Text& operator[](Titl02Slot slot) const { return titl02[IndexOf(slot)]; }
 };
 
 // Into the run's output folder ("\" added when its prefix lacks one). Guards its own work: a

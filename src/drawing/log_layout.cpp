@@ -56,10 +56,6 @@ std::optional<double> DrawnDepth(TextView text) {
   return depth;
 }
 
-Text SlotText(const std::vector<Text>& slots, std::size_t slot) {
-  return slot < slots.size() ? TrimSpaces(slots[slot]) : Text();
-}
-
 Text JoinedItems(const std::vector<Text>& items) {
   Text line;
   for (const Text& item : items) {
@@ -75,8 +71,9 @@ Text Labelled(TextView label, const Text& value, TextView unit = {}) {
   return Text(label) + u" " + value + Text(unit);
 }
 
-Text DateOf(const Text& year, const Text& month, const Text& day) {
-  return texts::Date(year, month, day);
+// The parts as the files carry them, padded to their widths.
+Text DateOf(const DateParts& date) {
+  return texts::Date(TrimSpaces(date.year), TrimSpaces(date.month), TrimSpaces(date.day));
 }
 
 struct DrawnLayer {
@@ -176,25 +173,27 @@ class Layout {
   }
 
   double TitleBlock(double y) {
-    const std::vector<Text>& t1 = reading_.titl01;
-    const std::vector<Text>& t2 = reading_.titl02;
-    const Text title = SlotText(t1, 1);
+    const HeaderReading& header = reading_.header;
+    const Text title = TrimSpaces(header.surveyName);
     if (!title.empty()) {
       Write(kMargin, y + 18, title, 18, TextAnchor::Start, kBlack, true);
       y += 28;
     }
+    const Text datum = TrimSpaces(header.elevationDatum);
     const Text elevation =
-        SlotText(t2, 18) + (SlotText(t2, 18).empty() ? u"" : u" ") + SlotText(t2, 19);
+        datum + (datum.empty() ? u"" : u" ") + TrimSpaces(header.groundElevation);
     std::vector<Text> lines = {
-        JoinedItems({Labelled(texts::kBoringName, SlotText(t1, 10)),
+        JoinedItems({Labelled(texts::kBoringName, TrimSpaces(header.boringName)),
                      Labelled(texts::kElevation, elevation, elevation.empty() ? u"" : u" m"),
-                     Labelled(texts::kTotalLength, SlotText(t1, 21), u" m")}),
-        JoinedItems({SlotText(t1, 17), SlotText(t2, 1)})};
-    if (!SlotText(t1, 5).empty() || !SlotText(t1, 6).empty()) {
-      Text period = DateOf(SlotText(t1, 4), SlotText(t1, 5), SlotText(t1, 6));
-      if (!SlotText(t1, 8).empty() || !SlotText(t1, 9).empty()) {
-        period += u"\uFF5E" + DateOf(SlotText(t1, 7), SlotText(t1, 8), SlotText(t1, 9));
-      }
+                     Labelled(texts::kTotalLength, TrimSpaces(header.totalLength), u" m")}),
+        JoinedItems({TrimSpaces(header.client), TrimSpaces(header.siteAddress)})};
+    // A period shows when its month or day is known; the year alone is the era rule's guess.
+    const auto known = [](const DateParts& date) {
+      return !TrimSpaces(date.month).empty() || !TrimSpaces(date.day).empty();
+    };
+    if (known(header.surveyStart)) {
+      Text period = DateOf(header.surveyStart);
+      if (known(header.surveyEnd)) period += u"\uFF5E" + DateOf(header.surveyEnd);
       lines.push_back(Labelled(texts::kPeriod, period));
     }
     for (const Text& line : lines) {
@@ -358,10 +357,7 @@ class Layout {
       const double label = std::max(y, free + 11);
       free = label + 15;
       Write(kWaterLeft + 32, label - 2, TrimSpaces(water.depth) + u" m", 11);
-      Write(kWaterLeft + 32, label + 11,
-            DateOf(TrimSpaces(water.date.year), TrimSpaces(water.date.month),
-                   TrimSpaces(water.date.day)),
-            10, TextAnchor::Start, kGrey);
+      Write(kWaterLeft + 32, label + 11, DateOf(water.date), 10, TextAnchor::Start, kGrey);
     }
   }
 

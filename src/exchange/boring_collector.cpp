@@ -1,5 +1,7 @@
 #include "exchange/boring_collector.h"
 
+#include <algorithm>
+
 #include "exchange/import_messages.h"
 #include "exchange/text_forms.h"
 #include "platform/codec.h"
@@ -28,6 +30,11 @@ TextView XmlRecord::Field(TextView name) const {
   return {};
 }
 
+bool XmlRecord::Holds(TextView name) const {
+  return std::any_of(fields.begin(), fields.end(),
+                     [&](const auto& field) { return field.first == name; });
+}
+
 TextView BoringLog::Header(TextView path) const {
   const auto found = header.find(Text(path));
   return found == header.end() ? TextView() : TextView(found->second);
@@ -46,22 +53,35 @@ void BoringCollector::StartRoot(TextView name, const std::vector<XmlAttribute>& 
   const auto version = VersionNamed(versionText);
   if (!version) throw RunFault(import_messages::UnknownVersion(file_, versionText), file_);
   log_.version = *version;
-  const HeaderPaths& own = HeaderPathsOf(*version);
-  for (const TextView path : {own.startDate, own.endDate, own.start[0], own.start[1], own.start[2],
-                              own.end[0], own.end[1], own.end[2], own.elevation}) {
-    if (!path.empty()) wanted_.insert(Text(path));
+  for (const DtdVersion tried : VersionsTriedFor(*version)) {
+    const HeaderPaths& own = HeaderPathsOf(tried);
+    for (const TextView path : {own.startDate, own.endDate, own.start[0], own.start[1],
+                                own.start[2], own.end[0], own.end[1], own.end[2], own.elevation}) {
+      if (!path.empty()) wanted_.insert(Text(path));
+    }
   }
   rooted_ = true;
 }
 
 std::vector<XmlRecord>* BoringCollector::RecordsNamed(TextView name) {
-  const RecordNames& names = RecordNamesOf(log_.version);
-  if (name == names.layer) return &log_.layers;
-  if (name == names.colour) return &log_.colours;
-  if (name == names.remark) return &log_.remarks;
-  if (name == names.test) return &log_.tests;
-  if (name == names.water) return &log_.waters;
+  for (const DtdVersion version : VersionsTriedFor(log_.version)) {
+    const RecordNames& names = RecordNamesOf(version);
+    if (name == names.layer) return &log_.layers;
+    if (name == names.colour) return &log_.colours;
+    if (name == names.remark) return &log_.remarks;
+    if (name == names.test) return &log_.tests;
+    if (name == names.water) return &log_.waters;
+  }
   return nullptr;
+}
+
+// A record without any text is a form's placeholder, no record at all.
+void BoringCollector::EndRecord() {
+  const auto& fields = records_->back().fields;
+  const bool placeholder = std::all_of(fields.begin(), fields.end(),
+                                       [](const auto& field) { return field.second.empty(); });
+  if (placeholder) records_->pop_back();
+  records_ = nullptr;
 }
 
 void BoringCollector::StartElement(TextView name, const std::vector<XmlAttribute>& attributes) {
@@ -77,7 +97,8 @@ void BoringCollector::StartElement(TextView name, const std::vector<XmlAttribute
     records_ = RecordsNamed(name);
     if (records_) {
       if (records_->size() >= kMaxRecords) throw RunFault(import_messages::TooLarge(file_), file_);
-      records_->emplace_back();
+      const auto position = positions_.try_emplace(Text(name), 0).first;
+      records_->push_back({Text(name), ++position->second, {}});
     }
   }
   const bool field = records_ && open_.size() == kFieldDepth;
@@ -104,7 +125,7 @@ void BoringCollector::EndElement(TextView name) {
       log_.header.emplace(path_, std::move(text));
     }
   }
-  if (open_.size() == kRecordDepth) records_ = nullptr;
+  if (open_.size() == kRecordDepth && records_) EndRecord();
   capturing_ = false;
   captured_.clear();
   open_.pop_back();
@@ -127,7 +148,9 @@ void BoringCollector::NoteCharactersWithoutForm(TextView element, TextView text)
     if (character[0] < 0x80 || EncodeCp932(character) != "\xFC\xFC") continue;
     const Text key = Text(element) + u'\n' + Text(character);
     if (!noted_.insert(key).second) continue;
-    problems_.push_back({import_messages::NoCp932Form(file_, element, character), file_, 0, 0});
+    problems_.push_back({.message = import_messages::NoCp932Form(file_, element, character),
+                         .file = file_,
+                         .topic = ProblemTopic::NoCp932Form});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Gathers a BoringLog from the parser's elements as they come, holding no more than it keeps.
+#include <map>
 #include <set>
 
 #include "exchange/boring_log.h"
@@ -26,6 +27,7 @@ class BoringCollector : public XmlHandler {
  private:
   void StartRoot(TextView name, const std::vector<XmlAttribute>& attributes);
   std::vector<XmlRecord>* RecordsNamed(TextView name);
+  void EndRecord();
   void Keep(TextView element, Text& text);
   void NoteCharactersWithoutForm(TextView element, TextView text);
 
@@ -36,10 +38,11 @@ class BoringCollector : public XmlHandler {
   std::set<Text> noted_;  // element and character already reported
 
   bool rooted_ = false;
-  std::vector<Text> open_;                     // names of the open elements below the root
-  Text path_;                                  // the same joined by "/"
-  std::vector<XmlRecord>* records_ = nullptr;  // the kind of the record open now
-  bool capturing_ = false;                     // the element open now is a field or a header path
+  std::vector<Text> open_;                            // names of the open elements below the root
+  Text path_;                                         // the same joined by "/"
+  std::vector<XmlRecord>* records_ = nullptr;         // the kind of the record open now
+  std::map<Text, long long, std::less<>> positions_;  // records seen so far by element name
+  bool capturing_ = false;  // the element open now is a field or a header path
   Text captured_;
   std::size_t kept_ = 0;  // characters kept so far
 };

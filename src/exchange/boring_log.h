@@ -12,11 +12,15 @@ namespace koris {
 
 // One record: its fields' texts by element name, in document order.
 struct XmlRecord {
+  Text element;            // the record's own element name
+  long long position = 0;  // its place among the elements of that name, from 1
   std::vector<std::pair<Text, Text>> fields;
   // The first field of that name; empty when the record has none.
   TextView Field(TextView name) const;
+  bool Holds(TextView name) const;
 };
 
+// Records whose every field is empty (a form's placeholder) are not kept.
 struct BoringLog {
   DtdVersion version = DtdVersion::V400;
   std::unordered_map<Text, Text> header;  // the first text of each path asked for

@@ -21,8 +21,8 @@ struct ImportedSections {
   std::vector<RunProblem> problems;       // what the run goes on with
 };
 
-// Throws RunFault naming file for a depth, count or level that is no number, and for a section
-// whose count does not fit 16 bits.
+// A record that cannot be read is left out and becomes a problem. Throws RunFault naming file for
+// a section whose count does not fit 16 bits.
 ImportedSections SectionsOf(const BoringLog& log, const HeaderMap& map, const Text& file);
 
 }  // namespace koris

@@ -15,8 +15,9 @@ bool IsExchangeFile(TextView path);
 
 struct ImportedDataFile {
   std::string bytes;                 // code page 932, lines ended by CR LF
-  std::vector<RunProblem> problems;  // what does not stop a run: a character without a code
-                                     // page 932 form, a date the header cannot carry
+  std::vector<RunProblem> problems;  // what does not stop a run: a record left out, a date
+                                     // that cannot be read, a character without a code page
+                                     // 932 form, ...
 };
 
 // The exchange file's bytes in pieces, as they are read.
@@ -29,8 +30,8 @@ class ExchangeImport {
   ExchangeImport& operator=(const ExchangeImport&) = delete;
 
   // Each throws RunFault naming the file for input that is no boring exchange file a data file
-  // can be made of: no XML, another root, an unknown version, cut off, a depth that is no number,
-  // declarations of entities, more than a data file holds.
+  // can be made of: no XML, another root, an unknown version, cut off, declarations of entities,
+  // more than a data file holds.
   void Feed(std::string_view piece);
   ImportedDataFile Finish();
 

@@ -30,6 +30,7 @@ constexpr RecordNames kV2{
     .waterDate = u"孔内水位_測定年月日",
     .waterMonth = u"",
     .waterDay = u"",
+    .waterKindRemark = u"孔内水位_水位種別備考",
 };
 
 constexpr RecordNames V110() {
@@ -42,6 +43,7 @@ constexpr RecordNames V110() {
   names.waterDate = u"";
   names.waterMonth = u"孔内水位_測定月";
   names.waterDay = u"孔内水位_測定日";
+  names.waterKindRemark = u"";
   return names;
 }
 
@@ -117,6 +119,16 @@ const RecordNames& RecordNamesOf(DtdVersion version) {
 
 const HeaderPaths& HeaderPathsOf(DtdVersion version) {
   return version == DtdVersion::V110 ? kV110Header : kDatedHeader;
+}
+
+std::array<DtdVersion, 4> VersionsTriedFor(DtdVersion declared) {
+  std::array<DtdVersion, 4> order{declared};
+  std::size_t next = 1;
+  for (const DtdVersion other :
+       {DtdVersion::V400, DtdVersion::V300, DtdVersion::V2, DtdVersion::V110}) {
+    if (other != declared) order[next++] = other;
+  }
+  return order;
 }
 
 }  // namespace koris

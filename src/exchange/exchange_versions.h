@@ -39,6 +39,7 @@ struct RecordNames {
   TextView waterDate;   // one date "YYYY-MM-DD", or empty where the version splits it:
   TextView waterMonth;  // month and day of their own (1.10)
   TextView waterDay;
+  TextView waterKindRemark;  // what kind of level it is, in words ("水位無し"); empty before 2.x
 };
 
 // Where the survey's period and the elevation of the hole's mouth stand, from the root.
@@ -56,5 +57,10 @@ inline constexpr char16_t kCoreElement[] = u"コア情報";
 
 const RecordNames& RecordNamesOf(DtdVersion version);
 const HeaderPaths& HeaderPathsOf(DtdVersion version);
+
+// Every version, the declared one first: published files name records and fields under another
+// version's names than they declare, so each is looked for under every known name, the declared
+// version's tried first.
+std::array<DtdVersion, 4> VersionsTriedFor(DtdVersion declared);
 
 }  // namespace koris

@@ -9,7 +9,12 @@
 namespace koris {
 namespace {
 
-bool IsImportsOwn(int line) { return (line >= 6 && line <= 11) || line == 13; }
+// The survey's dates and the elevation.
+bool IsImportsOwn(int line) {
+  return (line >= static_cast<int>(HeaderLine::SurveyStartYear) &&
+          line <= static_cast<int>(HeaderLine::SurveyEndDay)) ||
+         line == static_cast<int>(HeaderLine::GroundElevation);
+}
 
 std::optional<int> LineNumberOf(TextView text) {
   if (text.empty() || text.size() > 2) return std::nullopt;

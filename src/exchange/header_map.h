@@ -7,10 +7,9 @@
 
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "run/header_slots.h"
 
 namespace koris {
-
-inline constexpr int kHeaderLines = 33;
 
 struct HeaderMap {
   // For each header line (index 0 is line 1), the paths of elements from the root, as

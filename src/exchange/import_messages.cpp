@@ -12,6 +12,11 @@ Text InFile(Text message, TextView file) { return message + u"\n" + Text(file); 
 // "交換用データの要素「E」の" followed by what of it.
 Text OfElement(TextView element) { return u"交換用データの要素" + Quoted(element) + u"の"; }
 
+// "交換用データの 3 番目の要素「E」": one record among those of its name.
+Text Record(TextView record, long long position) {
+  return u"交換用データの " + messages::Number(position) + u" 番目の要素" + Quoted(record);
+}
+
 }  // namespace
 
 Text NotXml(TextView file, long long line) {
@@ -36,10 +41,6 @@ Text UnknownVersion(TextView file, TextView version) {
   return InFile(u"ボーリング交換用データの DTD_version" + Quoted(version) +
                     u"には対応していません（1.10、2.00、2.01、2.10、3.00、4.00 に対応）。",
                 file);
-}
-
-Text NotANumber(TextView file, TextView element, TextView text) {
-  return InFile(OfElement(element) + u"値" + Quoted(text) + u"は数値ではありません。", file);
 }
 
 Text TooLarge(TextView file) {
@@ -71,6 +72,28 @@ Text BadDate(TextView file, TextView element, TextView text) {
   return InFile(
       OfElement(element) + u"値" + Quoted(text) + u"は日付として読めません。日付は空にします。",
       file);
+}
+
+Text RecordLeftOut(TextView file, TextView record, long long position, TextView field,
+                   TextView text) {
+  const Text why = text.empty() ? Quoted(field) + u"が空の"
+                                : Quoted(field) + u"の値" + Quoted(text) + u"が数値ではない";
+  return InFile(Record(record, position) + u"は、" + why + u"ため書きません。", file);
+}
+
+Text LayerWithoutName(TextView file, TextView record, long long position, TextView depth,
+                      const std::vector<TextView>& lookedFor) {
+  Text names;
+  for (const TextView name : lookedFor) names += Quoted(name);
+  return InFile(Record(record, position) + u"（下端深度 " + Text(depth) +
+                    u"）には土質名の要素がありません（" + names + u"を探しました）。",
+                file);
+}
+
+Text HeaderNotANumber(TextView file, TextView element, TextView text) {
+  return InFile(OfElement(element) + u"値" + Quoted(text) +
+                    u"は数値ではありません。見出しのその行は空にします。",
+                file);
 }
 
 }  // namespace koris::import_messages

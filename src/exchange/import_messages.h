@@ -1,5 +1,7 @@
 #pragma once
 // Every text the import of an exchange file shows, each ending with the file it names.
+#include <vector>
+
 #include "platform/text.h"
 
 namespace koris::import_messages {
@@ -14,8 +16,6 @@ Text EntityRefused(TextView file, long long line);
 Text NotBoringFile(TextView file, TextView root);
 // A DTD_version the import has no names for.
 Text UnknownVersion(TextView file, TextView version);
-// A depth, count or level that is no number.
-Text NotANumber(TextView file, TextView element, TextView text);
 // More text or more records than a data file holds.
 Text TooLarge(TextView file);
 // A line of the header map that names no header line or is not "LINE=PATH".
@@ -28,5 +28,14 @@ Text NoCp932Form(TextView file, TextView element, TextView character);
 Text YearOutOfRange(TextView file, TextView element, int year);
 // A date that is no "YYYY-MM-DD": written as no date.
 Text BadDate(TextView file, TextView element, TextView text);
+// A record with a field that cannot be read (a depth, count or level that is no number, or no
+// depth at all): left out. The record by its element and its place among those of that name.
+Text RecordLeftOut(TextView file, TextView record, long long position, TextView field,
+                   TextView text);
+// A layer with a depth and no name under any of the elements looked for.
+Text LayerWithoutName(TextView file, TextView record, long long position, TextView depth,
+                      const std::vector<TextView>& lookedFor);
+// A header value that is no number: its line stays empty.
+Text HeaderNotANumber(TextView file, TextView element, TextView text);
 
 }  // namespace koris::import_messages

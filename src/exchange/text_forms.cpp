@@ -111,6 +111,14 @@ std::optional<Text> DepthText(TextView text) {
          fraction;
 }
 
+std::optional<Text> LevelText(TextView text) {
+  const auto decimal = DecimalOf(text);
+  if (!decimal) return std::nullopt;
+  const std::size_t sign = text[0] == u'+' || text[0] == u'-' ? 1 : 0;
+  const Text whole = decimal->whole.empty() ? Text() : WithoutLeadingZeros(decimal->whole);
+  return Text(text.substr(0, sign)) + whole + Text(text.substr(sign + decimal->whole.size()));
+}
+
 std::optional<Text> WholeNumber(TextView text, bool inTenths) {
   const auto decimal = DecimalOf(text);
   if (!decimal || decimal->negative) return std::nullopt;
@@ -127,12 +135,10 @@ std::optional<Text> WholeNumber(TextView text, bool inTenths) {
 }
 
 std::optional<int> DatePart(TextView text, int max) {
-  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), IsDigit)) {
-    return std::nullopt;
-  }
+  if (text.size() > 4 || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
   int value = 0;
   for (const char16_t c : text) value = value * 10 + (c - u'0');
-  if (value < 1 || value > max) return std::nullopt;
+  if (value > max) return std::nullopt;
   return value;
 }
 
@@ -140,10 +146,13 @@ std::optional<Date> DateOf(TextView text) {
   const std::size_t first = text.find_first_of(u"-/");
   if (first == TextView::npos) return std::nullopt;
   const std::size_t second = text.find(text[first], first + 1);
-  if (second == TextView::npos) return std::nullopt;
-  const auto year = DatePart(text.substr(0, first), 9999);
-  const auto month = DatePart(text.substr(first + 1, second - first - 1), 12);
-  const auto day = DatePart(text.substr(second + 1), 31);
+  const TextView yearText = text.substr(0, first);
+  const TextView monthText = text.substr(first + 1, second - std::min(second, first + 1));
+  const TextView dayText = second == TextView::npos ? TextView(u"0") : text.substr(second + 1);
+  if (yearText.empty() || monthText.empty() || dayText.empty()) return std::nullopt;
+  const auto year = DatePart(yearText, 9999);
+  const auto month = DatePart(monthText, 12);
+  const auto day = DatePart(dayText, 31);
   if (!year || !month || !day) return std::nullopt;
   return Date{*year, *month, *day};
 }

@@ -28,20 +28,29 @@ bool IsNumber(TextView text);
 // 12 -> 12.00, +1.5 -> 1.50. Nothing when the text is no number.
 std::optional<Text> DepthText(TextView text);
 
+// A level as written, without the leading zeros of its whole part: 000.80 -> 0.80, 3.4 -> 3.4.
+// Nothing when the text is no number.
+std::optional<Text> LevelText(TextView text);
+
 // A count rounded half up to a whole number without zero padding: 07 -> 7. With inTenths, the
 // text counts millimetres and the result centimetres: 45 -> 5. Nothing for a text that is no
 // number or is negative.
 std::optional<Text> WholeNumber(TextView text, bool inTenths = false);
 
+// A date as far as it is known: a part of 0 is unknown.
 struct Date {
   int year = 0;
   int month = 0;
   int day = 0;
+  bool Known() const { return year != 0 || month != 0 || day != 0; }
 };
 
-// "YYYY-MM-DD" or "YYYY/MM/DD", the parts of one or more digits; nothing otherwise.
+// "YYYY-MM-DD", "YYYY/MM/DD" or "YYYY-MM", the parts of one to four digits; a part of zeros is
+// unknown ("0000-00-00" is no date, "2000-01-00" a year and a month). Nothing for any other text
+// or a month above 12 or a day above 31.
 std::optional<Date> DateOf(TextView text);
-// A month or day of one or more digits, between 1 and max.
+// A year, month or day of its own: one to four digits up to max, 0 (unknown) for zeros or no
+// text; nothing otherwise.
 std::optional<int> DatePart(TextView text, int max);
 
 // The two-digit era year the header's year line holds, written so that the data file's rule

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <xmllite.h>
 
+#include <algorithm>
 #include <deque>
 #include <new>
 
@@ -26,6 +27,9 @@ CreateXmlReaderFn CreateReaderFunction() {
 
 // The pieces fed, read by the parser as its stream once the last has come: XmlLite as Wine has it
 // loses its place when a stream answers E_PENDING, so the document is parsed whole at its end.
+// Wine's parser also garbles the UTF-8 character its reading of a chunk cuts in two, and more
+// after it, so each chunk it reads ends with a one-byte character where the chunk holds one,
+// else at least on a character's end.
 class PieceStream : public ISequentialStream {
  public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
@@ -42,13 +46,10 @@ class PieceStream : public ISequentialStream {
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
   HRESULT STDMETHODCALLTYPE Read(void* into, ULONG wanted, ULONG* read) override {
-    ULONG given = 0;
-    auto* bytes = static_cast<char*>(into);
-    while (given < wanted && !bytes_.empty()) {
-      bytes[given++] = bytes_.front();
-      bytes_.pop_front();
-    }
-    if (read) *read = given;
+    const std::size_t given = ChunkEnd(std::min<std::size_t>(wanted, bytes_.size()));
+    std::copy_n(bytes_.begin(), given, static_cast<char*>(into));
+    bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(given));
+    if (read) *read = static_cast<ULONG>(given);
     return given > 0 ? S_OK : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
@@ -56,6 +57,23 @@ class PieceStream : public ISequentialStream {
   void Add(std::string_view piece) { bytes_.insert(bytes_.end(), piece.begin(), piece.end()); }
 
  private:
+  static bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+  static bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+  }
+
+  // How many of the first most bytes a chunk takes: all at the end of the document, else up to
+  // its last one-byte character, else up to the last character's end.
+  std::size_t ChunkEnd(std::size_t most) const {
+    if (most == bytes_.size()) return most;
+    for (std::size_t end = most; end > 0; --end) {
+      if (IsAscii(bytes_[end - 1])) return end;
+    }
+    std::size_t end = most;
+    while (end > 0 && IsContinuation(bytes_[end])) --end;
+    return end > 0 ? end : most;
+  }
+
   std::deque<char> bytes_;
 };
 

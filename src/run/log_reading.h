@@ -35,10 +35,21 @@ struct WaterLevelReading {
   DateParts date;  // as N9.TXT carries it
 };
 
+// The header as the title files carry it, untrimmed as the header stage fills them.
+struct HeaderReading {
+  Text surveyName;
+  Text boringName;
+  Text client;
+  Text siteAddress;
+  Text elevationDatum;
+  Text groundElevation;  // without a "+"
+  Text totalLength;
+  DateParts surveyStart;
+  DateParts surveyEnd;
+};
+
 struct LogReading {
-  // The title files' slots (index 0 unused), untrimmed as the header stage fills them.
-  std::vector<Text> titl01;
-  std::vector<Text> titl02;
+  HeaderReading header;
   std::vector<LayerReading> layers;            // the named "$A" records, in order
   std::vector<RangeReading> ranges;            // X3.TXT's entries
   std::vector<DepthText> nValues;              // "$C": the N value X5.TXT carries at its depth

@@ -43,6 +43,17 @@ struct RegisteredName {
 // as information, every other stop as a warning.
 enum class ProblemKind { NoSource, Fault };
 
+// What a problem that lets the run go on is about, so that a batch can count its problems by kind.
+enum class ProblemTopic {
+  Other,
+  RecordLeftOut,     // a record of the exchange file that could not be read, not written
+  UnreadableDate,    // a date written as no date
+  YearOutOfRange,    // a year the era year cannot carry
+  NoCp932Form,       // a character written as the program's stand-in
+  LayerWithoutName,  // a layer whose name is under no known element
+  NotANumber,        // a value of the header that is no number, left empty
+};
+
 // A problem as the run showed it, with what it names: the file, and for a fault in the data file
 // the section and the line.
 struct RunProblem {
@@ -51,6 +62,7 @@ struct RunProblem {
   char16_t section = 0;  // 0 when no section
   long long line = 0;    // 0 when no line
   ProblemKind kind = ProblemKind::Fault;
+  ProblemTopic topic = ProblemTopic::Other;
 };
 
 struct RunReport {

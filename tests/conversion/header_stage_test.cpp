@@ -131,8 +131,8 @@ TEST_F(HeaderStageRunTest, WritesControlAndTitleFilesFromTheHeader) {
 TEST_F(HeaderStageRunTest, PlusRuleTouchesOnlyALeadingPlus) {
   for (const auto& [line, slot] : std::vector<std::pair<Text, Text>>{
            {u"+12.50", u"12.50"}, {u"-3.2", u"-3.2"}, {u" +1", u" +1"}, {u"++1", u"+1"}}) {
-    std::vector<Text> headerLines(34);
-    headerLines[13] = line;
+    std::vector<Text> headerLines(kHeaderLines);
+    headerLines[IndexOf(HeaderLine::GroundElevation)] = line;
     EXPECT_EQ(FillTitleValues(headerLines, ctx_).titl02[19], slot) << Utf8(line);
   }
 }
@@ -141,7 +141,7 @@ TEST_F(HeaderStageRunTest, LinesAHeaderDoesNotAnnounceAreEmpty) {
   Source(u"$Z 5\n" + Header(40, {}));
   ASSERT_TRUE(RunHeaderStage(ctx_));
   EXPECT_EQ(ctx_.surveyYear, u" 1988");  // line 6 is not announced
-  const TitleValues titles = FillTitleValues({u"", u"L1", u"L2", u"L3", u"L4", u"L5"}, ctx_);
+  const TitleValues titles = FillTitleValues({u"L1", u"L2", u"L3", u"L4", u"L5"}, ctx_);
   EXPECT_EQ(titles.titl01[1], u"L1");
   EXPECT_EQ(titles.titl02[1], u"L5");
   EXPECT_EQ(titles.titl02[18], u"");

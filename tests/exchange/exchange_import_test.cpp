@@ -1,5 +1,5 @@
 // One exchange file of each DTD version against the data file it must give, and the inputs an
-// import refuses.
+// import refuses whole (a record that cannot be read costs only itself: exchange_records_test).
 #include "exchange/exchange_import.h"
 
 #include <gtest/gtest.h>
@@ -136,12 +136,6 @@ TEST(ExchangeRefuses, InputThatIsNoBoringExchangeFile) {
       {"unknown version", Boring("5.00", ""), u"DTD_version「5.00」"},
       {"no version", "<ボーリング情報/>", u"DTD_version「」"},
       {"cut off", Boring("3.00", Layer("1.00")).substr(0, 120), u"途中で終わっています"},
-      {"depth no number", Boring("3.00", Layer("1,50")), u"「岩石土区分_下端深度」の値「1,50」"},
-      {"blows no number",
-       Boring("3.00",
-              "<標準貫入試験><標準貫入試験_開始深度>1</標準貫入試験_開始深度>"
-              "<標準貫入試験_合計打撃回数>x</標準貫入試験_合計打撃回数></標準貫入試験>"),
-       u"「標準貫入試験_合計打撃回数」の値「x」"},
       {"entity expansion", laughs, u"実体は読みません"},
       {"external entity", external, u"実体は読みません"},
       {"too long a text",

@@ -51,7 +51,10 @@ TEST(ExchangeImportLimits, MoreRecordsThanASectionHoldsAreRefused) {
   ExchangeImport import(DefaultHeaderMap(), u"BED.XML");
   import.Feed("<ボーリング情報 DTD_version=\"3.00\"><コア情報>");
   try {
-    for (int i = 0; i < 32768; ++i) import.Feed("<岩石土区分/>");
+    // Records with text: a placeholder without any is not kept, so does not count.
+    for (int i = 0; i < 32768; ++i) {
+      import.Feed("<岩石土区分><岩石土区分_下端深度>1</岩石土区分_下端深度></岩石土区分>");
+    }
     import.Feed("</コア情報></ボーリング情報>");
     import.Finish();
     ADD_FAILURE() << "imported";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/scratch.h"
 
 namespace koris {
@@ -17,6 +19,14 @@ TEST(TextForms, Depths) {
   for (const Text text : {u"", u"1,5", u"1.5m", u"１.５", u".", u"1.2.3", u"- 1"}) {
     EXPECT_FALSE(DepthText(text)) << test::Utf8(text);
   }
+}
+
+TEST(TextForms, LevelsLoseOnlyTheLeadingZerosOfTheirWholePart) {
+  const std::pair<Text, Text> cases[] = {
+      {u"000.80", u"0.80"}, {u"3.4", u"3.4"}, {u"-01.5", u"-1.5"}, {u"12", u"12"}, {u".5", u".5"},
+  };
+  for (const auto& [text, level] : cases) EXPECT_EQ(LevelText(text), level) << test::Utf8(text);
+  EXPECT_FALSE(LevelText(u"0-2.30"));
 }
 
 TEST(TextForms, CountsAndCentimetres) {
@@ -38,7 +48,20 @@ TEST(TextForms, DatesAndEraYears) {
   EXPECT_EQ(date->month, 3);
   EXPECT_EQ(date->day, 5);
   EXPECT_TRUE(DateOf(u"2008/3/5"));
-  for (const Text text : {u"2008-13-01", u"2008-03", u"H20.3.5", u"2008-03/05"}) {
+  // What a date knows: a part of zeros, or a day not written, is unknown.
+  const std::pair<Text, std::array<int, 3>> partial[] = {
+      {u"2008-03", {2008, 3, 0}},
+      {u"2000-01-00", {2000, 1, 0}},
+      {u"0000-00-00", {0, 0, 0}},
+      {u"0-0", {0, 0, 0}},
+  };
+  for (const auto& [text, parts] : partial) {
+    const auto read = DateOf(text);
+    ASSERT_TRUE(read) << test::Utf8(text);
+    EXPECT_EQ((std::array<int, 3>{read->year, read->month, read->day}), parts) << test::Utf8(text);
+  }
+  for (const Text text : {u"2008-13-01", u"2000-13-45", u"H20.3.5", u"2008-03/05", u"2008",
+                          u"平成12年", u"2008--01", u"-03-01", u"2008-03-"}) {
     EXPECT_FALSE(DateOf(text)) << test::Utf8(text);
   }
   EXPECT_EQ(EraYearOf(1966), 41);
