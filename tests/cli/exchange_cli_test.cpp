@@ -13,17 +13,10 @@ using test::Has;
 using test::ReadBytes;
 
 const fs::path kExchangeFixtures = fs::path(KORIS_TEST_DIR) / "exchange" / "fixtures";
-const fs::path kTables =
-    fs::path(KORIS_TEST_DIR) / "observations" / "cases" / "every_section" / "data";
 
 class ExchangeRuns : public testing::Test {
  protected:
-  void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(kTables)) {
-      test::WriteBytes(scratch_.Data(entry.path().filename().string()),
-                       test::FixtureCp932(entry.path()));
-    }
-  }
+  void SetUp() override { scratch_.WriteEverySectionTables(); }
 
   // The bytes of every file a run left in a folder, and of the dictionaries, by name.
   std::map<std::string, std::string> Files(const fs::path& folder) const {

@@ -15,8 +15,6 @@ using test::Has;
 using test::ReadBytes;
 
 const fs::path kReal = fs::path(KORIS_TEST_DIR) / "exchange" / "real";
-const fs::path kTables =
-    fs::path(KORIS_TEST_DIR) / "observations" / "cases" / "every_section" / "data";
 
 // The lines of a code page 932 file in UTF-8, without their line ends; none without the file.
 std::vector<std::string> LinesOf(const fs::path& file) {
@@ -35,12 +33,7 @@ std::vector<std::string> LinesOf(const fs::path& file) {
 
 class RealExchangeFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(kTables)) {
-      test::WriteBytes(scratch_.Data(entry.path().filename().string()),
-                       test::FixtureCp932(entry.path()));
-    }
-  }
+  void SetUp() override { scratch_.WriteEverySectionTables(); }
 
   struct Converted {
     CliResult run;

@@ -8,6 +8,7 @@
 
 #include "platform/codec.h"
 #include "run/run_fault.h"
+#include "exchange/exchange_xml.h"
 #include "support/scratch.h"
 
 namespace koris {
@@ -16,19 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(KORIS_TEST_DIR) / "exchange" / "fixtures";
-const Text kFile = u"C:\\LOGS\\BED0001.XML";
-
-ImportedDataFile Import(std::string_view bytes, std::size_t piece = std::string_view::npos,
-                        const HeaderMap& map = DefaultHeaderMap()) {
-  ExchangeImport import(map, kFile);
-  for (std::size_t at = 0; at < bytes.size(); at += piece) import.Feed(bytes.substr(at, piece));
-  return import.Finish();
-}
+using test::Boring;
+using test::kExchangeFile;
+using test::ImportExchange;
 
 // The message of the fault an import ends with; empty when it does not fail.
 Text FaultOf(std::string_view bytes, const HeaderMap& map = DefaultHeaderMap()) {
   try {
-    Import(bytes, std::string_view::npos, map);
+    ImportExchange(bytes, std::string_view::npos, map);
   } catch (const RunFault& fault) {
     return fault.message;
   }
@@ -42,10 +38,10 @@ class VersionTable : public testing::TestWithParam<const char*> {};
 TEST_P(VersionTable, GivesTheDataFileLineForLine) {
   const std::string xml = test::ReadBytes(kFixtures / (std::string(GetParam()) + ".XML"));
   const std::string expected = test::ReadBytes(kFixtures / (std::string(GetParam()) + ".jdf"));
-  EXPECT_EQ(Import(xml).bytes, expected);
+  EXPECT_EQ(ImportExchange(xml).bytes, expected);
   // Pieces cut anywhere, inside a character too, give the same.
-  EXPECT_EQ(Import(xml, 1).bytes, expected);
-  EXPECT_EQ(Import(xml, 7).bytes, expected);
+  EXPECT_EQ(ImportExchange(xml, 1).bytes, expected);
+  EXPECT_EQ(ImportExchange(xml, 7).bytes, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, VersionTable,
@@ -54,27 +50,21 @@ INSTANTIATE_TEST_SUITE_P(Exchange, VersionTable,
 TEST(ExchangeEncoding, IsDecidedByTheBytesNotTheDeclaration) {
   // The same document in UTF-8 bytes, still declaring Shift_JIS, gives the same data file.
   const std::string shiftJis = test::ReadBytes(kFixtures / "BED0300.XML");
-  EXPECT_EQ(Import(EncodeUtf8(DecodeCp932(shiftJis))).bytes, Import(shiftJis).bytes);
+  EXPECT_EQ(ImportExchange(EncodeUtf8(DecodeCp932(shiftJis))).bytes, ImportExchange(shiftJis).bytes);
 }
 
 TEST(ExchangeProblems, NameTheCharacterWithoutCodePage932FormAndItsElement) {
-  const ImportedDataFile imported = Import(test::ReadBytes(kFixtures / "BED0210.XML"));
+  const ImportedDataFile imported = ImportExchange(test::ReadBytes(kFixtures / "BED0210.XML"));
   ASSERT_EQ(imported.problems.size(), 1u);
   EXPECT_NE(imported.problems[0].message.find(u"調査名"), Text::npos);
   EXPECT_NE(imported.problems[0].message.find(u"𠮷"), Text::npos);
-  EXPECT_EQ(imported.problems[0].file, kFile);
+  EXPECT_EQ(imported.problems[0].file, kExchangeFile);
   // Written as the program writes such a character everywhere.
   EXPECT_NE(imported.bytes.find("\xFC\xFC"), std::string::npos);
 }
 
-std::string Boring(const std::string& version, const std::string& core,
-                   const std::string& title = "") {
-  return "<ボーリング情報 DTD_version=\"" + version + "\"><標題情報>" + title +
-         "</標題情報><コア情報>" + core + "</コア情報></ボーリング情報>";
-}
-
 TEST(ExchangeProblems, AYearTheEraYearCannotCarryLeavesItsDateEmpty) {
-  const ImportedDataFile imported = Import(Boring(
+  const ImportedDataFile imported = ImportExchange(Boring(
       "3.00", "", "<調査期間><調査期間_開始年月日>2030-01-02</調査期間_開始年月日></調査期間>"));
   ASSERT_EQ(imported.problems.size(), 1u);
   EXPECT_NE(imported.problems[0].message.find(u"2030"), Text::npos);
@@ -84,7 +74,7 @@ TEST(ExchangeProblems, AYearTheEraYearCannotCarryLeavesItsDateEmpty) {
 TEST(ExchangeHeaderMap, PutsTheFirstPathTheFileHoldsOnItsLine) {
   const HeaderMap map = ParseHeaderMap(
       u"; a user's map\r\n3=標題情報/無い要素|標題情報/調査基本情報/ボーリング名\r\n", u"MAP");
-  const std::string bytes = Import(Boring("3.00", "",
+  const std::string bytes = ImportExchange(Boring("3.00", "",
                                           "<調査基本情報><ボーリング名>B-9</ボーリング名>"
                                           "<調査名>x</調査名></調査基本情報>"),
                                    std::string_view::npos, map)
@@ -147,7 +137,7 @@ TEST(ExchangeRefuses, InputThatIsNoBoringExchangeFile) {
     const Text message = FaultOf(refused.xml);
     EXPECT_NE(message.find(refused.message), Text::npos)
         << refused.name << ": " << test::Utf8(message);
-    EXPECT_TRUE(message.ends_with(u"\n" + kFile)) << refused.name;
+    EXPECT_TRUE(message.ends_with(u"\n" + kExchangeFile)) << refused.name;
   }
 }
 

@@ -5,24 +5,15 @@
 
 #include "exchange/exchange_import.h"
 #include "platform/codec.h"
+#include "exchange/exchange_xml.h"
 #include "support/scratch.h"
 
 namespace koris {
 namespace {
 
-const Text kFile = u"C:\\LOGS\\BED0001.XML";
-
-ImportedDataFile Import(const std::string& xml) {
-  ExchangeImport import(DefaultHeaderMap(), kFile);
-  import.Feed(xml);
-  return import.Finish();
-}
-
-std::string Boring(const std::string& version, const std::string& core,
-                   const std::string& title = "") {
-  return "<ボーリング情報 DTD_version=\"" + version + "\"><標題情報>" + title +
-         "</標題情報><コア情報>" + core + "</コア情報></ボーリング情報>";
-}
+using test::Boring;
+using test::kExchangeFile;
+using test::ImportExchange;
 
 // An element with its children, each "name>text" written as <name>text</name>.
 std::string Element(const std::string& name, const std::vector<std::string>& children) {
@@ -93,10 +84,10 @@ TEST(ExchangePlaceholders, AreNoRecordsAndNoProblem) {
                                      "孔内水位_水位種別コード>", "孔内水位_水位種別備考>"})},
       {"spaces only", Element("標準貫入試験", {"標準貫入試験_開始深度> \n\t "})},
   };
-  const ImportedDataFile expected = Import(Boring("3.00", real));
+  const ImportedDataFile expected = ImportExchange(Boring("3.00", real));
   ASSERT_TRUE(expected.problems.empty());
   for (const auto& c : cases) {
-    const ImportedDataFile imported = Import(Boring("3.00", c.placeholder + real + c.placeholder));
+    const ImportedDataFile imported = ImportExchange(Boring("3.00", c.placeholder + real + c.placeholder));
     EXPECT_EQ(imported.bytes, expected.bytes) << c.kind;
     EXPECT_TRUE(imported.problems.empty()) << c.kind;
   }
@@ -152,14 +143,14 @@ TEST(ExchangeRecordsLeftOut, CostOnlyThemselvesAndAreNamedWithTheirPlace) {
        u"1 番目の要素「孔内水位」は、「孔内水位_孔内水位」の値「0-2.30」が数値ではない"},
   };
   for (const auto& c : cases) {
-    const ImportedDataFile imported = Import(Boring("3.00", c.core));
+    const ImportedDataFile imported = ImportExchange(Boring("3.00", c.core));
     EXPECT_EQ(Lines(Section(imported.bytes, c.marker)), Lines(c.lines)) << c.name;
     ASSERT_EQ(imported.problems.size(), 1u) << c.name;
     const RunProblem& problem = imported.problems[0];
     EXPECT_NE(problem.message.find(c.problem), Text::npos)
         << c.name << ": " << test::Utf8(problem.message);
     EXPECT_EQ(problem.topic, ProblemTopic::RecordLeftOut) << c.name;
-    EXPECT_EQ(problem.file, kFile) << c.name;
+    EXPECT_EQ(problem.file, kExchangeFile) << c.name;
   }
 }
 
@@ -198,7 +189,7 @@ TEST(ExchangeDates, KeepWhatTheyKnow) {
     } else {
       period = Element("調査期間", {"調査期間_開始年月日>" + c.title});
     }
-    const ImportedDataFile imported = Import(Boring(c.version, "", period));
+    const ImportedDataFile imported = ImportExchange(Boring(c.version, "", period));
     const std::vector<Text> header = Section(imported.bytes, u'Z');
     ASSERT_EQ(header.size(), 34u) << c.title;
     EXPECT_EQ(Lines({header.begin() + 6, header.begin() + 9}), Lines(c.lines)) << c.title;
@@ -232,7 +223,7 @@ TEST(ExchangeDates, OfWaterLevelsKeepWhatTheyKnowToo) {
        u"0.80,\"\"", true},
   };
   for (const auto& c : cases) {
-    const ImportedDataFile imported = Import(Boring(c.version, c.water));
+    const ImportedDataFile imported = ImportExchange(Boring(c.version, c.water));
     EXPECT_EQ(Lines(Section(imported.bytes, u'W')), Lines({u"$W1", c.line})) << c.water;
     EXPECT_EQ(imported.problems.size(), c.problem ? 1u : 0u) << c.water;
   }
@@ -266,7 +257,7 @@ TEST(ExchangeWaterLevels, ThatSayNoWaterAreLeftOutAndOtherKindsKept) {
                                        "孔内水位_孔内水位>" + c.level};
     if (c.version != "4.00") fields.push_back("孔内水位_水位種別コード>" + c.code);
     fields.push_back("孔内水位_水位種別備考>" + c.remark);
-    const ImportedDataFile imported = Import(Boring(c.version, Element("孔内水位", fields)));
+    const ImportedDataFile imported = ImportExchange(Boring(c.version, Element("孔内水位", fields)));
     const std::vector<Text> expected =
         c.line.empty() ? std::vector<Text>{} : std::vector<Text>{u"$W1", c.line};
     EXPECT_EQ(Lines(Section(imported.bytes, u'W')), Lines(expected))
@@ -336,26 +327,26 @@ TEST(ExchangeElementNames, OfAnotherVersionAreReadTheDeclaredVersionsFirst) {
       {"3.00 water date in 1.10", "1.10", Water("0.80", "1998-07-02"), u'W', {u"$W1", u"0.80,7/2"}},
   };
   for (const auto& c : cases) {
-    const ImportedDataFile imported = Import(Boring(c.version, c.core));
+    const ImportedDataFile imported = ImportExchange(Boring(c.version, c.core));
     EXPECT_EQ(Lines(Section(imported.bytes, c.marker)), Lines(c.lines)) << c.name;
     EXPECT_TRUE(imported.problems.empty()) << c.name;
   }
 }
 
 TEST(ExchangeElementNames, OfTheSurveysPeriodAreReadUnderEitherForm) {
-  const ImportedDataFile split = Import(Boring(
+  const ImportedDataFile split = ImportExchange(Boring(
       "3.00", "",
       Element("調査期間", {"調査期間_開始年>1998", "調査期間_開始月>7", "調査期間_開始日>2"})));
   EXPECT_TRUE(split.bytes.starts_with("$Z33\r\n\r\n\r\n\r\n\r\n\r\n10\r\n7\r\n2\r\n"))
       << split.bytes;
   const ImportedDataFile whole =
-      Import(Boring("1.10", "", Element("調査期間", {"調査期間_終了年月日>2020-07-14"})));
+      ImportExchange(Boring("1.10", "", Element("調査期間", {"調査期間_終了年月日>2020-07-14"})));
   EXPECT_TRUE(whole.bytes.starts_with("$Z33\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n32\r\n7\r\n14\r\n"))
       << whole.bytes;
 }
 
 TEST(ExchangeElementNames, ALayerWhoseNameIsUnderNoKnownElementIsAProblem) {
-  const ImportedDataFile unknown = Import(
+  const ImportedDataFile unknown = ImportExchange(
       Boring("3.00", Element("岩石土区分", {"岩石土区分_下端深度>1.00", "岩石土区分_名称>砂"})));
   ASSERT_EQ(unknown.problems.size(), 1u);
   const RunProblem& problem = unknown.problems[0];
@@ -370,7 +361,7 @@ TEST(ExchangeElementNames, ALayerWhoseNameIsUnderNoKnownElementIsAProblem) {
   EXPECT_EQ(Lines(Section(unknown.bytes, u'A')), Lines({u"$A1", u"1.00", u"", u"", u"", u"", u""}));
 
   // An empty name element is a layer the log leaves unnamed, as it says.
-  EXPECT_TRUE(Import(Boring("3.00", Layer300("1.00", ""))).problems.empty());
+  EXPECT_TRUE(ImportExchange(Boring("3.00", Layer300("1.00", ""))).problems.empty());
 }
 
 }  // namespace

@@ -11,6 +11,14 @@ void CliScratch::WriteEmptyTables(const std::filesystem::path& dataFolder) {
   }
 }
 
+void CliScratch::WriteEverySectionTables() const {
+  const std::filesystem::path tables =
+      std::filesystem::path(KORIS_TEST_DIR) / "observations" / "cases" / "every_section" / "data";
+  for (const auto& entry : std::filesystem::directory_iterator(tables)) {
+    WriteBytes(Data(entry.path().filename().string()), FixtureCp932(entry.path()));
+  }
+}
+
 CliResult CliScratch::Run(const std::vector<std::string>& args) const {
   return cli_.Run(WithDataFolder(args));
 }

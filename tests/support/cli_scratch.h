@@ -15,6 +15,8 @@ class CliScratch {
  public:
   // The lookup tables a run reads, each empty, in the data folder.
   static void WriteEmptyTables(const std::filesystem::path& dataFolder);
+  // The every-section case's lookup tables and dictionaries, in code page 932, in the data folder.
+  void WriteEverySectionTables() const;
 
   std::filesystem::path Root() const { return scratch_.Root(); }
   std::filesystem::path operator/(const std::string& relative) const { return scratch_ / relative; }

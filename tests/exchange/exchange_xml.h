@@ -1,0 +1,29 @@
+// What the exchange tests build their documents with and import them through.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "exchange/exchange_import.h"
+
+namespace koris::test {
+
+inline const Text kExchangeFile = u"C:\\LOGS\\BED0001.XML";
+
+// The document fed in pieces of the size given (whole by default) and imported.
+inline ImportedDataFile ImportExchange(std::string_view bytes,
+                                       std::size_t piece = std::string_view::npos,
+                                       const HeaderMap& map = DefaultHeaderMap()) {
+  ExchangeImport import(map, kExchangeFile);
+  for (std::size_t at = 0; at < bytes.size(); at += piece) import.Feed(bytes.substr(at, piece));
+  return import.Finish();
+}
+
+// A boring document of the version given around the core's records and the title's.
+inline std::string Boring(const std::string& version, const std::string& core,
+                          const std::string& title = "") {
+  return "<ボーリング情報 DTD_version=\"" + version + "\"><標題情報>" + title +
+         "</標題情報><コア情報>" + core + "</コア情報></ボーリング情報>";
+}
+
+}  // namespace koris::test
