@@ -6,12 +6,7 @@
 namespace koris {
 namespace {
 
-// Full-width characters take the font's whole em, the others about half of it.
-double EstimatedWidth(const DrawnText& text) {
-  double ems = 0;
-  for (const char16_t c : text.text) ems += (c < 0x0100 || (c >= 0xFF61 && c <= 0xFF9F)) ? 0.6 : 1;
-  return ems * text.size;
-}
+double EstimatedWidth(const DrawnText& text) { return EmsOf(text.text) * text.size; }
 
 Box BoxOf(const DrawnRect& rect) {
   const double half = rect.stroke ? rect.strokeWidth / 2 : 0;
@@ -46,6 +41,12 @@ Box BoxOf(const DrawnText& text) {
 }
 
 }  // namespace
+
+double EmsOf(TextView text) {
+  double ems = 0;
+  for (const char16_t c : text) ems += (c < 0x0100 || (c >= 0xFF61 && c <= 0xFF9F)) ? 0.6 : 1;
+  return ems;
+}
 
 double Hundredths(double units) { return std::round(units * 100) / 100; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/drawing_run.h"
+#include "drawing/sheet_columns.h"
 #include "support/machine.h"
 #include "window/qt/drawing_view.h"
 
@@ -123,7 +124,7 @@ class DrawingPainterTest : public QObject {
     const LogDrawing& drawing = sample_;
     // The whole drawing at full size, kept to look at; a strip of the column at the others, so
     // the part on view starts away from the drawing's corner.
-    const int middle = static_cast<int>(100 * zoom);
+    const int middle = static_cast<int>(kLogColumn.Middle() * zoom);
     const QRect view = zoom == 1
                            ? QRect(0, 0, static_cast<int>(std::ceil(drawing.width)),
                                    static_cast<int>(std::ceil(drawing.height)))
