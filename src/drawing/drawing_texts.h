@@ -56,5 +56,7 @@ Text DepthAbove(std::size_t record, TextView name, TextView depth, TextView abov
 // left out.
 Text Date(TextView year, TextView month, TextView day);
 Text MoreNotes(std::size_t count);
+// The page's number and how many the sheet takes: "2 / 5".
+Text PageNumber(std::size_t page, std::size_t pages);
 
 }  // namespace koris::drawing_texts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace koris {
 namespace {
@@ -49,6 +50,27 @@ double EmsOf(TextView text) {
 }
 
 double Hundredths(double units) { return std::round(units * 100) / 100; }
+
+void MoveShape(DrawnShape& shape, double dx, double dy) {
+  const auto move = [dx, dy](Point& p) {
+    p.x += dx;
+    p.y += dy;
+  };
+  std::visit(
+      [&](auto& s) {
+        using Shape = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<Shape, DrawnRect>) {
+          s.box = {s.box.left + dx, s.box.top + dy, s.box.right + dx, s.box.bottom + dy};
+        } else if constexpr (std::is_same_v<Shape, DrawnPath>) {
+          for (Point& p : s.points) move(p);
+        } else if constexpr (std::is_same_v<Shape, DrawnCircle>) {
+          move(s.centre);
+        } else {
+          move(s.at);
+        }
+      },
+      shape);
+}
 
 Box BoundsOf(const DrawnShape& shape) {
   return std::visit([](const auto& s) { return BoxOf(s); }, shape);

@@ -99,6 +99,9 @@ struct LogDrawing {
 // any other about half of it.
 double EmsOf(TextView text);
 
+// The shape moved right by dx and down by dy.
+void MoveShape(DrawnShape& shape, double dx, double dy);
+
 // The box a shape may paint into (a text's is estimated from its size and characters), so a
 // painter can leave out what lies outside the part on view.
 Box BoundsOf(const DrawnShape& shape);
