@@ -3,7 +3,9 @@
 #   scripts/ensure-packages.sh            the Linux build, its tests and the window (its icon
 #                                         drawn by librsvg2-bin; the installed MIME type and
 #                                         desktop entry checked with shared-mime-info and
-#                                         desktop-file-utils)
+#                                         desktop-file-utils); the sheet's PDF drawn with cairo
+#                                         and pango in the Noto CJK font, read back in the tests
+#                                         with poppler-utils
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
 #                                         Wine for 64-bit programs, the GoogleTest sources,
@@ -25,7 +27,8 @@ elif [ "${1:-}" = windows-screen ]; then
 else
   packages=(cmake make g++ pkg-config libicu-dev libexpat1-dev qt6-base-dev qt6-translations-l10n libgtest-dev
             googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool netpbm clang
-            libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils)
+            libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils
+            libcairo2-dev libpango1.0-dev poppler-utils)
 fi
 
 missing=()

@@ -7,10 +7,13 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_columns.h"
+#include "pdf/pdf_document.h"
 #include "support/machine.h"
 #include "window/qt/drawing_view.h"
 
@@ -146,6 +149,42 @@ class DrawingPainterTest : public QObject {
       QVERIFY2(std::abs(Middle(found[i]) - expected[i]) <= 1,
                qPrintable(Rows(found) + QString(" at %1").arg(expected[i])));
       QVERIFY2(found[i].second - found[i].first + 1 <= lineWidth, qPrintable(Rows(found)));
+    }
+  }
+
+  // The first page of the sample's sheet, painted here at full size and written as PDF then
+  // rendered at the same resolution (a unit is a quarter millimetre: 101.6 dots an inch), has
+  // its boundaries on the same rows within a pixel down the middle of the log column.
+  void pdfBoundariesLandOnTheRowsThePainterPaints() {
+    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
+    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
+    const std::vector<LogDrawing>& pages = std::get<std::vector<LogDrawing>>(drawn);
+    QCOMPARE(pages.size(), std::size_t{1});
+    const LogDrawing& page = pages[0];
+    const QImage painted =
+        Painted(page, 1, QRect(0, 0, static_cast<int>(page.width), static_cast<int>(page.height)));
+
+    const std::optional<std::string> pdf = PdfOf(pages);
+    QVERIFY(pdf.has_value());
+    const std::filesystem::path file = machine_.scratch / "sheet.pdf";
+    std::ofstream(file, std::ios::binary) << *pdf;
+    const std::filesystem::path prefix = machine_.scratch / "sheet";
+    const std::string command = "pdftoppm -r 101.6 -aa no -aaVector no -png -singlefile '" +
+                                file.string() + "' '" + prefix.string() + "'";
+    QCOMPARE(std::system(command.c_str()), 0);
+    const QImage rendered(QString::fromStdString(prefix.string() + ".png"));
+    QVERIFY(!rendered.isNull());
+    QVERIFY(std::abs(rendered.height() - painted.height()) <= 1);
+
+    const int x = static_cast<int>(kLogColumn.Middle());
+    const int from = static_cast<int>(page.depthTop) - 1;
+    const std::vector<std::pair<int, int>> expected = DarkRuns(painted, x, from);
+    const std::vector<std::pair<int, int>> found = DarkRuns(rendered, x, from);
+    QVERIFY2(expected.size() == 6, qPrintable(Rows(expected)));
+    QVERIFY2(found.size() == expected.size(), qPrintable(Rows(found) + " / " + Rows(expected)));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      QVERIFY2(std::abs(Middle(found[i]) - Middle(expected[i])) <= 1,
+               qPrintable(Rows(found) + " / " + Rows(expected)));
     }
   }
 
