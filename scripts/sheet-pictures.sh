@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Draws the soil patterns of the sheet's log column into docs/images/soil-patterns.png with the
-# project's own command line: a log of one layer a metre for each soil family, written as PDF at
-# 1:100 and its log and soil columns turned into a picture by pdftoppm.
-#   scripts/pattern-picture.sh KORIS2NV_CLI
+# The documentation's pictures of the sheet, drawn by the project's own command line and turned
+# into pictures by pdftoppm: docs/images/sheet-sample.png, the first page of the bundled sample's
+# PDF at 1:100 on A4, and docs/images/soil-patterns.png, the log and soil columns of a log of one
+# layer a metre for each soil family.
+#   scripts/sheet-pictures.sh KORIS2NV_CLI
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r examples/data "$scratch/data"
+"$cli" --data-folder "$scratch/data" --draw examples/sample.jdf "$scratch/sample.pdf"
+pdftoppm -png -singlefile -f 1 -l 1 -r 110 "$scratch/sample.pdf" docs/images/sheet-sample
+echo docs/images/sheet-sample.png
 {
   printf '$Z 1\r\n土質の模様\r\n$A 9\r\n'
   depth=0
