@@ -473,7 +473,8 @@ class Layout {
   // Each remark from its depth down, wrapped within the column; a remark the one above pushes
   // down is joined to its depth by a leader line, so none covers another.
   void Remarks() {
-    double free = Y(0);
+    // The first remark's first line stands below the headings' line, as at any depth.
+    double free = Y(0) + kTextSize - kLineHeight;
     const double left = kRemarksColumn.left;
     for (const DepthText& remark : reading_.remarks) {
       const std::optional<double> depth = DrawnDepth(remark.depth);
