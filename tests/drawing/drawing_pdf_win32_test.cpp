@@ -16,8 +16,9 @@ TEST(DrawingPdfTest, APdfIsRefusedWithTheWayToPrintOne) {
   test::CliScratch scratch;
   const fs::path examples = fs::path(KORIS_TEST_DIR) / ".." / "examples";
   fs::copy(examples / "data", scratch.DataFolder(), fs::copy_options::recursive);
-  const test::CliResult result =
-      scratch.Run({"--draw", (examples / "sample.jdf").string(), "sheet.pdf", "--scale", "50"});
+  // The sample beside the run, named as the program on Windows can reach it.
+  test::WriteBytes(scratch / "sample.jdf", test::ReadBytes(examples / "sample.jdf"));
+  const test::CliResult result = scratch.Run({"--draw", "sample.jdf", "sheet.pdf", "--scale", "50"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.err.find(EncodeUtf8(u"「印刷…」")), std::string::npos) << result.err;
   EXPECT_FALSE(fs::exists(scratch / "sheet.pdf"));
