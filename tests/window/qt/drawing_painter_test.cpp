@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_columns.h"
 #include "pdf/pdf_document.h"
+#include "window/qt/sheet_printer.h"
 #include "support/machine.h"
 #include "window/qt/drawing_view.h"
 
@@ -185,6 +187,50 @@ class DrawingPainterTest : public QObject {
     for (std::size_t i = 0; i < found.size(); ++i) {
       QVERIFY2(std::abs(Middle(found[i]) - Middle(expected[i])) <= 1,
                qPrintable(Rows(found) + " / " + Rows(expected)));
+    }
+  }
+
+  // The drawing window's printing, to a PDF file: a page of paper for each of the sheet's pages,
+  // of the paper the printer is set to, with the sheet's text on them.
+  void printsTheSampleToAPdfFile_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("size");
+    QTest::addRow("1:100 A4") << 100 << int(QPageSize::A4) << 1 << "(A4)";
+    QTest::addRow("1:50 A4") << 50 << int(QPageSize::A4) << 2 << "(A4)";
+    QTest::addRow("1:50 A3") << 50 << int(QPageSize::A3) << 1 << "(A3)";
+  }
+  void printsTheSampleToAPdfFile() {
+    QFETCH(int, scale);
+    QFETCH(int, paper);
+    QFETCH(int, pages);
+    QFETCH(QString, size);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path file = machine_.scratch / "printed.pdf";
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
+    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {scale, PaperOf(printer)});
+    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
+    QVERIFY(PrintPages(printer, std::get<std::vector<LogDrawing>>(drawn)));
+
+    const auto output = [](const std::string& command) {
+      std::string out;
+      FILE* pipe = popen(command.c_str(), "r");
+      char buffer[4096];
+      for (std::size_t read; pipe && (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, read);
+      }
+      if (pipe) pclose(pipe);
+      return QString::fromStdString(out);
+    };
+    const QString info = output("pdfinfo '" + file.string() + "'");
+    QVERIFY2(info.contains(QString("Pages:           %1").arg(pages)), qPrintable(info));
+    QVERIFY2(info.contains(size), qPrintable(info));
+    const QString text = output("pdftotext '" + file.string() + "' -");
+    for (const char* expected : {"ボーリング柱状図", "砂質シルト", "9.40", "50/15"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
   }
 
