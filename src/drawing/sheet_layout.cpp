@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_columns.h"
+#include "drawing/sheet_title.h"
 #include "drawing/soil_families.h"
 #include "drawing/soil_patterns.h"
 #include "text/fields.h"
@@ -56,10 +57,6 @@ std::optional<double> DrawnDepth(TextView text) {
   return depth;
 }
 
-Text SlotText(const std::vector<Text>& slots, std::size_t slot) {
-  return slot < slots.size() ? TrimSpaces(slots[slot]) : Text();
-}
-
 Text DateOf(const Text& year, const Text& month, const Text& day) {
   return texts::Date(year, month, day);
 }
@@ -71,53 +68,6 @@ Text Centimetres(double metres) {
                                     std::chars_format::fixed, 2);
   const std::string digits(buffer, result.ptr);
   return digits == "-0.00" ? u"0.00" : Text(digits.begin(), digits.end());
-}
-
-Text WithUnit(const Text& value, TextView unit) {
-  return value.empty() ? value : value + Text(unit);
-}
-
-// The title block's fields, where the header holds them.
-struct SheetTitle {
-  Text surveyName, boringName, site, client, period, groundElevation, totalLength, angle,
-      direction, groundSlope, rig, hammer, pump, siteAgent, coreExaminer, boringForeman;
-};
-
-SheetTitle TitleOf(const LogReading& reading) {
-  const std::vector<Text>& t1 = reading.titl01;
-  const std::vector<Text>& t2 = reading.titl02;
-  SheetTitle title;
-  title.surveyName = SlotText(t1, 1);
-  title.boringName = SlotText(t1, 10);
-  title.client = SlotText(t1, 17);
-  title.site = SlotText(t2, 1);
-  if (!SlotText(t1, 5).empty() || !SlotText(t1, 6).empty()) {
-    title.period = DateOf(SlotText(t1, 4), SlotText(t1, 5), SlotText(t1, 6));
-    if (!SlotText(t1, 8).empty() || !SlotText(t1, 9).empty()) {
-      title.period += u"\uFF5E" + DateOf(SlotText(t1, 7), SlotText(t1, 8), SlotText(t1, 9));
-    }
-  }
-  const Text elevation =
-      SlotText(t2, 18) + (SlotText(t2, 18).empty() ? u"" : u" ") + SlotText(t2, 19);
-  title.groundElevation = SlotText(t2, 19).empty() ? Text() : elevation + u" m";
-  title.totalLength = WithUnit(SlotText(t1, 21), u" m");
-  title.angle = WithUnit(SlotText(t2, 16), u"°");
-  title.direction = SlotText(t2, 15);
-  title.groundSlope = SlotText(t2, 28);
-  title.rig = SlotText(t2, 32);
-  title.hammer = SlotText(t2, 29);
-  title.pump = SlotText(t2, 30);
-  title.siteAgent = SlotText(t1, 18);
-  title.coreExaminer = SlotText(t1, 19);
-  title.boringForeman = SlotText(t2, 20);
-  return title;
-}
-
-// The sheet's elevation of ground level: header line 13, when it is a number.
-std::optional<double> GroundElevationOf(const LogReading& reading) {
-  const Text elevation = SlotText(reading.titl02, 19);
-  if (elevation.empty()) return std::nullopt;
-  return NumberOf(elevation);
 }
 
 // A text's size, at most size, so that it fits width.
@@ -175,7 +125,7 @@ class Layout {
     }
     const OutputState layers = report.Output(OutputFileId::X1).state;
     noLayerSection_ = layers == OutputState::SectionMissing || layers == OutputState::CountZero;
-    groundElevation_ = GroundElevationOf(reading);
+    groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
   }
 
   SheetParts Make() {
