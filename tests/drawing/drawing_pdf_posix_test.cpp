@@ -123,6 +123,18 @@ TEST_F(DrawingPdfTest, EveryPageRendersWithInk) {
   EXPECT_EQ(pages, 2);
 }
 
+// Control characters a data file may hold in any text, a NUL among them, are drawn without a
+// word from the text's library.
+TEST_F(DrawingPdfTest, ControlCharactersInTheLogAreDrawnQuietly) {
+  const fs::path log = scratch / "control.jdf";
+  test::WriteBytes(log, "$Z 1\r\nT\x01\x7Fitle\r\n$A 1\r\n1.00\r\n" + std::string(1, '\0') +
+                            "\x07X\x1B\r\n\r\n\r\n\r\n\r\n");
+  const CliResult drawn = scratch.Run({"--draw", log.string(), "control.pdf"});
+  EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+  EXPECT_EQ(drawn.err, "");
+  EXPECT_EQ(PageCount(scratch / "control.pdf"), 1);
+}
+
 TEST_F(DrawingPdfTest, PageOptionsTheCallCannotUseAreUsageErrors) {
   const std::string sample = (kExamples / "sample.jdf").string();
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
