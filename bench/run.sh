@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Times koris2nv-cli on the generated cases against the I/O floor of the same run
-# (koris-bench-io-floor), with the peak memory of each run, the drawing of each case beside its
-# check, and the time the window takes to open offscreen. The cases: "realistic" (one log of about
-# 60 layers and 30 penetration tests against a 70,000-record dictionary, the work people really
-# do), "full" (a stress case) and "half" (half of it, to show the run stays linear); and the
-# dictionary report on the realistic dictionary and on half of it.
+# (koris-bench-io-floor), with the peak memory of each run, the drawing (SVG) and the sheet's
+# pages (PDF) of each case beside its check, and the time the window takes to open offscreen.
+# The cases: "realistic" (one log of about 60 layers and 30 penetration tests against a
+# 70,000-record dictionary, the work people really do), "full" (a stress case) and "half" (half
+# of it, to show the run stays linear); and the dictionary report on the realistic dictionary
+# and on half of it.
 #   bench/run.sh                     three runs per case; the median counts
 #   KORIS_BENCH_RUNS=1 bench/run.sh  one run per case
 #   KORIS_BENCH_SCALE=0.1 bench/run.sh  a smaller "full" case (the half case is half of it)
@@ -76,7 +77,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 archive_logs="${KORIS_BENCH_ARCHIVE:-1000}"
 
-declare -A run_ms cpu_ms floor_ms peak_kb check_ms draw_ms
+declare -A run_ms cpu_ms floor_ms peak_kb check_ms draw_ms pdf_ms pdf_kb
 
 # Converts the case in $source with the koris2nv-cli in $1, $runs times from a fresh copy of the
 # data folder; sets times, cpus and peaks. Drive C: is the case's own folder: C:\DATA\ the data
@@ -143,19 +144,27 @@ for case in realistic full half; do
 
   # The drawing reads the log as the check does and lays it out: its cost is what it adds to the
   # check, run by run side by side. Neither writes into the data folder.
+  # The sheet's pages as PDF the same way, with the peak memory of its pages.
   checks=()
   draws=()
+  pdfs=()
   for ((i = 1; i <= runs; i++)); do
     measure_ok=1 measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --check 'C:\BORE.JDF'
     checks+=("$elapsed")
     measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --draw 'C:\BORE.JDF' \
       "$work/drawing.svg"
     draws+=("$elapsed")
+    measure env XDG_CONFIG_HOME="$work/config" "$bin/koris2nv-cli" --draw 'C:\BORE.JDF' \
+      "$work/sheet.pdf"
+    pdfs+=("$elapsed")
+    pdf_kb[$case]=$peak
   done
   check_ms[$case]=$(median "${checks[@]}")
   draw_ms[$case]=$(median "${draws[@]}")
+  pdf_ms[$case]=$(median "${pdfs[@]}")
   echo "$case: check $(seconds "${check_ms[$case]}") s, drawing $(seconds "${draw_ms[$case]}") s" \
-    "($(($(stat -c %s "$work/drawing.svg") / 1024)) kB of SVG)"
+    "($(($(stat -c %s "$work/drawing.svg") / 1024)) kB of SVG), PDF $(seconds "${pdf_ms[$case]}") s" \
+    "($(($(stat -c %s "$work/sheet.pdf") / 1024)) kB, peak $((pdf_kb[$case] / 1024)) MB)"
 done
 
 # The dictionary report on the realistic case's 70,000-record dictionary, and on the first half of
@@ -284,6 +293,9 @@ fi
   echo "drawing: realistic $((draw_ms[realistic] - check_ms[realistic])) ms more than its check" \
     "(check ${check_ms[realistic]} ms, drawing ${draw_ms[realistic]} ms); full ${draw_ms[full]} ms," \
     "half ${draw_ms[half]} ms, full/half $(ratio "${draw_ms[full]}" "${draw_ms[half]}")"
+  echo "PDF: realistic $((pdf_ms[realistic] - check_ms[realistic])) ms more than its check;" \
+    "full ${pdf_ms[full]} ms (peak $((pdf_kb[full] / 1024)) MB), half ${pdf_ms[half]} ms," \
+    "full/half $(ratio "${pdf_ms[full]}" "${pdf_ms[half]}")"
   echo "$window"
   echo "dictionary report: 70,000 records $(seconds "${report_ms[whole]}") s" \
     "(cpu ${report_cpu[whole]} ms, peak $((report_peak[whole] / 1024)) MB), 35,000 records" \

@@ -47,4 +47,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The sheet's PDF embeds this font, so a PDF made on any machine looks the same; the libraries
+# come from the binaries.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-cjk)
 include(CPack)

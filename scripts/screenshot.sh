@@ -8,8 +8,9 @@
 # for the native window of the Windows build under Wine: build/screenshot-windows.png,
 # build/screenshot-windows-question.png and build/screenshot-windows-batch.png, that window on a
 # monitor of 150 %: build/screenshot-windows-150.png, and its drawing window that File1's menu
-# opens on the sample: build/screenshot-windows-drawing.png. Last, the pictures the documentation
-# shows are copied into docs/images/, cropped to the windows they show.
+# opens on the sample: build/screenshot-windows-drawing.png. Then the pictures the documentation
+# shows are copied into docs/images/, cropped to the windows they show; last, the sample's first
+# PDF page and the soil patterns are drawn there by scripts/sheet-pictures.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh
@@ -18,7 +19,7 @@ scripts/ensure-packages.sh windows-screen
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORIS_TESTS=OFF \
   -DKORIS_BIN_DIR="$PWD/build/bin" >/dev/null
-cmake --build build/release -j"$(nproc)" --target koris2nv
+cmake --build build/release -j"$(nproc)" --target koris2nv koris2nv-cli
 sample="$(scripts/prepare-sample.sh)"
 shots="$PWD/build"
 window="$PWD/build/bin/koris2nv"
@@ -207,3 +208,6 @@ for name in screenshot screenshot-question screenshot-batch screenshot-drawing \
     > "docs/images/$name.png"
 done
 echo "Copied the documentation's pictures into docs/images/"
+
+# Beside the windows, the sheet as it prints: the sample's first PDF page and the soil patterns.
+scripts/sheet-pictures.sh build/bin/koris2nv-cli

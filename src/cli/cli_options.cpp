@@ -2,6 +2,8 @@
 
 #include <array>
 #include <iterator>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace koris::cli {
@@ -13,6 +15,8 @@ const char kUsage[] =
     "       koris2nv-cli --dictionary [--data-folder FOLDER] [--json]\n"
     "       koris2nv-cli --to-jdf XML JDF\n"
     "       koris2nv-cli --draw [--data-folder FOLDER] SOURCE FILE.svg\n"
+    "       koris2nv-cli --draw [--data-folder FOLDER] [--scale 50|100|200] [--paper A4|A3]\n"
+    "                    SOURCE FILE.pdf\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
@@ -43,10 +47,15 @@ const char kUsage[] =
     "               writes the data file that the exchange file XML makes, to look at; problems\n"
     "               on stdout, as a run reports them\n"
     "  --draw SOURCE FILE.svg\n"
-    "               writes the drawing of the log: the layer column beside the depth scale, the\n"
-    "               N values, the water levels and the remarks, read as a check reads SOURCE;\n"
+    "               writes the boring log sheet of the log, read as a check reads SOURCE: the\n"
+    "               title block, the depth scale, elevations, thicknesses and depths, the soil\n"
+    "               column with its patterns, names and codes, colours, remarks, water levels\n"
+    "               and the standard penetration tests with the N graph, as one continuous page;\n"
     "               exit 1 when the log cannot be read\n"
-    "With several files and stderr on a terminal, a line such as [12/120] B-12.jdf shows the\n"
+    "  --draw SOURCE FILE.pdf\n"
+    "               the same sheet on pages, each with the title block and the headings;\n"
+    "               --scale 50, 100 (the default) or 200 for 1:50, 1:100 or 1:200, --paper A4\n"
+    "               (the default) or A3, portrait\n"    "With several files and stderr on a terminal, a line such as [12/120] B-12.jdf shows the\n"
     "file in hand (not with --json).\n"
     "  --version    prints the program's name and version\n"
     "Native paths are turned into drive form: Z: is the root of the file system, and further\n"
@@ -84,7 +93,7 @@ constexpr std::array<ModeRule, 5> kModeRules = {{
     {Mode::Dictionary, "--dictionary", true, false, 0, 0, false,
      "--dictionary takes no SOURCE or DESTINATION"},
     {Mode::ToJdf, "--to-jdf", false, false, 2, 2, true, "--to-jdf takes XML and JDF"},
-    {Mode::Draw, "--draw", false, false, 2, 2, true, "--draw takes SOURCE and FILE.svg"},
+    {Mode::Draw, "--draw", false, false, 2, 2, true, "--draw takes SOURCE and FILE.svg or FILE.pdf"},
 }};
 
 const ModeRule* RuleOfFlag(std::string_view arg) {
@@ -113,7 +122,36 @@ std::optional<UsageError> TakeForMode(const ModeRule& rule, Options& options,
   return std::nullopt;
 }
 
+// --scale and --paper, or the usage error of a value they do not take.
+std::optional<UsageError> TakePageOption(const std::string& name, const std::string& value,
+                                         PageSetup& page) {
+  if (name == "--scale") {
+    for (const int scale : {50, 100, 200}) {
+      if (value == std::to_string(scale)) {
+        page.scale = scale;
+        return std::nullopt;
+      }
+    }
+    return UsageError{"--scale takes 50, 100 or 200"};
+  }
+  if (value == "A4" || value == "a4") {
+    page.paper = Paper::A4;
+  } else if (value == "A3" || value == "a3") {
+    page.paper = Paper::A3;
+  } else {
+    return UsageError{"--paper takes A4 or A3"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool IsPdfPath(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".pdf";
+}
 
 std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     const std::vector<std::string>& args) {
@@ -126,6 +164,7 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     if (!fault) fault = UsageError{std::move(reason)};
   };
   bool optionsEnded = false;
+  std::set<std::string> pageNamed;
   for (auto arg = args.begin(); arg != args.end(); ++arg) {
     if (optionsEnded || arg->size() < 2 || !arg->starts_with("-")) {
       paths.push_back(*arg);
@@ -163,11 +202,26 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       } else {
         options.dataFolder = std::move(folder);
       }
+    } else if (const std::string name = arg->substr(0, arg->find('='));
+               name == "--scale" || name == "--paper") {
+      std::string value;
+      if (*arg != name) {
+        value = arg->substr(name.size() + 1);
+      } else if (std::next(arg) != args.end()) {
+        value = *++arg;
+      }
+      if (pageNamed.count(name)) refuse(name + " is given twice");
+      pageNamed.insert(name);
+      if (auto wrong = TakePageOption(name, value, options.page)) refuse(std::move(wrong->reason));
     } else {
       refuse("unknown option " + *arg);
     }
   }
   if (!fault) fault = TakeForMode(*mode, options, std::move(paths));
+  if (!fault && !pageNamed.empty() &&
+      (mode->mode != Mode::Draw || !IsPdfPath(options.destination))) {
+    fault = UsageError{"--scale and --paper are for the pages of --draw SOURCE FILE.pdf"};
+  }
   if (fault) return *fault;
   options.mode = mode->mode;
   return options;

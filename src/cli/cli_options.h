@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/sheet_pages.h"
+
 namespace koris::cli {
 
 // What a call does: converts, unless one other mode is named.
@@ -13,7 +15,7 @@ enum class Mode {
   Check,       // --check: what a run would do, nothing written
   Dictionary,  // --dictionary: what the soil-name dictionary holds, nothing written
   ToJdf,       // --to-jdf: an exchange file's data file, written
-  Draw,        // --draw: the drawing of the log, written as SVG
+  Draw,        // --draw: the boring log sheet, written as SVG or PDF
 };
 
 struct Options {
@@ -24,8 +26,12 @@ struct Options {
   std::vector<std::string> sources;  // as given (UTF-8); one for a check or a single run, none for
                                      // the dictionary
   std::string destination;  // empty for a check or the dictionary; the data file for --to-jdf,
-                            // the SVG file for --draw
+                            // the SVG or PDF file for --draw
+  PageSetup page;           // --scale, --paper: the pages of a PDF
 };
+
+// Whether a --draw destination names a PDF file: it ends in ".pdf", in any case.
+bool IsPdfPath(const std::string& path);
 
 struct HelpWanted {};
 struct VersionWanted {};

@@ -3,6 +3,8 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "cli/cli_options.h"
@@ -16,6 +18,7 @@
 #include "conversion/settings.h"
 #include "drawing/drawing_run.h"
 #include "exchange/exchange_import.h"
+#include "pdf/pdf_document.h"
 #include "platform/codec.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
@@ -150,8 +153,42 @@ int Convert(const ModeWork& work) {
   return ConvertBatch(work);
 }
 
-// The drawing of one log as an SVG file, or nothing and the message a run would give.
+// The pages of one log's sheet as a PDF file, or nothing and why: the message a run would give,
+// or, in a build that cannot write PDF, where to print one from.
+int DrawPdf(const ModeWork& work) {
+  const CallWorld& world = work.world;
+  const std::variant<std::vector<LogDrawing>, RunProblem> drawn =
+      DrawLogPages(work.session, RunPath(world, work.options.sources[0]), work.options.page);
+  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
+    world.err << EncodeUtf8(problem->message) << '\n';
+    return kExitNotCompleted;
+  }
+  std::optional<std::string> pdf;
+  try {
+    pdf = PdfOf(std::get<std::vector<LogDrawing>>(drawn));
+  } catch (const std::runtime_error& error) {
+    world.err << EncodeUtf8(u"PDF を作れませんでした: ") << error.what() << '\n';
+    return kExitNotCompleted;
+  }
+  if (!pdf) {
+    world.err << EncodeUtf8(
+                     u"この koris2nv-cli は PDF を書けません。柱状図は koris2nv の図のウィンドウの"
+                     u"「印刷…」から、PDF に印刷するプリンターを選んで PDF にしてください。")
+              << '\n';
+    return kExitUsage;
+  }
+  try {
+    world.files.WriteWhole(RunPath(world, work.options.destination), *pdf);
+  } catch (const FileError& error) {
+    world.err << EncodeUtf8(messages::FileFailure(error)) << '\n';
+    return kExitNotCompleted;
+  }
+  return kExitCompleted;
+}
+
+// The sheet of one log as an SVG file or a PDF file, or nothing and the message a run would give.
 int Draw(const ModeWork& work) {
+  if (IsPdfPath(work.options.destination)) return DrawPdf(work);
   const CallWorld& world = work.world;
   const std::variant<LogDrawing, RunProblem> drawn =
       DrawLog(work.session, RunPath(world, work.options.sources[0]));

@@ -112,6 +112,15 @@ HeaderReading HeaderReadingOf(const TitleValues& titles) {
                       titles[T1::SurveyStartDay]},
       .surveyEnd = {titles[T1::SurveyEndYear], titles[T1::SurveyEndMonth],
                     titles[T1::SurveyEndDay]},
+      .angle = titles[T2::Angle],
+      .direction = titles[T2::Direction],
+      .groundSlope = titles[T2::GroundSlope],
+      .machine = titles[T2::Machine],
+      .hammerDrop = titles[T2::HammerDrop],
+      .pump = titles[T2::Pump],
+      .siteAgent = titles[T1::SiteAgent],
+      .coreExaminer = titles[T1::CoreExaminer],
+      .boringChief = titles[T2::BoringChief],
   };
 }
 

@@ -1,16 +1,37 @@
 #include "drawing/drawing_run.h"
 
+#include <type_traits>
+
 #include "conversion/conversion_run.h"
 #include "drawing/log_layout.h"
 #include "drawing/svg_writer.h"
 
 namespace koris {
 
-std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& source) {
+namespace {
+
+// What a check reads of the log, laid out by layOut, or the problem that stopped the check.
+template <typename LayOut>
+std::variant<std::invoke_result_t<LayOut, const LogReading&, const RunReport&>, RunProblem>
+CheckedLayout(Session& session, const Text& source, LayOut layOut) {
   LogReading reading;
   RunReport report = CheckRun(session, source, &reading);
   if (report.outcome == RunOutcome::EndedEarly) return std::move(report.problems.back());
-  return LayOutLog(reading, report);
+  return layOut(reading, report);
+}
+
+}  // namespace
+
+std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& source) {
+  return CheckedLayout(session, source, LayOutLog);
+}
+
+std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
+                                                               const PageSetup& setup) {
+  return CheckedLayout(session, source, [&setup](const LogReading& reading,
+                                                 const RunReport& report) {
+    return LayOutPages(reading, report, setup);
+  });
 }
 
 void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawing) {

@@ -2,7 +2,10 @@
 // The drawing of a log as a check reads it, and its SVG file.
 #include <variant>
 
+#include <vector>
+
 #include "drawing/log_drawing.h"
+#include "drawing/sheet_pages.h"
 #include "run/run_report.h"
 #include "run/session.h"
 
@@ -12,6 +15,10 @@ namespace koris {
 // run does; nothing is written. A log a run could not read comes back as the problem that run
 // would stop with.
 std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& source);
+
+// The same on pages, for printing and PDF.
+std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
+                                                               const PageSetup& setup);
 
 // The drawing as an SVG file at path (drive form), written whole or not at all; throws
 // FileError.

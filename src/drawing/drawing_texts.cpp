@@ -40,4 +40,8 @@ Text Date(TextView year, TextView month, TextView day) {
 
 Text MoreNotes(std::size_t count) { return u"ほか " + Number(count) + u" 件"; }
 
+Text PageNumber(std::size_t page, std::size_t pages) {
+  return Number(page) + u" / " + Number(pages);
+}
+
 }  // namespace koris::drawing_texts

@@ -1,23 +1,49 @@
 #pragma once
-// The texts of the drawing: its column headings, the title block's labels and its notes.
+// The texts of the sheet: its column headings, the title block's labels and its notes.
 #include <cstddef>
 
 #include "platform/text.h"
 
 namespace koris::drawing_texts {
 
-inline constexpr char16_t kDepth[] = u"深度(m)";
-inline constexpr char16_t kColumn[] = u"柱状図";
-inline constexpr char16_t kSoilName[] = u"土質名";
-inline constexpr char16_t kRange[] = u"範囲";
-inline constexpr char16_t kNValue[] = u"N値";
-inline constexpr char16_t kWaterLevel[] = u"孔内水位";
-inline constexpr char16_t kRemarks[] = u"記事";
+inline constexpr char16_t kSheetTitle[] = u"ボーリング柱状図";
 
-inline constexpr char16_t kBoringName[] = u"孔名";
-inline constexpr char16_t kElevation[] = u"孔口標高";
-inline constexpr char16_t kTotalLength[] = u"総掘進長";
+// The column headings, a line each.
+inline constexpr char16_t kMetres[] = u"(m)";
+inline constexpr char16_t kScale[] = u"標尺";
+inline constexpr char16_t kElevation[] = u"標高";
+inline constexpr char16_t kThickness[] = u"層厚";
+inline constexpr char16_t kDepth[] = u"深度";
+inline constexpr char16_t kColumn[] = u"柱状図";
+inline constexpr char16_t kSoilClass[] = u"土質区分";
+inline constexpr char16_t kColour[] = u"色調";
+inline constexpr char16_t kRemarks[] = u"記事";
+inline constexpr char16_t kWaterLevel[] = u"孔内水位";
+inline constexpr char16_t kWaterDate[] = u"/測定月日";
+inline constexpr char16_t kPenetrationTest[] = u"標準貫入試験";
+inline constexpr char16_t kBlowsEach[] = u"10cmごとの";
+inline constexpr char16_t kBlows[] = u"打撃回数";
+inline constexpr char16_t kPerPenetration[] = u"/貫入量";
+inline constexpr char16_t kCentimetres[] = u"(cm)";
+inline constexpr char16_t kNValue[] = u"N値";
+
+// The title block's labels.
+inline constexpr char16_t kSurveyName[] = u"調査名";
+inline constexpr char16_t kBoringName[] = u"ボーリング名";
+inline constexpr char16_t kSite[] = u"調査位置";
+inline constexpr char16_t kClient[] = u"発注機関";
 inline constexpr char16_t kPeriod[] = u"調査期間";
+inline constexpr char16_t kGroundElevation[] = u"孔口標高";
+inline constexpr char16_t kTotalLength[] = u"総掘進長";
+inline constexpr char16_t kAngle[] = u"角度";
+inline constexpr char16_t kDirection[] = u"方向";
+inline constexpr char16_t kGroundSlope[] = u"地盤勾配";
+inline constexpr char16_t kRig[] = u"試錐機";
+inline constexpr char16_t kHammer[] = u"ハンマー落下用具";
+inline constexpr char16_t kPump[] = u"ポンプ";
+inline constexpr char16_t kSiteAgent[] = u"現場代理人";
+inline constexpr char16_t kCoreExaminer[] = u"コア鑑定者";
+inline constexpr char16_t kBoringForeman[] = u"ボーリング責任者";
 
 // The code a layer's name has, or the one a run would register it with.
 Text SoilCode(TextView code, bool registered);
@@ -30,5 +56,7 @@ Text DepthAbove(std::size_t record, TextView name, TextView depth, TextView abov
 // left out.
 Text Date(TextView year, TextView month, TextView day);
 Text MoreNotes(std::size_t count);
+// The page's number and how many the sheet takes: "2 / 5".
+Text PageNumber(std::size_t page, std::size_t pages);
 
 }  // namespace koris::drawing_texts

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace koris {
 namespace {
 
-// Full-width characters take the font's whole em, the others about half of it.
-double EstimatedWidth(const DrawnText& text) {
-  double ems = 0;
-  for (const char16_t c : text.text) ems += (c < 0x0100 || (c >= 0xFF61 && c <= 0xFF9F)) ? 0.6 : 1;
-  return ems * text.size;
-}
+double EstimatedWidth(const DrawnText& text) { return EmsOf(text.text) * text.size; }
 
 Box BoxOf(const DrawnRect& rect) {
   const double half = rect.stroke ? rect.strokeWidth / 2 : 0;
@@ -47,7 +43,34 @@ Box BoxOf(const DrawnText& text) {
 
 }  // namespace
 
+double EmsOf(TextView text) {
+  double ems = 0;
+  for (const char16_t c : text) ems += (c < 0x0100 || (c >= 0xFF61 && c <= 0xFF9F)) ? 0.6 : 1;
+  return ems;
+}
+
 double Hundredths(double units) { return std::round(units * 100) / 100; }
+
+void MoveShape(DrawnShape& shape, double dx, double dy) {
+  const auto move = [dx, dy](Point& p) {
+    p.x += dx;
+    p.y += dy;
+  };
+  std::visit(
+      [&](auto& s) {
+        using Shape = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<Shape, DrawnRect>) {
+          s.box = {s.box.left + dx, s.box.top + dy, s.box.right + dx, s.box.bottom + dy};
+        } else if constexpr (std::is_same_v<Shape, DrawnPath>) {
+          for (Point& p : s.points) move(p);
+        } else if constexpr (std::is_same_v<Shape, DrawnCircle>) {
+          move(s.centre);
+        } else {
+          move(s.at);
+        }
+      },
+      shape);
+}
 
 Box BoundsOf(const DrawnShape& shape) {
   return std::visit([](const auto& s) { return BoxOf(s); }, shape);

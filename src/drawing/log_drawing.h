@@ -95,6 +95,13 @@ struct LogDrawing {
   std::vector<DrawnShape> shapes;
 };
 
+// A text's width in ems, as estimated for its box: a full-width character takes the whole em,
+// any other about half of it.
+double EmsOf(TextView text);
+
+// The shape moved right by dx and down by dy.
+void MoveShape(DrawnShape& shape, double dx, double dy);
+
 // The box a shape may paint into (a text's is estimated from its size and characters), so a
 // painter can leave out what lies outside the part on view.
 Box BoundsOf(const DrawnShape& shape);

@@ -17,14 +17,14 @@ constexpr std::array<TextView, 7> kFill = {u"盛土", u"埋土",         u"表�
 constexpr std::array<TextView, 2> kRock = {u"岩", u"軟岩"};
 
 const std::array<SoilFamilyEntry, 9> kFamilies = {{
-    {SoilFamily::Gravel, u"礫", {0xE8, 0xC0, 0x80}, kGravel},
-    {SoilFamily::Sand, u"砂", {0xF6, 0xE7, 0x9A}, kSand},
-    {SoilFamily::Silt, u"シルト", {0xBF, 0xDC, 0xAE}, kSilt},
-    {SoilFamily::Clay, u"粘土", {0xA8, 0xC8, 0xE8}, kClay},
-    {SoilFamily::Loam, u"ローム", {0xD2, 0xA0, 0x78}, kLoam},
-    {SoilFamily::Organic, u"有機質土", {0x8C, 0x74, 0x5A}, kOrganic},
-    {SoilFamily::Fill, u"盛土", {0xC8, 0xC8, 0xC8}, kFill},
-    {SoilFamily::Rock, u"岩", {0xB4, 0xA0, 0xC8}, kRock},
+    {SoilFamily::Gravel, u"礫", {0xF4, 0xDF, 0xB8}, kGravel},
+    {SoilFamily::Sand, u"砂", {0xFA, 0xF1, 0xC4}, kSand},
+    {SoilFamily::Silt, u"シルト", {0xDC, 0xEC, 0xD0}, kSilt},
+    {SoilFamily::Clay, u"粘土", {0xD0, 0xE2, 0xF4}, kClay},
+    {SoilFamily::Loam, u"ローム", {0xEC, 0xD2, 0xBC}, kLoam},
+    {SoilFamily::Organic, u"有機質土", {0xDC, 0xCE, 0xBE}, kOrganic},
+    {SoilFamily::Fill, u"盛土", {0xE4, 0xE4, 0xE4}, kFill},
+    {SoilFamily::Rock, u"岩", {0xE0, 0xD6, 0xEA}, kRock},
     {SoilFamily::Plain, u"その他", {0xFF, 0xFF, 0xFF}, {}},
 }};
 

@@ -1,5 +1,6 @@
 #pragma once
-// The soil family a layer's name belongs to, which gives its fill in the drawing.
+// The soil family a layer's name belongs to, which gives its light fill and its pattern
+// (soil_patterns.h) in the log's column.
 #include <span>
 
 #include "drawing/log_drawing.h"
@@ -10,7 +11,7 @@ enum class SoilFamily { Gravel, Sand, Silt, Clay, Loam, Organic, Fill, Rock, Pla
 
 struct SoilFamilyEntry {
   SoilFamily family;
-  const char16_t* name;  // as the legend shows it
+  const char16_t* name;  // as the pattern table shows it
   Colour fill;
   std::span<const TextView> words;  // words of a name that choose the family
 };

@@ -17,6 +17,9 @@ void RunPenetrationStage(RunContext& ctx) {
     out.WriteLine(PenetrationRecordLine(out.NextRecordNumber(), record));
     if (ctx.reading) {
       ctx.reading->nValues.push_back({TrimSpaces(record[0]), TrimSpaces(RecordNValue(record))});
+      ctx.reading->blows.push_back({TrimSpaces(record[1]),
+                                    {TrimSpaces(record[2]), TrimSpaces(record[3]),
+                                     TrimSpaces(record[4])}});
     }
   }
   ctx.Commit(out);

@@ -1,6 +1,7 @@
 #pragma once
 // What the stages read from a log, kept for a picture of it: each value as the stage reads or
 // makes it for its file, so the picture shows what the files will carry.
+#include <array>
 #include <vector>
 
 #include "platform/text.h"
@@ -46,6 +47,21 @@ struct HeaderReading {
   Text totalLength;
   DateParts surveyStart;
   DateParts surveyEnd;
+  Text angle;
+  Text direction;
+  Text groundSlope;
+  Text machine;
+  Text hammerDrop;
+  Text pump;
+  Text siteAgent;
+  Text coreExaminer;
+  Text boringChief;
+};
+
+// A "$C" test's readings as the data file gives them, trimmed: blows, or blows/penetration.
+struct BlowReadings {
+  Text whole;                      // the whole test
+  std::array<Text, 3> increments;  // each 10 cm
 };
 
 struct LogReading {
@@ -55,6 +71,7 @@ struct LogReading {
   std::vector<DepthText> nValues;              // "$C": the N value X5.TXT carries at its depth
   std::vector<DepthText> remarks;              // "$K": the remark from its start depth
   std::vector<WaterLevelReading> waterLevels;  // "$W"
+  std::vector<BlowReadings> blows;             // "$C": each test's readings, as nValues
 };
 
 }  // namespace koris

@@ -320,8 +320,20 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
   const std::filesystem::path name = PathFromText(window_texts::DrawingFileName(source));
   const auto folder =
       session_.files.Drives().ToNative(drive_path::Folder(source, drive_path::kBackslash));
+  // Printed pages are laid out afresh from the log, as the command line's PDF is.
+  const auto pages = [&](const PageSetup& setup) {
+    view_.SetBusyPointer(true);
+    std::variant<std::vector<LogDrawing>, RunProblem> laidOut =
+        DrawLogPages(session_, source, setup);
+    view_.SetBusyPointer(false);
+    if (const auto* problem = std::get_if<RunProblem>(&laidOut)) {
+      view_.ShowMessage(problem->message, StopBox(*problem), std::nullopt);
+      return std::vector<LogDrawing>();
+    }
+    return std::get<std::vector<LogDrawing>>(std::move(laidOut));
+  };
   view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, folder ? *folder / name : name,
-                    save);
+                    save, pages);
 }
 
 void Form1Presenter::File1DictionaryClick() {

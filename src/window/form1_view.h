@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "drawing/log_drawing.h"
+#include "drawing/sheet_pages.h"
 #include "platform/text.h"
 #include "run/run_host.h"
 
 namespace koris {
+
+// The pages of the sheet on show for a page setup; none where the log can no longer be read
+// (the presenter has said why).
+using SheetPages = std::function<std::vector<LogDrawing>(const PageSetup&)>;
 
 // The source side (Drive1, Dir1, Text1) and the destination side (Drive2, Dir2, Text2).
 enum class Side { Source, Destination };
@@ -54,10 +59,12 @@ class Form1View : public MessageBoxes {
   // buttons), painting only the part on view. Its button window_texts::kSaveSvg asks the system's
   // save dialog for a file (the SVG type offered, opening on proposed: the log's folder and its
   // name with ".svg", or the name alone) and hands the chosen path to save, which shows its own
-  // message when the file cannot be written.
+  // message when the file cannot be written. A window that prints (window_texts::kPrint, the
+  // system's print dialog) prints the pages pages lays out for the paper chosen.
   virtual void ShowDrawing(TextView title, const LogDrawing& drawing,
                            const std::filesystem::path& proposed,
-                           const std::function<void(const std::filesystem::path&)>& save) = 0;
+                           const std::function<void(const std::filesystem::path&)>& save,
+                           const SheetPages& pages) = 0;
   // The hourglass while a run converts, the default pointer otherwise.
   virtual void SetBusyPointer(bool busy) = 0;
   // Paints what changed (the status line) before a run keeps the only thread; the user's input

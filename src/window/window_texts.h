@@ -26,6 +26,7 @@ Text DrawingTitle(TextView source);
 // The SVG file the save dialog proposes: the log's name with ".svg".
 Text DrawingFileName(TextView source);
 inline constexpr char16_t kSaveSvg[] = u"SVG で保存…";
+inline constexpr char16_t kPrint[] = u"印刷…";
 inline constexpr char16_t kZoomIn[] = u"拡大";
 inline constexpr char16_t kZoomOut[] = u"縮小";
 inline constexpr char16_t kZoomActual[] = u"100%";

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "drawing/sheet_columns.h"
 #include "drawing/soil_families.h"
+#include "drawing/soil_patterns.h"
 
 namespace koris {
 namespace {
@@ -40,6 +42,27 @@ std::vector<std::pair<double, double>> ColumnLayers(const LogDrawing& drawing) {
                         (rect->box.bottom - drawing.depthTop) / drawing.unitsPerMetre);
   }
   return layers;
+}
+
+// The texts whose anchor stands in column, top to bottom.
+std::vector<DrawnText> TextsIn(const LogDrawing& drawing, const SheetColumn& column) {
+  std::vector<DrawnText> texts;
+  for (const DrawnShape& shape : drawing.shapes) {
+    const auto* text = std::get_if<DrawnText>(&shape);
+    if (text && text->at.x > column.left && text->at.x < column.right &&
+        text->at.y > drawing.depthTop) {
+      texts.push_back(*text);
+    }
+  }
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const DrawnText& a, const DrawnText& b) { return a.at.y < b.at.y; });
+  return texts;
+}
+
+std::vector<Text> Written(const std::vector<DrawnText>& texts) {
+  std::vector<Text> written;
+  for (const DrawnText& text : texts) written.push_back(text.text);
+  return written;
 }
 
 std::vector<Point> NPoints(const LogDrawing& drawing) {
@@ -92,6 +115,75 @@ TEST(LogLayoutTest, ALogWithoutLayersDrawsTheOtherColumnsAndSaysSo) {
   EXPECT_TRUE(Shows(drawing, u"二行目"));
 }
 
+// 標高 is the ground elevation less each boundary's depth, when header line 13 is a number;
+// 層厚 and 深度 are written at each boundary.
+TEST(LogLayoutTest, EachBoundaryHasItsElevationThicknessAndDepth) {
+  LogReading reading;
+  reading.layers = {{u"1.20", u"砂", u"2100"}, {u"3.50", u"粘土", u"1100"}};
+  for (const auto& [ground, elevations] :
+       std::vector<std::pair<Text, std::vector<Text>>>{{u"12.50", {u"11.30", u"9.00"}},
+                                                       {u"1.00", {u"-0.20", u"-2.50"}},
+                                                       {u"", {}},
+                                                       {u"不明", {}}}) {
+    reading.header.groundElevation = ground;
+    const LogDrawing drawing = LayOutLog(reading, CheckReport());
+    EXPECT_EQ(Written(TextsIn(drawing, kElevationColumn)), elevations);
+    EXPECT_EQ(Written(TextsIn(drawing, kThicknessColumn)), (std::vector<Text>{u"1.20", u"2.30"}));
+    EXPECT_EQ(Written(TextsIn(drawing, kDepthColumn)), (std::vector<Text>{u"1.20", u"3.50"}));
+  }
+}
+
+// The sheet's shape is fixed: a log with nothing in it still has every heading and title label.
+TEST(LogLayoutTest, AnEmptyLogKeepsEveryHeadingAndTitleLabel) {
+  const LogDrawing drawing = LayOutLog(LogReading(), CheckReport());
+  for (const TextView heading :
+       {u"標尺", u"標高", u"層厚", u"深度", u"柱状図", u"土質区分", u"色調", u"記事", u"孔内水位",
+        u"/測定月日", u"標準貫入試験", u"0-10", u"10-20", u"20-30", u"/貫入量", u"N値", u"調査名",
+        u"ボーリング名", u"孔口標高", u"総掘進長", u"ボーリング責任者"}) {
+    EXPECT_TRUE(Shows(drawing, heading)) << std::string(heading.begin(), heading.end()).size();
+  }
+}
+
+// Each test writes its depth, the blows of each 10 cm and blows/penetration on its row, and its
+// N value beside its point.
+TEST(LogLayoutTest, EachTestWritesItsReadingsAndItsNValue) {
+  LogReading reading;
+  reading.nValues = {{u"1.15", u"3"}, {u"7.15", u"100"}};
+  reading.blows = {{u"3", {u"1", u"1", u"1"}}, {u"50/15", {u"10", u"20", u"20/5"}}};
+  const LogDrawing drawing = LayOutLog(reading, CheckReport());
+  EXPECT_EQ(Written(TextsIn(drawing, kTestDepthColumn)), (std::vector<Text>{u"1.15", u"7.15"}));
+  EXPECT_EQ(Written(TextsIn(drawing, kBlowColumns[2])), (std::vector<Text>{u"1", u"20/5"}));
+  EXPECT_EQ(Written(TextsIn(drawing, kBlowsPerColumn)), (std::vector<Text>{u"3/30", u"50/15"}));
+  EXPECT_EQ(Written(TextsIn(drawing, kNGraphColumn)), (std::vector<Text>{u"3", u"100"}));
+}
+
+// Remarks that crowd move down, joined to their depths by leader lines; none covers another and
+// each stays within its column.
+TEST(LogLayoutTest, CrowdedRemarksMoveDownWithoutOverlapping) {
+  LogReading reading;
+  reading.remarks = {{u"1.00", u"とても長い記事が一行に収まらず折り返される例です"},
+                     {u"1.05", u"一行目\\二行目"},
+                     {u"1.10", u"短い"}};
+  const LogDrawing drawing = LayOutLog(reading, CheckReport());
+  const std::vector<DrawnText> lines = TextsIn(drawing, kRemarksColumn);
+  ASSERT_GT(lines.size(), 4u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Box box = BoundsOf(lines[i]);
+    EXPECT_GE(box.left, kRemarksColumn.left);
+    EXPECT_LE(box.right, kRemarksColumn.right);
+    if (i > 0) {
+      EXPECT_LE(BoundsOf(lines[i - 1]).bottom, box.top + lines[i].size / 4);
+    }
+  }
+  EXPECT_EQ(lines.back().text, u"短い");
+  int leaders = 0;
+  for (const DrawnShape& shape : drawing.shapes) {
+    const auto* path = std::get_if<DrawnPath>(&shape);
+    if (path && path->points.size() == 3 && path->points[0].x == kRemarksColumn.left) ++leaders;
+  }
+  EXPECT_EQ(leaders, 2);
+}
+
 TEST(LogLayoutTest, ANameTheRunWouldRegisterIsMarkedSo) {
   LogReading reading;
   reading.layers = {{u"1.00", u"新しい土", u"2003"}};
@@ -119,6 +211,36 @@ TEST(LogLayoutTest, TheMainSoilOfANameIsTheLastOneItNames) {
   }
 }
 
+// Each family's pattern is its own, and lies whole within the layer it fills.
+TEST(LogLayoutTest, EachSoilFamilyHasItsOwnPatternInsideItsLayer) {
+  const Box layer{180, 103.5, 236, 187.25};
+  std::vector<std::size_t> counts;
+  for (const SoilFamilyEntry& family : SoilFamilies()) {
+    std::vector<DrawnShape> marks;
+    AddPattern(family.family, layer, marks);
+    if (family.family == SoilFamily::Plain) {
+      EXPECT_TRUE(marks.empty());
+      continue;
+    }
+    const std::string name(family.name, family.name + 1);
+    EXPECT_GT(marks.size(), 10u) << name;
+    for (const DrawnShape& mark : marks) {
+      const Box box = BoundsOf(mark);
+      EXPECT_TRUE(box.left >= layer.left && box.right <= layer.right && box.top >= layer.top &&
+                  box.bottom <= layer.bottom);
+    }
+    const SoilPattern& pattern = PatternOf(family.family);
+    for (const SoilFamilyEntry& other : SoilFamilies()) {
+      if (&other == &family) break;
+      const SoilPattern& seen = PatternOf(other.family);
+      EXPECT_FALSE(seen.width == pattern.width && seen.height == pattern.height &&
+                   seen.marks.size() == pattern.marks.size() &&
+                   seen.marks[0].shape == pattern.marks[0].shape)
+          << name;
+    }
+  }
+}
+
 // A layer's fill starts on the boundary above it: painted later, it would cover half the line.
 TEST(LogLayoutTest, EachLayerBoundaryIsPaintedOverTheFillsItTouches) {
   LogReading reading;
@@ -131,11 +253,14 @@ TEST(LogLayoutTest, EachLayerBoundaryIsPaintedOverTheFillsItTouches) {
     if (rect && rect->fill && !rect->stroke) fills.push_back(i);
   }
   ASSERT_EQ(fills.size(), 3u);
-  const double left = std::get<DrawnRect>(drawing.shapes[fills[0]]).box.left;
+  const Box& column = std::get<DrawnRect>(drawing.shapes[fills[0]]).box;
   int boundaries = 0;
   for (std::size_t i = 0; i < drawing.shapes.size(); ++i) {
+    // A boundary: a line straight across the column.
     const auto* line = std::get_if<DrawnPath>(&drawing.shapes[i]);
-    if (!line || line->points.size() != 2 || line->points[0].x != left) continue;
+    if (!line || line->points.size() != 2 || line->points[0].y != line->points[1].y ||
+        line->points[0].x > column.left || line->points[1].x < column.right)
+      continue;
     const double y = line->points[0].y;
     ++boundaries;
     for (const std::size_t fill : fills) {
@@ -159,8 +284,9 @@ TEST(LogLayoutTest, AWindowOnALongLogMeetsOnlyTheShapesOnView) {
   const double top = drawing.depthTop + 2500 * drawing.unitsPerMetre;
   const std::vector<const DrawnShape*> meeting =
       ShapesMeeting(drawing, {0, top, drawing.width, top + 800});
+  // 20 m of the sheet: their layers' texts, boundaries and pattern marks, and no more.
   EXPECT_GT(meeting.size(), 50u);
-  EXPECT_LT(meeting.size(), 500u);
+  EXPECT_LT(meeting.size(), drawing.shapes.size() / 100);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ class FakeForm1 : public Form1View {
   std::vector<Drawing> drawings;
   // Where the drawing window's save button saves, when the test presses it.
   std::optional<std::filesystem::path> saveDrawingAs;
+  // The page setup the drawing window prints with, when the test prints, what happens first, and
+  // the pages it got.
+  std::optional<PageSetup> printDrawingAt;
+  std::function<void()> beforePrinting;
+  std::vector<std::vector<LogDrawing>> printed;
   std::vector<bool> pointers;
   bool shown = false;
   bool closed = false;
@@ -108,10 +113,14 @@ class FakeForm1 : public Form1View {
     return takesDrawing;
   }
   void ShowDrawing(TextView title, const LogDrawing& drawing, const std::filesystem::path& proposed,
-                   const std::function<void(const std::filesystem::path&)>& save) override {
+                   const std::function<void(const std::filesystem::path&)>& save,
+                   const SheetPages& pages) override {
     calls.push_back("ShowDrawing");
     drawings.push_back({Text(title), drawing, proposed});
     if (saveDrawingAs) save(*saveDrawingAs);
+    if (!printDrawingAt) return;
+    if (beforePrinting) beforePrinting();
+    printed.push_back(pages(*printDrawingAt));
   }
   void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
   void ProcessPendingEvents() override {

@@ -422,6 +422,19 @@ TEST_F(Form1PresenterTest, TheDrawingOpensFromFile1AndFromTheReportsAndSavesAsSv
   ASSERT_EQ(view.boxes.shown.size(), 1u);
   EXPECT_EQ(view.boxes.shown[0].kind, BoxKind::Exclamation);
   EXPECT_FALSE(fs::exists(machine.driveC / "NO SUCH FOLDER"));
+
+  // Printing lays the log out on pages for the paper chosen; a log gone since it opened says why
+  // and prints nothing.
+  view.saveDrawingAs.reset();
+  view.printDrawingAt = PageSetup{50, Paper::A4};
+  presenter.File1DrawingClick(FileRow(u"sample.jdf"));
+  ASSERT_EQ(view.printed.size(), 1u);
+  EXPECT_EQ(view.printed[0].size(), 2u);
+  view.beforePrinting = [&] { fs::remove(machine.driveC / "WORK" / "sample.jdf"); };
+  presenter.File1DrawingClick(FileRow(u"sample.jdf"));
+  ASSERT_EQ(view.printed.size(), 2u);
+  EXPECT_TRUE(view.printed[1].empty());
+  ASSERT_EQ(view.boxes.shown.size(), 2u);
 }
 
 TEST_F(Form1PresenterTest, ADrawingOfALogARunCannotReadShowsTheRunsMessage) {

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +18,7 @@
 #include "window/drawing_zoom.h"
 #include "window/qt/drawing_view.h"
 #include "window/qt/qt_text.h"
+#include "window/qt/sheet_printer.h"
 #include "window/window_texts.h"
 
 namespace koris {
@@ -43,11 +46,21 @@ void AskAndSave(QWidget* parent, const std::filesystem::path& proposed,
   save(std::filesystem::path(dialog.selectedFiles().front().toStdU16String()));
 }
 
+// The system's print dialog on A4, then the pages for the paper chosen there.
+void AskAndPrint(QWidget* parent, const SheetPages& pages) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintPages(printer, pages({100, PaperOf(printer)}));
+}
+
 }  // namespace
 
 void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
                        const std::filesystem::path& proposed,
-                       const std::function<void(const std::filesystem::path&)>& save) {
+                       const std::function<void(const std::filesystem::path&)>& save,
+                       const SheetPages& pages) {
   QDialog dialog(parent);
   dialog.setObjectName("Drawing");
   dialog.setWindowTitle(ToQString(title));
@@ -58,6 +71,7 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   auto* shown = new QLabel(&dialog);
   shown->setObjectName("Zoom");
   QPushButton* saveSvg = Button("SaveSvg", window_texts::kSaveSvg, &dialog);
+  QPushButton* print = Button("Print", window_texts::kPrint, &dialog);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   zoomIn->setShortcut(QKeySequence::ZoomIn);
   zoomOut->setShortcut(QKeySequence::ZoomOut);
@@ -74,6 +88,7 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   QObject::connect(actual, &QPushButton::clicked, view, [view] { view->SetZoom(kFullSize); });
   QObject::connect(saveSvg, &QPushButton::clicked, &dialog,
                    [&] { AskAndSave(&dialog, proposed, save); });
+  QObject::connect(print, &QPushButton::clicked, &dialog, [&] { AskAndPrint(&dialog, pages); });
   QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
   auto* buttons = new QHBoxLayout;
@@ -83,6 +98,7 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   }
   buttons->addStretch();
   buttons->addWidget(saveSvg);
+  buttons->addWidget(print);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(view);

@@ -1,19 +1,23 @@
 #pragma once
 // The window that shows a drawing of a log: scrolled, zoomed with buttons or with Ctrl and the
-// wheel, and saved as SVG through the system's save dialog.
+// wheel, saved as SVG through the system's save dialog, and printed on pages through the system's
+// print dialog.
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
 #include "drawing/log_drawing.h"
+#include "window/form1_view.h"
 #include "platform/text.h"
 
 namespace koris {
 
 // Modal; returns when the user closes it. The save dialog opens on proposed (a name alone in the
-// current folder) and hands the chosen path to save.
+// current folder) and hands the chosen path to save; the print dialog prints the pages that pages
+// lays out for the paper chosen in it, at 1:100.
 void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
                        const std::filesystem::path& proposed,
-                       const std::function<void(const std::filesystem::path&)>& save);
+                       const std::function<void(const std::filesystem::path&)>& save,
+                       const SheetPages& pages);
 
 }  // namespace koris

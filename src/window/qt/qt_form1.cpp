@@ -201,8 +201,9 @@ bool QtForm1::ShowReportOfferingDrawing(TextView title, const std::vector<Text>&
 
 void QtForm1::ShowDrawing(TextView title, const LogDrawing& drawing,
                           const std::filesystem::path& proposed,
-                          const std::function<void(const std::filesystem::path&)>& save) {
-  ShowDrawingDialog(this, title, drawing, proposed, save);
+                          const std::function<void(const std::filesystem::path&)>& save,
+                          const SheetPages& pages) {
+  ShowDrawingDialog(this, title, drawing, proposed, save, pages);
 }
 
 void QtForm1::SetBusyPointer(bool busy) {

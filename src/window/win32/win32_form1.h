@@ -50,7 +50,8 @@ class Win32Form1 : public Form1View {
   void ShowReport(TextView title, const std::vector<Text>& lines) override;
   bool ShowReportOfferingDrawing(TextView title, const std::vector<Text>& lines) override;
   void ShowDrawing(TextView title, const LogDrawing& drawing, const std::filesystem::path& proposed,
-                   const std::function<void(const std::filesystem::path&)>& save) override;
+                   const std::function<void(const std::filesystem::path&)>& save,
+                   const SheetPages& pages) override;
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
   void ShowProgress(std::size_t done, std::size_t total) override;

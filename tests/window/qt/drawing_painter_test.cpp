@@ -7,9 +7,15 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "drawing/drawing_run.h"
+#include "drawing/sheet_columns.h"
+#include "pdf/pdf_document.h"
+#include "window/qt/sheet_printer.h"
 #include "support/machine.h"
 #include "window/qt/drawing_view.h"
 
@@ -123,7 +129,7 @@ class DrawingPainterTest : public QObject {
     const LogDrawing& drawing = sample_;
     // The whole drawing at full size, kept to look at; a strip of the column at the others, so
     // the part on view starts away from the drawing's corner.
-    const int middle = static_cast<int>(100 * zoom);
+    const int middle = static_cast<int>(kLogColumn.Middle() * zoom);
     const QRect view = zoom == 1
                            ? QRect(0, 0, static_cast<int>(std::ceil(drawing.width)),
                                    static_cast<int>(std::ceil(drawing.height)))
@@ -145,6 +151,86 @@ class DrawingPainterTest : public QObject {
       QVERIFY2(std::abs(Middle(found[i]) - expected[i]) <= 1,
                qPrintable(Rows(found) + QString(" at %1").arg(expected[i])));
       QVERIFY2(found[i].second - found[i].first + 1 <= lineWidth, qPrintable(Rows(found)));
+    }
+  }
+
+  // The first page of the sample's sheet, painted here at full size and written as PDF then
+  // rendered at the same resolution (a unit is a quarter millimetre: 101.6 dots an inch), has
+  // its boundaries on the same rows within a pixel down the middle of the log column.
+  void pdfBoundariesLandOnTheRowsThePainterPaints() {
+    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
+    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
+    const std::vector<LogDrawing>& pages = std::get<std::vector<LogDrawing>>(drawn);
+    QCOMPARE(pages.size(), std::size_t{1});
+    const LogDrawing& page = pages[0];
+    const QImage painted =
+        Painted(page, 1, QRect(0, 0, static_cast<int>(page.width), static_cast<int>(page.height)));
+
+    const std::optional<std::string> pdf = PdfOf(pages);
+    QVERIFY(pdf.has_value());
+    const std::filesystem::path file = machine_.scratch / "sheet.pdf";
+    std::ofstream(file, std::ios::binary) << *pdf;
+    const std::filesystem::path prefix = machine_.scratch / "sheet";
+    const std::string command = "pdftoppm -r 101.6 -aa no -aaVector no -png -singlefile '" +
+                                file.string() + "' '" + prefix.string() + "'";
+    QCOMPARE(std::system(command.c_str()), 0);
+    const QImage rendered(QString::fromStdString(prefix.string() + ".png"));
+    QVERIFY(!rendered.isNull());
+    QVERIFY(std::abs(rendered.height() - painted.height()) <= 1);
+
+    const int x = static_cast<int>(kLogColumn.Middle());
+    const int from = static_cast<int>(page.depthTop) - 1;
+    const std::vector<std::pair<int, int>> expected = DarkRuns(painted, x, from);
+    const std::vector<std::pair<int, int>> found = DarkRuns(rendered, x, from);
+    QVERIFY2(expected.size() == 6, qPrintable(Rows(expected)));
+    QVERIFY2(found.size() == expected.size(), qPrintable(Rows(found) + " / " + Rows(expected)));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      QVERIFY2(std::abs(Middle(found[i]) - Middle(expected[i])) <= 1,
+               qPrintable(Rows(found) + " / " + Rows(expected)));
+    }
+  }
+
+  // The drawing window's printing, to a PDF file: a page of paper for each of the sheet's pages,
+  // of the paper the printer is set to, with the sheet's text on them.
+  void printsTheSampleToAPdfFile_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("size");
+    QTest::addRow("1:100 A4") << 100 << int(QPageSize::A4) << 1 << "(A4)";
+    QTest::addRow("1:50 A4") << 50 << int(QPageSize::A4) << 2 << "(A4)";
+    QTest::addRow("1:50 A3") << 50 << int(QPageSize::A3) << 1 << "(A3)";
+  }
+  void printsTheSampleToAPdfFile() {
+    QFETCH(int, scale);
+    QFETCH(int, paper);
+    QFETCH(int, pages);
+    QFETCH(QString, size);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path file = machine_.scratch / "printed.pdf";
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
+    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {scale, PaperOf(printer)});
+    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
+    QVERIFY(PrintPages(printer, std::get<std::vector<LogDrawing>>(drawn)));
+
+    const auto output = [](const std::string& command) {
+      std::string out;
+      FILE* pipe = popen(command.c_str(), "r");
+      char buffer[4096];
+      for (std::size_t read; pipe && (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, read);
+      }
+      if (pipe) pclose(pipe);
+      return QString::fromStdString(out);
+    };
+    const QString info = output("pdfinfo '" + file.string() + "'");
+    QVERIFY2(info.contains(QString("Pages:           %1").arg(pages)), qPrintable(info));
+    QVERIFY2(info.contains(size), qPrintable(info));
+    const QString text = output("pdftotext '" + file.string() + "' -");
+    for (const char* expected : {"ボーリング柱状図", "砂質シルト", "9.40", "50/15"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
   }
 

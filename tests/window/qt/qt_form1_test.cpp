@@ -320,6 +320,7 @@ class QtForm1Test : public QObject {
     machine_->CopySample();
     Start();
     QString title;
+    QString printCaption;
     QStringList zooms;
     double largest = 0;
     double smallest = 0;
@@ -330,6 +331,7 @@ class QtForm1Test : public QObject {
     int scrolled = 0;
     WhenUp<QDialog>("Drawing", [&](QDialog* dialog) {
       title = dialog->windowTitle();
+      printCaption = Find<QPushButton>(*dialog, "Print")->text();
       const int screen = dialog->screen()->availableGeometry().height();
       tallerThanTheScreen = dialog->height() > screen;
       for (const QWidget* child : dialog->findChildren<QWidget*>()) {
@@ -375,6 +377,7 @@ class QtForm1Test : public QObject {
     PickFromFile1Menu(Find<QListWidget>(*form_, "File1"), "sample.jdf", 1, entries);
 
     QCOMPARE(title, QStringLiteral("柱状図: C:\\WORK\\sample.jdf"));
+    QCOMPARE(printCaption, QStringLiteral("印刷…"));
     QVERIFY(!tallerThanTheScreen);
     QCOMPARE(zooms,
              QStringList({"表示倍率 100%", "表示倍率 125%", "表示倍率 75%", "表示倍率 100%",

@@ -1,0 +1,34 @@
+#pragma once
+// Where the columns of the boring log sheet stand across it, in the sheet's unit of a quarter
+// millimetre: A4's width holds them all, in the order engineers read them.
+namespace koris {
+
+// A unit of the sheet is a quarter of a millimetre on paper (and a pixel at full size on screen).
+inline constexpr double kUnitsPerMillimetre = 4;
+inline constexpr double kSheetWidth = 210 * kUnitsPerMillimetre;
+inline constexpr double kSheetMargin = 32;
+
+struct SheetColumn {
+  double left = 0;
+  double right = 0;
+  constexpr double Middle() const { return (left + right) / 2; }
+  constexpr double Width() const { return right - left; }
+};
+
+inline constexpr SheetColumn kScaleColumn{32, 64};
+inline constexpr SheetColumn kElevationColumn{64, 104};
+inline constexpr SheetColumn kThicknessColumn{104, 140};
+inline constexpr SheetColumn kDepthColumn{140, 180};
+inline constexpr SheetColumn kLogColumn{180, 236};  // 柱状図
+inline constexpr SheetColumn kSoilColumn{236, 320};
+inline constexpr SheetColumn kColourColumn{320, 360};
+inline constexpr SheetColumn kRemarksColumn{360, 472};
+inline constexpr SheetColumn kWaterColumn{472, 536};
+// The standard penetration test: its depth, the blows of each 10 cm, blows/penetration and the
+// N graph.
+inline constexpr SheetColumn kTestDepthColumn{536, 572};
+inline constexpr SheetColumn kBlowColumns[3] = {{572, 596}, {596, 620}, {620, 644}};
+inline constexpr SheetColumn kBlowsPerColumn{644, 688};
+inline constexpr SheetColumn kNGraphColumn{688, 808};
+
+}  // namespace koris

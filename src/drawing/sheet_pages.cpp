@@ -1,0 +1,187 @@
+#include "drawing/sheet_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing/drawing_texts.h"
+#include "drawing/sheet_columns.h"
+#include "drawing/sheet_layout.h"
+
+namespace koris {
+namespace {
+
+// Below the body: room for the page's number, clear of what a printer cannot reach.
+constexpr double kFooter = 48;
+constexpr double kFooterBaseline = 24;
+
+// The part of the body a page shows, in the body's y (depth 0 at 0).
+struct Band {
+  double top = 0;
+  double bottom = 0;
+  double depthTop = 0;  // where the band's top stands on the page
+};
+
+Point Between(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// The pieces of a polyline between two heights.
+std::vector<std::vector<Point>> CutToBand(const std::vector<Point>& points, double top,
+                                          double bottom) {
+  std::vector<std::vector<Point>> pieces;
+  std::vector<Point> piece;
+  const auto finish = [&] {
+    if (piece.size() > 1) pieces.push_back(std::move(piece));
+    piece.clear();
+  };
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Point p = points[i];
+    const Point q = points[i + 1];
+    double from = 0;
+    double to = 1;
+    if (p.y == q.y) {
+      if (p.y < top || p.y > bottom) {
+        finish();
+        continue;
+      }
+    } else {
+      const double a = (top - p.y) / (q.y - p.y);
+      const double b = (bottom - p.y) / (q.y - p.y);
+      from = std::max(0.0, std::min(a, b));
+      to = std::min(1.0, std::max(a, b));
+      if (from > to) {
+        finish();
+        continue;
+      }
+    }
+    if (piece.empty() || from > 0) {
+      finish();
+      piece.push_back(Between(p, q, from));
+    }
+    piece.push_back(Between(p, q, to));
+    if (to < 1) finish();
+  }
+  finish();
+  return pieces;
+}
+
+class Pager {
+ public:
+  Pager(SheetParts parts, const PageSetup& setup)
+      : parts_(std::move(parts)), page_(PageSizeOf(setup.paper)) {
+    left_ = (page_.width - kSheetWidth) / 2;
+    const double headTop = kSheetMargin + parts_.titleHeight;
+    const double limit = page_.height - kFooter;
+    const double metre = parts_.unitsPerMetre;
+    // Whole metres a page holds, at least one however small the paper.
+    const auto band = [&](double depthTop) {
+      return std::max(1.0, std::floor((limit - depthTop) / metre)) * metre;
+    };
+    const double firstTop = headTop + parts_.notesHeight + kHeadingHeight;
+    const double otherTop = headTop + kHeadingHeight;
+    bands_.push_back({0, band(firstTop), firstTop});
+    otherBand_ = band(otherTop);
+    while (bands_.back().bottom < parts_.bodyHeight) {
+      const double top = bands_.back().bottom;
+      bands_.push_back({top, top + otherBand_, otherTop});
+    }
+  }
+
+  std::vector<LogDrawing> Make() {
+    std::vector<LogDrawing> pages(bands_.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) Begin(pages[i], i);
+    for (DrawnShape& shape : parts_.body) Place(std::move(shape), pages);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      pages[i].shapes.push_back(DrawnText{{page_.width / 2, page_.height - kFooterBaseline},
+                                          drawing_texts::PageNumber(i + 1, pages.size()),
+                                          9,
+                                          TextAnchor::Middle,
+                                          false,
+                                          Colour{}});
+    }
+    return pages;
+  }
+
+ private:
+  void AddCopies(const std::vector<DrawnShape>& shapes, double dy, LogDrawing& page) const {
+    for (DrawnShape shape : shapes) {
+      MoveShape(shape, left_, dy);
+      page.shapes.push_back(std::move(shape));
+    }
+  }
+
+  // The title block, the notes on the first page, the headings.
+  void Begin(LogDrawing& page, std::size_t index) const {
+    const Band& band = bands_[index];
+    page.width = page_.width;
+    page.height = page_.height;
+    page.unitsPerMetre = parts_.unitsPerMetre;
+    page.depthTop = band.depthTop - band.top;
+    AddCopies(parts_.title, kSheetMargin, page);
+    if (index == 0) AddCopies(parts_.notes, kSheetMargin + parts_.titleHeight, page);
+    AddCopies(parts_.headings, band.depthTop, page);
+  }
+
+  // The band that holds height y of the body; what lies below the last band belongs to it.
+  std::size_t BandOf(double y) const {
+    if (y < bands_[0].bottom) return 0;
+    const auto index = static_cast<std::size_t>((y - bands_[0].bottom) / otherBand_) + 1;
+    return std::min(index, bands_.size() - 1);
+  }
+
+  void Put(DrawnShape shape, std::size_t index, std::vector<LogDrawing>& pages) const {
+    const Band& band = bands_[index];
+    MoveShape(shape, left_, band.depthTop - band.top);
+    pages[index].shapes.push_back(std::move(shape));
+  }
+
+  // A text, a circle or a closed path goes whole to the page holding its middle; a rectangle or
+  // a line is cut at the edges of each page it crosses.
+  void Place(DrawnShape shape, std::vector<LogDrawing>& pages) const {
+    const Box bounds = BoundsOf(shape);
+    const std::size_t first = BandOf(bounds.top);
+    const std::size_t last = BandOf(bounds.bottom);
+    const auto* rect = std::get_if<DrawnRect>(&shape);
+    const auto* path = std::get_if<DrawnPath>(&shape);
+    if (first == last || (!rect && !(path && !path->closed))) {
+      Put(std::move(shape), BandOf((bounds.top + bounds.bottom) / 2), pages);
+      return;
+    }
+    for (std::size_t index = first; index <= last; ++index) {
+      const Band& band = bands_[index];
+      const double bottom = index + 1 == bands_.size() ? bounds.bottom : band.bottom;
+      if (rect) {
+        DrawnRect cut = *rect;
+        cut.box.top = std::max(cut.box.top, band.top);
+        cut.box.bottom = std::min(cut.box.bottom, bottom);
+        if (cut.box.bottom > cut.box.top) Put(cut, index, pages);
+        continue;
+      }
+      for (std::vector<Point>& piece : CutToBand(path->points, band.top, bottom)) {
+        DrawnPath cut = *path;
+        cut.points = std::move(piece);
+        Put(std::move(cut), index, pages);
+      }
+    }
+  }
+
+  SheetParts parts_;
+  PageSize page_;
+  double left_ = 0;
+  std::vector<Band> bands_;
+  double otherBand_ = 0;
+};
+
+}  // namespace
+
+PageSize PageSizeOf(Paper paper) {
+  return paper == Paper::A3 ? PageSize{297 * kUnitsPerMillimetre, 420 * kUnitsPerMillimetre}
+                            : PageSize{210 * kUnitsPerMillimetre, 297 * kUnitsPerMillimetre};
+}
+
+std::vector<LogDrawing> LayOutPages(const LogReading& reading, const RunReport& report,
+                                    const PageSetup& setup) {
+  const double unitsPerMetre = 1000 * kUnitsPerMillimetre / setup.scale;
+  return Pager(LayOutSheet(reading, report, unitsPerMetre), setup).Make();
+}
+
+}  // namespace koris

@@ -1,0 +1,34 @@
+#pragma once
+// The boring log sheet on pages, one layout for printing and for PDF: each page repeats the title
+// block and the headings, shows its part of the depth at the chosen scale and says "n / m".
+// A page is a LogDrawing in the sheet's unit, a quarter millimetre (sheet_columns.h), portrait,
+// its top left corner at 0, 0.
+#include <vector>
+
+#include "drawing/log_drawing.h"
+#include "run/log_reading.h"
+#include "run/run_report.h"
+
+namespace koris {
+
+enum class Paper { A4, A3 };
+
+struct PageSetup {
+  int scale = 100;  // 1:scale; 50, 100 or 200
+  Paper paper = Paper::A4;
+};
+
+struct PageSize {
+  double width = 0;
+  double height = 0;
+};
+
+PageSize PageSizeOf(Paper paper);
+
+// A page breaks the log at a whole metre; the first page gives the notes room under its title
+// block. Every shape of the continuous sheet lands on the pages it crosses, cut at their edges,
+// so the work grows with the log and the pages it takes.
+std::vector<LogDrawing> LayOutPages(const LogReading& reading, const RunReport& report,
+                                    const PageSetup& setup);
+
+}  // namespace koris

@@ -1,0 +1,18 @@
+#pragma once
+// The sheet's pages (drawing/sheet_pages.h) on a printer, each painted by the window's painter.
+#include <QPrinter>
+#include <vector>
+
+#include "drawing/log_drawing.h"
+#include "drawing/sheet_pages.h"
+
+namespace koris {
+
+// The paper the printer is set to, as the sheet's pages know it: A3, or A4 for any other.
+Paper PaperOf(const QPrinter& printer);
+
+// Prints every page, each on a sheet of paper of its size, portrait and whole (no margins of the
+// printer's: the pages keep their own). False when the printer cannot start.
+bool PrintPages(QPrinter& printer, const std::vector<LogDrawing>& pages);
+
+}  // namespace koris

@@ -1,0 +1,136 @@
+// The sheet on pages: how many each scale and paper take, what every page repeats, where a
+// boundary lands on its page, and a very long log taking work in proportion to its pages.
+#include "drawing/sheet_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing/log_layout.h"
+#include "drawing/sheet_columns.h"
+
+namespace koris {
+namespace {
+
+RunReport CheckReport() {
+  RunReport report = RunReport::Begun(u"C:\\LOG.jdf", {}, true);
+  report.Output(OutputFileId::X1).state = OutputState::Written;
+  return report;
+}
+
+Text NumberText(double value) {
+  const std::string digits = std::to_string(value);
+  return Text(digits.begin(), digits.end());
+}
+
+// Layers of sand, each a metre, down to depth metres.
+LogReading LayersDownTo(int depth) {
+  LogReading reading;
+  for (int metre = 1; metre <= depth; ++metre) {
+    reading.layers.push_back({NumberText(metre), u"砂", u"2100"});
+  }
+  return reading;
+}
+
+bool Shows(const LogDrawing& page, TextView text) {
+  return std::any_of(page.shapes.begin(), page.shapes.end(), [&](const DrawnShape& shape) {
+    const auto* drawn = std::get_if<DrawnText>(&shape);
+    return drawn && drawn->text == text;
+  });
+}
+
+// The heights of the lines straight across the log column.
+std::vector<double> Boundaries(const LogDrawing& page) {
+  std::vector<double> rows;
+  for (const DrawnShape& shape : page.shapes) {
+    const auto* line = std::get_if<DrawnPath>(&shape);
+    if (line && line->points.size() == 2 && line->points[0].y == line->points[1].y &&
+        line->points[0].x <= kLogColumn.left && line->points[1].x >= kLogColumn.right) {
+      rows.push_back(line->points[0].y);
+    }
+  }
+  return rows;
+}
+
+TEST(SheetPagesTest, EachScaleAndPaperTakesItsPages) {
+  struct Case {
+    int depth;
+    int scale;
+    Paper paper;
+    std::size_t pages;
+  };
+  // An A4 page holds 21 m at 1:100 under its title block, an A3 page 33 m.
+  const Case cases[] = {
+      {15, 100, Paper::A4, 1}, {15, 50, Paper::A4, 2},  {15, 200, Paper::A4, 1},
+      {15, 50, Paper::A3, 1},  {120, 100, Paper::A4, 6}, {120, 50, Paper::A4, 12},
+      {120, 200, Paper::A4, 3}, {120, 100, Paper::A3, 4}, {120, 50, Paper::A3, 8},
+      {120, 200, Paper::A3, 2}, {21, 100, Paper::A4, 1}, {22, 100, Paper::A4, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.depth << " m at 1:" << c.scale << " on "
+                                    << (c.paper == Paper::A4 ? "A4" : "A3"));
+    const std::vector<LogDrawing> pages =
+        LayOutPages(LayersDownTo(c.depth), CheckReport(), {c.scale, c.paper});
+    EXPECT_EQ(pages.size(), c.pages);
+  }
+}
+
+TEST(SheetPagesTest, EveryPageRepeatsTheTitleAndHeadingsAndSaysWhichItIs) {
+  const std::vector<LogDrawing> pages =
+      LayOutPages(LayersDownTo(60), CheckReport(), {100, Paper::A4});
+  ASSERT_EQ(pages.size(), 3u);
+  const PageSize a4 = PageSizeOf(Paper::A4);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i);
+    const LogDrawing& page = pages[i];
+    EXPECT_EQ(page.width, a4.width);
+    EXPECT_EQ(page.height, a4.height);
+    EXPECT_TRUE(Shows(page, u"ボーリング柱状図"));
+    EXPECT_TRUE(Shows(page, u"標準貫入試験"));
+    const std::string number = std::to_string(i + 1) + " / 3";
+    EXPECT_TRUE(Shows(page, Text(number.begin(), number.end())));
+    for (const DrawnShape& shape : page.shapes) {
+      const Box box = BoundsOf(shape);
+      EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= page.width &&
+                  box.bottom <= page.height);
+    }
+  }
+}
+
+// A boundary at depth d stands at depthTop + d * unitsPerMetre of the page that holds it, and
+// each page's table is closed at its bottom.
+TEST(SheetPagesTest, EachBoundaryLandsOnItsPageAtItsDepth) {
+  LogReading reading;
+  reading.layers = {{u"1.20", u"盛土", u"5010"},
+                    {u"9.40", u"礫混じり砂", u"2003"},
+                    {u"15.00", u"粘土", u"1100"}};
+  const std::vector<LogDrawing> pages = LayOutPages(reading, CheckReport(), {50, Paper::A4});
+  ASSERT_EQ(pages.size(), 2u);
+  std::vector<double> depths;
+  for (const LogDrawing& page : pages) {
+    for (const double y : Boundaries(page)) {
+      depths.push_back(std::round((y - page.depthTop) / page.unitsPerMetre * 100) / 100);
+    }
+  }
+  EXPECT_EQ(depths, (std::vector<double>{1.2, 9.4, 15}));
+  EXPECT_EQ(pages[0].unitsPerMetre, 80);
+}
+
+// 20,000 layers: every shape of the continuous sheet lands on a page, cut where it crosses
+// pages, so the pages hold little more than the sheet did.
+TEST(SheetPagesTest, AVeryLongLogTakesWorkInProportionToItsPages) {
+  LogReading reading;
+  for (int i = 1; i <= 20000; ++i) reading.layers.push_back({NumberText(i * 0.25), u"砂", u"2100"});
+  const std::size_t sheetShapes = LayOutLog(reading, CheckReport()).shapes.size();
+  const std::vector<LogDrawing> pages = LayOutPages(reading, CheckReport(), {100, Paper::A4});
+  EXPECT_EQ(pages.size(), 239u);
+  std::size_t shapes = 0;
+  for (const LogDrawing& page : pages) shapes += page.shapes.size();
+  EXPECT_GT(shapes, sheetShapes);
+  EXPECT_LT(shapes, sheetShapes + pages.size() * 250);
+}
+
+}  // namespace
+}  // namespace koris
