@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_probes.h"
 #include "support/cli_scratch.h"
 
 namespace koris {
@@ -14,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
+using test::kExamples;
 using test::ReadBytes;
 
-const fs::path kExamples = fs::path(KORIS_TEST_DIR) / ".." / "examples";
 
 // What a command prints on stdout; the test fails where it cannot run.
 std::string Output(const std::string& command) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/xml_reader.h"
+#include "drawing/drawing_probes.h"
 #include "support/cli_scratch.h"
 
 namespace koris {
@@ -15,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
+using test::kExamples;
 using test::ReadBytes;
 
 const fs::path kTests = fs::path(KORIS_TEST_DIR);
-const fs::path kExamples = kTests / ".." / "examples";
 
 // Counts the elements of a document; the parser throws XmlError where it is no XML.
 class ElementCount : public XmlHandler {

@@ -7,30 +7,15 @@
 #include <algorithm>
 
 #include "drawing/sheet_columns.h"
+#include "drawing/drawing_probes.h"
 #include "drawing/soil_families.h"
 #include "drawing/soil_patterns.h"
 
 namespace koris {
 namespace {
 
-RunReport CheckReport() {
-  RunReport report = RunReport::Begun(u"C:\\LOG.jdf", {}, true);
-  report.Output(OutputFileId::X1).state = OutputState::Written;
-  return report;
-}
-
-std::vector<Text> TextsOf(const LogDrawing& drawing) {
-  std::vector<Text> texts;
-  for (const DrawnShape& shape : drawing.shapes) {
-    if (const auto* text = std::get_if<DrawnText>(&shape)) texts.push_back(text->text);
-  }
-  return texts;
-}
-
-bool Shows(const LogDrawing& drawing, TextView text) {
-  const std::vector<Text> texts = TextsOf(drawing);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using test::CheckReport;
+using test::Shows;
 
 // The layers of the column, as the depths they span: filled rectangles without outline.
 std::vector<std::pair<double, double>> ColumnLayers(const LogDrawing& drawing) {

@@ -10,15 +10,13 @@
 
 #include "drawing/log_layout.h"
 #include "drawing/sheet_columns.h"
+#include "drawing/drawing_probes.h"
 
 namespace koris {
 namespace {
 
-RunReport CheckReport() {
-  RunReport report = RunReport::Begun(u"C:\\LOG.jdf", {}, true);
-  report.Output(OutputFileId::X1).state = OutputState::Written;
-  return report;
-}
+using test::CheckReport;
+using test::Shows;
 
 Text NumberText(double value) {
   const std::string digits = std::to_string(value);
@@ -32,13 +30,6 @@ LogReading LayersDownTo(int depth) {
     reading.layers.push_back({NumberText(metre), u"砂", u"2100"});
   }
   return reading;
-}
-
-bool Shows(const LogDrawing& page, TextView text) {
-  return std::any_of(page.shapes.begin(), page.shapes.end(), [&](const DrawnShape& shape) {
-    const auto* drawn = std::get_if<DrawnText>(&shape);
-    return drawn && drawn->text == text;
-  });
 }
 
 // The heights of the lines straight across the log column.

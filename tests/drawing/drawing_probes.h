@@ -1,0 +1,30 @@
+#pragma once
+// What the drawing's tests share: the report of a check to lay a reading out with, whether a
+// drawing shows a text, and the bundled examples.
+#include <algorithm>
+#include <filesystem>
+#include <variant>
+
+#include "drawing/log_drawing.h"
+#include "run/run_report.h"
+
+namespace koris::test {
+
+inline const std::filesystem::path kExamples =
+    std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples";
+
+// A check that wrote X1.TXT and met no problem.
+inline RunReport CheckReport() {
+  RunReport report = RunReport::Begun(u"C:\\LOG.jdf", {}, true);
+  report.Output(OutputFileId::X1).state = OutputState::Written;
+  return report;
+}
+
+inline bool Shows(const LogDrawing& drawing, TextView text) {
+  return std::any_of(drawing.shapes.begin(), drawing.shapes.end(), [&](const DrawnShape& shape) {
+    const auto* drawn = std::get_if<DrawnText>(&shape);
+    return drawn && drawn->text == text;
+  });
+}
+
+}  // namespace koris::test
