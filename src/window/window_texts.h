@@ -27,6 +27,9 @@ Text DrawingTitle(TextView source);
 Text DrawingFileName(TextView source);
 inline constexpr char16_t kSaveSvg[] = u"SVG で保存…";
 inline constexpr char16_t kPrint[] = u"印刷…";
+// The box when the printer chosen would not print.
+inline constexpr char16_t kPrintFailed[] =
+    u"印刷できませんでした。プリンターの状態と設定を確かめてください。";
 inline constexpr char16_t kZoomIn[] = u"拡大";
 inline constexpr char16_t kZoomOut[] = u"縮小";
 inline constexpr char16_t kZoomActual[] = u"100%";

@@ -11,6 +11,7 @@
 #include "window/win32/dpi_scale.h"
 #include "window/win32/drawing_view.h"
 #include "window/win32/form1_ids.h"
+#include "window/win32/sheet_printer.h"
 #include "window/win32/win32_text.h"
 #include "window/window_texts.h"
 
@@ -25,6 +26,7 @@ constexpr WORD kProgramIcon = 1;
 constexpr int kMargin = 6;
 constexpr int kButtonHeight = 26;
 constexpr int kSaveWidth = 110;
+constexpr int kPrintWidth = 80;
 constexpr int kZoomWidth = 60;
 constexpr int kZoomShownWidth = 110;
 
@@ -36,8 +38,9 @@ struct Button {
   int gap;
 };
 
-constexpr std::array<Button, 4> kButtons = {{
+constexpr std::array<Button, 5> kButtons = {{
     {IDC_DRAWING_SAVE, window_texts::kSaveSvg, kSaveWidth, 0},
+    {IDC_DRAWING_PRINT, window_texts::kPrint, kPrintWidth, 0},
     {IDC_DRAWING_ZOOM_OUT, window_texts::kZoomOut, kZoomWidth, 18},
     {IDC_DRAWING_ZOOM_ACTUAL, window_texts::kZoomActual, kZoomWidth, 0},
     {IDC_DRAWING_ZOOM_IN, window_texts::kZoomIn, kZoomWidth, 0},
@@ -61,8 +64,8 @@ void RegisterOnce(HINSTANCE instance, WNDPROC proc) {
 class DrawingWindow {
  public:
   DrawingWindow(HINSTANCE instance, HWND owner, const DrawingToShow& shown,
-                const SvgFileChooser& chooseFile)
-      : owner_(owner), shown_(shown), chooseFile_(chooseFile) {
+                const SvgFileChooser& chooseFile, const PrinterChooser& choosePrinter)
+      : owner_(owner), shown_(shown), chooseFile_(chooseFile), choosePrinter_(choosePrinter) {
     RegisterOnce(instance, Proc);
     // Made on the owner's monitor, so it takes that monitor's density from the start.
     const RECT work = WorkArea();
@@ -157,7 +160,7 @@ class DrawingWindow {
         return 0;
       case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {Pixels(460), Pixels(200)};
+        limits->ptMinTrackSize = {Pixels(550), Pixels(200)};
         return 0;
       }
       case WM_DPICHANGED: {
@@ -187,6 +190,9 @@ class DrawingWindow {
         if (code != BN_CLICKED) return;
         if (const auto path = chooseFile_(window_, shown_.proposed)) shown_.save(*path);
         return;
+      case IDC_DRAWING_PRINT:
+        if (code == BN_CLICKED) Print();
+        return;
       case IDC_DRAWING_ZOOM_OUT:
       case IDC_DRAWING_ZOOM_ACTUAL:
       case IDC_DRAWING_ZOOM_IN:
@@ -205,6 +211,20 @@ class DrawingWindow {
         return;
       default:
         return;
+    }
+  }
+
+  // The pages, at 1:100 on the paper the print dialog chose; a box over this window when the
+  // printer fails. Pages that could not be laid out were said so by the one who lays them out.
+  void Print() {
+    const HDC printer = choosePrinter_(window_);
+    if (printer == nullptr) return;
+    const std::vector<LogDrawing> pages = shown_.pages({100, PaperOf(printer)});
+    const bool printed = pages.empty() || PrintPages(printer, shown_.title, pages);
+    DeleteDC(printer);
+    if (!printed) {
+      MessageBoxW(window_, ToWide(window_texts::kPrintFailed).c_str(),
+                  ToWide(window_texts::kApplicationTitle).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
   }
 
@@ -295,6 +315,7 @@ class DrawingWindow {
   HWND owner_;
   const DrawingToShow& shown_;
   const SvgFileChooser& chooseFile_;
+  const PrinterChooser& choosePrinter_;
   HWND window_ = nullptr;
   std::unique_ptr<DrawingView> view_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -307,8 +328,8 @@ class DrawingWindow {
 }  // namespace
 
 void ShowDrawingWindow(HINSTANCE instance, HWND owner, const DrawingToShow& shown,
-                       const SvgFileChooser& chooseFile) {
-  DrawingWindow window(instance, owner, shown, chooseFile);
+                       const SvgFileChooser& chooseFile, const PrinterChooser& choosePrinter) {
+  DrawingWindow window(instance, owner, shown, chooseFile, choosePrinter);
   window.Run();
 }
 

@@ -399,14 +399,12 @@ bool Win32Form1::ShowReportOfferingDrawing(TextView title, const std::vector<Tex
   return ShowReportDialog(instance_, dialog_, title, lines, ReportButtons::CloseOrDrawing);
 }
 
-// The Windows drawing window shows and saves; it has no printing of its own yet, so it leaves the
-// pages alone.
 void Win32Form1::ShowDrawing(TextView title, const LogDrawing& drawing,
                              const std::filesystem::path& proposed,
                              const std::function<void(const std::filesystem::path&)>& save,
-                             const SheetPages&) {
+                             const SheetPages& pages) {
   ShowDrawingWindow(instance_, IsWindowVisible(dialog_) ? dialog_ : nullptr,
-                    {title, drawing, proposed, save}, chooseSvgFile_);
+                    {title, drawing, proposed, save, pages}, chooseSvgFile_, choosePrinter_);
 }
 
 void Win32Form1::SetBusyPointer(bool busy) {

@@ -12,6 +12,7 @@
 #include "window/form1_presenter.h"
 #include "window/form1_view.h"
 #include "window/win32/dpi_scale.h"
+#include "window/win32/print_dialog.h"
 #include "window/win32/save_dialog.h"
 
 namespace koris {
@@ -32,6 +33,8 @@ class Win32Form1 : public Form1View {
   // Where the drawing window's save button asks for a file; the system's save dialog unless
   // replaced.
   void UseSaveDialog(SvgFileChooser choose) { chooseSvgFile_ = std::move(choose); }
+  // Where its print button asks for a printer; the system's print dialog unless replaced.
+  void UsePrintDialog(PrinterChooser choose) { choosePrinter_ = std::move(choose); }
 
   // Form1View
   BoxAnswer ShowMessage(TextView text, BoxKind kind, const std::optional<Text>& title) override;
@@ -92,6 +95,7 @@ class Win32Form1 : public Form1View {
   bool busy_ = false;
   std::optional<std::size_t> menuRow_;  // the row File1's context menu was opened on
   SvgFileChooser chooseSvgFile_ = ChooseSvgFile;
+  PrinterChooser choosePrinter_ = ChoosePrinter;
 };
 
 }  // namespace koris

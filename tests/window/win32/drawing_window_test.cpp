@@ -1,6 +1,7 @@
 // The drawing window's wiring under the native window: File1's menu and the check's report open
-// it over the sample, modal to the main window; its buttons and the wheel zoom and scroll it, and
-// its save button writes the SVG file the save dialog names.
+// it over the sample, modal to the main window; its buttons and the wheel zoom and scroll it, its
+// save button writes the SVG file the save dialog names, and its print button reaches the printer
+// the print dialog gives.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -193,6 +194,58 @@ TEST_F(DrawingWindowTest, ASaveThatFailsSaysSoOverTheDrawingWindow) {
   EXPECT_EQ(owner, window);
   EXPECT_NE(message.find(u"sample.svg"), Text::npos) << Utf8(message);
   EXPECT_FALSE(std::filesystem::exists(machine_.scratch / "elsewhere" / "sample.svg"));
+}
+
+// The print button asks the print dialog, owned by the drawing window, for a printer: cancelled,
+// nothing more happens; a printer that will not start a document is said so over the window.
+TEST_F(DrawingWindowTest, ThePrintButtonAsksForAPrinterAndSaysWhenItFails) {
+  std::vector<HWND> owners;
+  bool cancel = true;
+  form_.UsePrintDialog([&](HWND owner) {
+    owners.push_back(owner);
+    // A device context on no printer: it starts no document.
+    return cancel ? HDC{nullptr} : CreateCompatibleDC(nullptr);
+  });
+  OpenMenuOnSample();
+  HWND window = nullptr;
+  Text caption;
+  bool boxAfterCancel = true;
+  HWND owner = nullptr;
+  Text message;
+  {
+    const FromModalLoop act(std::vector<std::function<bool()>>{
+        [&] {
+          window = DrawingWindow();
+          if (window == nullptr || !IsWindowVisible(window)) return false;
+          caption = CaptionOf(GetDlgItem(window, IDC_DRAWING_PRINT));
+          Click(window, IDC_DRAWING_PRINT);
+          boxAfterCancel = ThreadWindow(L"#32770", L"koris2nv") != nullptr;
+          cancel = false;
+          Click(window, IDC_DRAWING_PRINT);
+          return true;
+        },
+        [&] {
+          const HWND box = ThreadWindow(L"#32770", L"koris2nv");
+          if (box == nullptr) return false;
+          owner = GetWindow(box, GW_OWNER);
+          wchar_t text[512] = {};
+          GetDlgItemTextW(box, 0xFFFF, text, 512);
+          message = FromWide(text);
+          SendMessageW(box, WM_COMMAND, IDOK, 0);
+          return true;
+        },
+        [&] {
+          SendMessageW(window, WM_CLOSE, 0, 0);
+          return true;
+        }});
+    SendMessageW(form_.Window(), WM_COMMAND, MAKEWPARAM(IDM_DRAWING, 0), 0);
+    EXPECT_TRUE(FromModalLoop::Done());
+  }
+  EXPECT_EQ(caption, u"印刷…");
+  EXPECT_EQ(owners, std::vector<HWND>({window, window}));
+  EXPECT_FALSE(boxAfterCancel);
+  EXPECT_EQ(owner, window);
+  EXPECT_EQ(message, u"印刷できませんでした。プリンターの状態と設定を確かめてください。");
 }
 
 TEST_F(DrawingWindowTest, TheChecksReportLeadsToTheDrawing) {

@@ -1,0 +1,73 @@
+#include "window/win32/sheet_printer.h"
+
+#include <cmath>
+#include <string>
+
+#include "drawing/sheet_columns.h"
+#include "window/win32/drawing_painter.h"
+#include "window/win32/win32_text.h"
+
+namespace koris {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+// Within this of a size, a paper is that size (printers round their sizes to their dots).
+constexpr double kPaperSlackMillimetres = 3;
+
+bool Near(double millimetres, double expected) {
+  return std::abs(millimetres - expected) <= kPaperSlackMillimetres;
+}
+
+}  // namespace
+
+PrinterPage PrinterPageOf(HDC printer) {
+  return {GetDeviceCaps(printer, LOGPIXELSX),      GetDeviceCaps(printer, LOGPIXELSY),
+          GetDeviceCaps(printer, PHYSICALOFFSETX), GetDeviceCaps(printer, PHYSICALOFFSETY),
+          GetDeviceCaps(printer, HORZRES),         GetDeviceCaps(printer, VERTRES)};
+}
+
+Paper PaperOf(HDC printer) {
+  const int dpiX = GetDeviceCaps(printer, LOGPIXELSX);
+  const int dpiY = GetDeviceCaps(printer, LOGPIXELSY);
+  if (dpiX <= 0 || dpiY <= 0) return Paper::A4;
+  const double width = GetDeviceCaps(printer, PHYSICALWIDTH) * kMillimetresPerInch / dpiX;
+  const double height = GetDeviceCaps(printer, PHYSICALHEIGHT) * kMillimetresPerInch / dpiY;
+  const PageSize a3 = PageSizeOf(Paper::A3);
+  const double shortSide = a3.width / kUnitsPerMillimetre;
+  const double longSide = a3.height / kUnitsPerMillimetre;
+  const bool isA3 = (Near(width, shortSide) && Near(height, longSide)) ||
+                    (Near(width, longSide) && Near(height, shortSide));
+  return isA3 ? Paper::A3 : Paper::A4;
+}
+
+void PaintPage(HDC dc, const LogDrawing& page, const PrinterPage& device) {
+  // One scale for both ways: a printer's dots are square but for rare draft modes, and the
+  // depths down the page are what must land true.
+  const double scale = device.dpiY / kMillimetresPerInch / kUnitsPerMillimetre;
+  // The device's (0, 0) is the printable area's corner, offset from the paper's.
+  PaintDrawing(dc, page, {scale, device.offsetX, device.offsetY, device.width, device.height});
+}
+
+bool PrintPages(HDC printer, TextView title, const std::vector<LogDrawing>& pages) {
+  const std::wstring name = ToWide(title);
+  DOCINFOW document{};
+  document.cbSize = sizeof document;
+  document.lpszDocName = name.c_str();
+  if (StartDocW(printer, &document) <= 0) return false;
+  const PrinterPage device = PrinterPageOf(printer);
+  for (const LogDrawing& page : pages) {
+    if (StartPage(printer) <= 0) {
+      AbortDoc(printer);
+      return false;
+    }
+    PaintPage(printer, page, device);
+    if (EndPage(printer) <= 0) {
+      AbortDoc(printer);
+      return false;
+    }
+  }
+  return EndDoc(printer) > 0;
+}
+
+}  // namespace koris

@@ -1,0 +1,145 @@
+// A page of the sample's sheet painted as the printer gets it, into a bitmap of an A4 page's dots:
+// the layer boundaries on the rows their depths give in millimetres, within a pixel, at the
+// printer's resolution and with its printable area's offset; and the page is not blank.
+#include "window/win32/sheet_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+#include "drawing/drawing_run.h"
+#include "drawing/sheet_columns.h"
+#include "support/machine.h"
+
+namespace koris::test {
+namespace {
+
+std::vector<LogDrawing> SamplePages() {
+  TestMachine machine;
+  const std::filesystem::path examples = std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples";
+  std::filesystem::copy(examples / "data", machine.dataFolder,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(examples / "sample.jdf", machine.OnC("sample.jdf"));
+  auto laidOut = DrawLogPages(*machine.session, u"C:\\sample.jdf", {100, Paper::A4});
+  if (const auto* problem = std::get_if<RunProblem>(&laidOut)) {
+    ADD_FAILURE() << Utf8(problem->message);
+    return {};
+  }
+  return std::get<std::vector<LogDrawing>>(std::move(laidOut));
+}
+
+// The printable area of a printer's paper as a bitmap of 32 bits a pixel, top row first, grey
+// before the page is painted.
+class PrintedArea {
+ public:
+  PrintedArea(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels_ = static_cast<const std::uint32_t*>(bits);
+    old_ = SelectObject(dc_, bitmap_);
+    const RECT all{0, 0, width, height};
+    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  }
+  ~PrintedArea() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  PrintedArea(const PrintedArea&) = delete;
+  PrintedArea& operator=(const PrintedArea&) = delete;
+
+  HDC Dc() const { return dc_; }
+  std::uint32_t At(int x, int y) const {
+    GdiFlush();
+    return pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF;
+  }
+  bool Black(int x, int y) const {
+    const std::uint32_t pixel = At(x, y);
+    return (pixel & 0xFF) < 0x50 && ((pixel >> 8) & 0xFF) < 0x50 && (pixel >> 16) < 0x50;
+  }
+
+ private:
+  int width_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  const std::uint32_t* pixels_ = nullptr;
+};
+
+// The middle rows of the runs of black pixels down column x, from row top to row bottom.
+std::vector<double> BlackRunMiddles(const PrintedArea& area, int x, int top, int bottom) {
+  std::vector<double> middles;
+  int first = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const bool black = y < bottom && area.Black(x, y);
+    if (black && first < 0) first = y;
+    if (!black && first >= 0) {
+      middles.push_back((first + y - 1) / 2.0);
+      first = -1;
+    }
+  }
+  return middles;
+}
+
+TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
+  const std::vector<LogDrawing> pages = SamplePages();
+  ASSERT_EQ(pages.size(), 1u);
+  const LogDrawing& page = pages[0];
+  ASSERT_GT(page.unitsPerMetre, 0);
+  struct Case {
+    int dpi;
+    // The printable area's corner on the paper, in dots.
+    int offsetX;
+    int offsetY;
+  };
+  for (const Case& c : {Case{96, 0, 0}, Case{150, 0, 0}, Case{150, 24, 35}, Case{300, 50, 50}}) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, offset " << c.offsetX << ", " << c.offsetY);
+    const double dots = c.dpi / 25.4 / kUnitsPerMillimetre;
+    const PrinterPage device{c.dpi,
+                             c.dpi,
+                             c.offsetX,
+                             c.offsetY,
+                             static_cast<int>(210 / 25.4 * c.dpi) - 2 * c.offsetX,
+                             static_cast<int>(297 / 25.4 * c.dpi) - 2 * c.offsetY};
+    PrintedArea area(device.width, device.height);
+    PaintPage(area.Dc(), page, device);
+
+    const auto row = [&](double metres) {
+      return (page.depthTop + metres * page.unitsPerMetre) * dots - c.offsetY;
+    };
+    const int x = static_cast<int>(kLogColumn.Middle() * dots) - c.offsetX;
+    const std::vector<double> found =
+        BlackRunMiddles(area, x, static_cast<int>(row(0)) + 3, static_cast<int>(row(10)) - 3);
+    const std::vector<double> expected = {row(1.2), row(3.5), row(6.8), row(9.4)};
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i], expected[i], 1) << i;
+    }
+
+    // The paper white where the page is, and something printed across it.
+    int grey = 0;
+    int black = 0;
+    for (int y = 0; y < device.height; y += 4) {
+      for (int px = 0; px < device.width; px += 4) {
+        grey += area.At(px, y) == 0x808080 ? 1 : 0;
+        black += area.Black(px, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(grey, 0);
+    EXPECT_GT(black, device.width * device.height / 16 / 200);
+  }
+}
+
+}  // namespace
+}  // namespace koris::test
