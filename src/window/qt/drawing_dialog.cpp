@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -46,13 +47,17 @@ void AskAndSave(QWidget* parent, const std::filesystem::path& proposed,
   save(std::filesystem::path(dialog.selectedFiles().front().toStdU16String()));
 }
 
-// The system's print dialog on A4, then the pages for the paper chosen there.
+// The system's print dialog on A4, then the pages for the paper chosen there; a box over this
+// window when the printer fails, as the Windows window says it.
 void AskAndPrint(QWidget* parent, const SheetPages& pages) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  PrintPages(printer, pages({100, PaperOf(printer)}));
+  if (!PrintPages(printer, pages({100, PaperOf(printer)}))) {
+    QMessageBox::warning(parent, ToQString(window_texts::kApplicationTitle),
+                         ToQString(window_texts::kPrintFailed));
+  }
 }
 
 }  // namespace

@@ -234,6 +234,17 @@ class DrawingPainterTest : public QObject {
     }
   }
 
+  // A printer that cannot start its document says so, for the window's box.
+  void aPrinterThatCannotStartSaysSo() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(
+        QString::fromStdString((machine_.scratch / "no folder" / "printed.pdf").string()));
+    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
+    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
+    QVERIFY(!PrintPages(printer, std::get<std::vector<LogDrawing>>(drawn)));
+  }
+
   // Start puts the text's left edge at the point, Middle its middle, End its right edge; the point
   // is on the baseline, so letters without descenders end just above it.
   void textStandsWhereItsAnchorSays_data() {
