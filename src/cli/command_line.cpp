@@ -157,15 +157,15 @@ int Convert(const ModeWork& work) {
 // or, in a build that cannot write PDF, where to print one from.
 int DrawPdf(const ModeWork& work) {
   const CallWorld& world = work.world;
-  const std::variant<std::vector<LogDrawing>, RunProblem> drawn =
-      DrawLogPages(work.session, RunPath(world, work.options.sources[0]), work.options.page);
+  const std::variant<PagedSheet, RunProblem> drawn =
+      DrawLogSheet(work.session, RunPath(world, work.options.sources[0]), work.options.page);
   if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
     world.err << EncodeUtf8(problem->message) << '\n';
     return kExitNotCompleted;
   }
   std::optional<std::string> pdf;
   try {
-    pdf = PdfOf(std::get<std::vector<LogDrawing>>(drawn));
+    pdf = PdfOf(std::get<PagedSheet>(drawn));
   } catch (const std::runtime_error& error) {
     world.err << EncodeUtf8(u"PDF を作れませんでした: ") << error.what() << '\n';
     return kExitNotCompleted;

@@ -34,6 +34,14 @@ std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session,
   });
 }
 
+std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& source,
+                                                  const PageSetup& setup) {
+  return CheckedLayout(session, source, [&setup](const LogReading& reading,
+                                                 const RunReport& report) {
+    return PagedSheet(reading, report, setup);
+  });
+}
+
 void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawing) {
   files.WriteWhole(path, SvgOf(drawing));
 }

@@ -20,6 +20,10 @@ std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& sourc
 std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
                                                                const PageSetup& setup);
 
+// The same sheet a page at a time, for a caller that paints each page and lets it go.
+std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& source,
+                                                  const PageSetup& setup);
+
 // The drawing as an SVG file at path (drive form), written whole or not at all; throws
 // FileError.
 void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawing);

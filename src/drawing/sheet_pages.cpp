@@ -64,7 +64,14 @@ std::vector<std::vector<Point>> CutToBand(const std::vector<Point>& points, doub
   return pieces;
 }
 
-class Pager {
+}  // namespace
+
+PageSize PageSizeOf(Paper paper) {
+  return paper == Paper::A3 ? PageSize{297 * kUnitsPerMillimetre, 420 * kUnitsPerMillimetre}
+                            : PageSize{210 * kUnitsPerMillimetre, 297 * kUnitsPerMillimetre};
+}
+
+class PagedSheet::Pager {
  public:
   Pager(SheetParts parts, const PageSetup& setup)
       : parts_(std::move(parts)), page_(PageSizeOf(setup.paper)) {
@@ -84,34 +91,28 @@ class Pager {
       const double top = bands_.back().bottom;
       bands_.push_back({top, top + otherBand_, otherTop});
     }
-  }
-
-  std::vector<LogDrawing> Make() {
-    std::vector<LogDrawing> pages(bands_.size());
-    for (std::size_t i = 0; i < pages.size(); ++i) Begin(pages[i], i);
-    for (DrawnShape& shape : parts_.body) Place(std::move(shape), pages);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-      pages[i].shapes.push_back(DrawnText{{page_.width / 2, page_.height - kFooterBaseline},
-                                          drawing_texts::PageNumber(i + 1, pages.size()),
-                                          9,
-                                          TextAnchor::Middle,
-                                          false,
-                                          Colour{}});
-    }
-    return pages;
-  }
-
- private:
-  void AddCopies(const std::vector<DrawnShape>& shapes, double dy, LogDrawing& page) const {
-    for (DrawnShape shape : shapes) {
-      MoveShape(shape, left_, dy);
-      page.shapes.push_back(std::move(shape));
+    onPage_.resize(bands_.size());
+    for (std::size_t index = 0; index < parts_.body.size(); ++index) {
+      const DrawnShape& shape = parts_.body[index];
+      const Box bounds = BoundsOf(shape);
+      const std::size_t first = BandOf(bounds.top);
+      const std::size_t last = BandOf(bounds.bottom);
+      if (first == last || !IsCut(shape)) {
+        onPage_[BandOf((bounds.top + bounds.bottom) / 2)].push_back(index);
+        continue;
+      }
+      for (std::size_t page = first; page <= last; ++page) onPage_[page].push_back(index);
     }
   }
 
-  // The title block, the notes on the first page, the headings.
-  void Begin(LogDrawing& page, std::size_t index) const {
+  std::size_t Count() const { return bands_.size(); }
+  PageSize Size() const { return page_; }
+
+  // The title block, the notes on the first page, the headings, the body shapes the page holds
+  // in the body's order, and the page's number.
+  LogDrawing Page(std::size_t index) const {
     const Band& band = bands_[index];
+    LogDrawing page;
     page.width = page_.width;
     page.height = page_.height;
     page.unitsPerMetre = parts_.unitsPerMetre;
@@ -119,6 +120,29 @@ class Pager {
     AddCopies(parts_.title, kSheetMargin, page);
     if (index == 0) AddCopies(parts_.notes, kSheetMargin + parts_.titleHeight, page);
     AddCopies(parts_.headings, band.depthTop, page);
+    for (const std::size_t shape : onPage_[index]) Place(parts_.body[shape], index, page);
+    page.shapes.push_back(DrawnText{{page_.width / 2, page_.height - kFooterBaseline},
+                                    drawing_texts::PageNumber(index + 1, bands_.size()),
+                                    9,
+                                    TextAnchor::Middle,
+                                    false,
+                                    Colour{}});
+    return page;
+  }
+
+ private:
+  // A text, a circle or a closed path goes whole to the page holding its middle; a rectangle or
+  // a line is cut at the edges of each page it crosses.
+  static bool IsCut(const DrawnShape& shape) {
+    const auto* path = std::get_if<DrawnPath>(&shape);
+    return std::holds_alternative<DrawnRect>(shape) || (path && !path->closed);
+  }
+
+  void AddCopies(const std::vector<DrawnShape>& shapes, double dy, LogDrawing& page) const {
+    for (DrawnShape shape : shapes) {
+      MoveShape(shape, left_, dy);
+      page.shapes.push_back(std::move(shape));
+    }
   }
 
   // The band that holds height y of the body; what lies below the last band belongs to it.
@@ -128,39 +152,33 @@ class Pager {
     return std::min(index, bands_.size() - 1);
   }
 
-  void Put(DrawnShape shape, std::size_t index, std::vector<LogDrawing>& pages) const {
+  void Put(DrawnShape shape, std::size_t index, LogDrawing& page) const {
     const Band& band = bands_[index];
     MoveShape(shape, left_, band.depthTop - band.top);
-    pages[index].shapes.push_back(std::move(shape));
+    page.shapes.push_back(std::move(shape));
   }
 
-  // A text, a circle or a closed path goes whole to the page holding its middle; a rectangle or
-  // a line is cut at the edges of each page it crosses.
-  void Place(DrawnShape shape, std::vector<LogDrawing>& pages) const {
+  // The shape's part on the page at index, whole or cut at the page's edges.
+  void Place(const DrawnShape& shape, std::size_t index, LogDrawing& page) const {
     const Box bounds = BoundsOf(shape);
-    const std::size_t first = BandOf(bounds.top);
-    const std::size_t last = BandOf(bounds.bottom);
-    const auto* rect = std::get_if<DrawnRect>(&shape);
-    const auto* path = std::get_if<DrawnPath>(&shape);
-    if (first == last || (!rect && !(path && !path->closed))) {
-      Put(std::move(shape), BandOf((bounds.top + bounds.bottom) / 2), pages);
+    if (BandOf(bounds.top) == BandOf(bounds.bottom) || !IsCut(shape)) {
+      Put(shape, index, page);
       return;
     }
-    for (std::size_t index = first; index <= last; ++index) {
-      const Band& band = bands_[index];
-      const double bottom = index + 1 == bands_.size() ? bounds.bottom : band.bottom;
-      if (rect) {
-        DrawnRect cut = *rect;
-        cut.box.top = std::max(cut.box.top, band.top);
-        cut.box.bottom = std::min(cut.box.bottom, bottom);
-        if (cut.box.bottom > cut.box.top) Put(cut, index, pages);
-        continue;
-      }
-      for (std::vector<Point>& piece : CutToBand(path->points, band.top, bottom)) {
-        DrawnPath cut = *path;
-        cut.points = std::move(piece);
-        Put(std::move(cut), index, pages);
-      }
+    const Band& band = bands_[index];
+    const double bottom = index + 1 == bands_.size() ? bounds.bottom : band.bottom;
+    if (const auto* rect = std::get_if<DrawnRect>(&shape)) {
+      DrawnRect cut = *rect;
+      cut.box.top = std::max(cut.box.top, band.top);
+      cut.box.bottom = std::min(cut.box.bottom, bottom);
+      if (cut.box.bottom > cut.box.top) Put(cut, index, page);
+      return;
+    }
+    const auto& path = std::get<DrawnPath>(shape);
+    for (std::vector<Point>& piece : CutToBand(path.points, band.top, bottom)) {
+      DrawnPath cut = path;
+      cut.points = std::move(piece);
+      Put(std::move(cut), index, page);
     }
   }
 
@@ -169,19 +187,31 @@ class Pager {
   double left_ = 0;
   std::vector<Band> bands_;
   double otherBand_ = 0;
+  std::vector<std::vector<std::size_t>> onPage_;  // the body shapes each page holds
 };
 
-}  // namespace
+PagedSheet::PagedSheet(const LogReading& reading, const RunReport& report,
+                       const PageSetup& setup)
+    : pager_(std::make_unique<Pager>(
+          LayOutSheet(reading, report, 1000 * kUnitsPerMillimetre / setup.scale), setup)) {}
 
-PageSize PageSizeOf(Paper paper) {
-  return paper == Paper::A3 ? PageSize{297 * kUnitsPerMillimetre, 420 * kUnitsPerMillimetre}
-                            : PageSize{210 * kUnitsPerMillimetre, 297 * kUnitsPerMillimetre};
-}
+PagedSheet::PagedSheet(PagedSheet&&) noexcept = default;
+PagedSheet& PagedSheet::operator=(PagedSheet&&) noexcept = default;
+PagedSheet::~PagedSheet() = default;
+
+std::size_t PagedSheet::Count() const { return pager_->Count(); }
+
+PageSize PagedSheet::Size() const { return pager_->Size(); }
+
+LogDrawing PagedSheet::Page(std::size_t index) const { return pager_->Page(index); }
 
 std::vector<LogDrawing> LayOutPages(const LogReading& reading, const RunReport& report,
                                     const PageSetup& setup) {
-  const double unitsPerMetre = 1000 * kUnitsPerMillimetre / setup.scale;
-  return Pager(LayOutSheet(reading, report, unitsPerMetre), setup).Make();
+  const PagedSheet sheet(reading, report, setup);
+  std::vector<LogDrawing> pages;
+  pages.reserve(sheet.Count());
+  for (std::size_t index = 0; index < sheet.Count(); ++index) pages.push_back(sheet.Page(index));
+  return pages;
 }
 
 }  // namespace koris

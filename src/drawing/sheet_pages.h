@@ -3,6 +3,8 @@
 // block and the headings, shows its part of the depth at the chosen scale and says "n / m".
 // A page is a LogDrawing in the sheet's unit, a quarter millimetre (sheet_columns.h), portrait,
 // its top left corner at 0, 0.
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "drawing/log_drawing.h"
@@ -27,7 +29,25 @@ PageSize PageSizeOf(Paper paper);
 
 // A page breaks the log at a whole metre; the first page gives the notes room under its title
 // block. Every shape of the continuous sheet lands on the pages it crosses, cut at their edges,
-// so the work grows with the log and the pages it takes.
+// so the work grows with the log and the pages it takes. The sheet is laid out once and each
+// page made when asked, so a caller that paints a page and lets it go holds one page at a time.
+class PagedSheet {
+ public:
+  PagedSheet(const LogReading& reading, const RunReport& report, const PageSetup& setup);
+  PagedSheet(PagedSheet&&) noexcept;
+  PagedSheet& operator=(PagedSheet&&) noexcept;
+  ~PagedSheet();
+
+  std::size_t Count() const;
+  PageSize Size() const;  // every page's
+  LogDrawing Page(std::size_t index) const;  // index below Count()
+
+ private:
+  class Pager;
+  std::unique_ptr<Pager> pager_;
+};
+
+// Every page at once, for a caller that shows or prints them all.
 std::vector<LogDrawing> LayOutPages(const LogReading& reading, const RunReport& report,
                                     const PageSetup& setup);
 

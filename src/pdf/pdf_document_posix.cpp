@@ -140,18 +140,18 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-std::optional<std::string> PdfOf(const std::vector<LogDrawing>& pages) {
+std::optional<std::string> PdfOf(const PagedSheet& pages) {
   std::string document;
   {
-    const double width = pages.empty() ? 0 : pages[0].width;
-    const double height = pages.empty() ? 0 : pages[0].height;
+    const PageSize size = pages.Count() == 0 ? PageSize{} : pages.Size();
     Surface surface(cairo_pdf_surface_create_for_stream(
-        Append, &document, width * kPointsPerUnit, height * kPointsPerUnit));
+        Append, &document, size.width * kPointsPerUnit, size.height * kPointsPerUnit));
     Context context(cairo_create(surface.get()));
     cairo_t* cr = context.get();
     cairo_scale(cr, kPointsPerUnit, kPointsPerUnit);
     PagePainter painter(cr);
-    for (const LogDrawing& page : pages) {
+    for (std::size_t index = 0; index < pages.Count(); ++index) {
+      const LogDrawing page = pages.Page(index);
       cairo_pdf_surface_set_size(surface.get(), page.width * kPointsPerUnit,
                                  page.height * kPointsPerUnit);
       SetColour(cr, kSheetColour);

@@ -2,6 +2,6 @@
 
 namespace koris {
 
-std::optional<std::string> PdfOf(const std::vector<LogDrawing>&) { return std::nullopt; }
+std::optional<std::string> PdfOf(const PagedSheet&) { return std::nullopt; }
 
 }  // namespace koris

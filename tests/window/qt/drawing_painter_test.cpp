@@ -166,7 +166,9 @@ class DrawingPainterTest : public QObject {
     const QImage painted =
         Painted(page, 1, QRect(0, 0, static_cast<int>(page.width), static_cast<int>(page.height)));
 
-    const std::optional<std::string> pdf = PdfOf(pages);
+    auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
+    QVERIFY(std::holds_alternative<PagedSheet>(sheet));
+    const std::optional<std::string> pdf = PdfOf(std::get<PagedSheet>(sheet));
     QVERIFY(pdf.has_value());
     const std::filesystem::path file = machine_.scratch / "sheet.pdf";
     std::ofstream(file, std::ios::binary) << *pdf;
