@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the seconds given (default 60).
 #   scripts/fuzz.sh [seconds] [--merge]
+#   scripts/fuzz.sh --build-only       the targets built, none run
 # The kept failing inputs under tests/fuzz/regressions/<target>/ run first. New corpus entries go
 # to build/fuzz/corpus/<target> (or $KORIS_FUZZ_WORK/<target>); --merge folds the ones that add
 # coverage into tests/fuzz/corpus/<target>. A finding is written to build/fuzz/findings/<target>/
@@ -10,10 +11,12 @@ cd "$(dirname "$0")/.."
 
 seconds=60
 merge=false
+build_only=false
 for arg in "$@"; do
   case "$arg" in
     --merge) merge=true ;;
-    *[!0-9]* | '') echo "usage: scripts/fuzz.sh [seconds] [--merge]" >&2; exit 2 ;;
+    --build-only) build_only=true ;;
+    *[!0-9]* | '') echo "usage: scripts/fuzz.sh [seconds] [--merge] | --build-only" >&2; exit 2 ;;
     *) seconds=$arg ;;
   esac
 done
@@ -25,6 +28,7 @@ targets=(data_file run exchange cli)
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKORIS_FUZZ=ON -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \
   -DKORIS_BENCH=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"$(nproc)"
+$build_only && exit 0
 
 # Each input's scratch folder lives in memory when it can (runs sync every file they write); a
 # crashed process cannot clean up after itself, so the whole place goes at the end.

@@ -18,8 +18,7 @@ fi
 build=$(scripts/build-windows.sh)
 source scripts/wine-env.sh
 trap wine_env_stop EXIT
-# Wine's programs spend much of their time waiting on its server: more at once than cores.
-ctest --test-dir "$build" --output-on-failure -j"$((2 * $(nproc)))"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 # The same sample through both programs, each run from a folder of its own beside the sample,
 # where it leaves its marker.
