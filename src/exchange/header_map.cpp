@@ -3,6 +3,7 @@
 #include "exchange/import_messages.h"
 #include "platform/utility_library.h"
 #include "run/run_fault.h"
+#include "text/drive_path.h"
 #include "text/fields.h"
 #include "text/line_reader.h"
 
@@ -68,7 +69,7 @@ const char16_t kDefaultHeaderMapText[] =
     u"33=標題情報/調査会社/調査会社_ボーリング責任者|"
     u"標題情報/調査会社/調査会社_ボーリング責任者_氏名\r\n";
 
-Text HeaderMapFile() { return SysDir() + u"\\BedHeader.txt"; }
+Text HeaderMapFile() { return drive_path::Joined(SysDir(), u"BedHeader.txt"); }
 
 const HeaderMap& DefaultHeaderMap() {
   static const HeaderMap map = ParseHeaderMap(kDefaultHeaderMapText, u"");
