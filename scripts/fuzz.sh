@@ -42,14 +42,16 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 options=(-rss_limit_mb=2048 -timeout=25 -print_final_stats=1)
 
-for target in "${targets[@]}"; do
-  binary=$build/bin/fuzz_$target
+# One target: its kept failing inputs, then fuzzing for the seconds given.
+fuzz_target() {
+  local target=$1 regressions findings log max_len
+  local binary=$build/bin/fuzz_$target
   regressions=(tests/fuzz/regressions/"$target"/*)
   if [ -e "${regressions[0]}" ]; then
     "$binary" "${options[@]}" "${regressions[@]}" >"$build/regressions-$target.log" 2>&1 || {
       cat "$build/regressions-$target.log" >&2
       echo "fuzz $target: a kept failing input fails again" >&2
-      exit 1
+      return 1
     }
   fi
 
@@ -65,7 +67,7 @@ for target in "${targets[@]}"; do
       -artifact_prefix="$findings/" "$work/$target" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz $target: finding kept in $findings/ (full log: $log)" >&2
-    exit 1
+    return 1
   fi
   sed -n "s/^Done \([0-9]*\) runs in \([0-9]*\) second.*/fuzz $target: \1 executions in \2 s, no finding/p" "$log"
 
@@ -73,4 +75,18 @@ for target in "${targets[@]}"; do
     "$binary" -merge=1 "${options[@]}" "tests/fuzz/corpus/$target" "$work/$target" \
       >"$build/merge-$target.log" 2>&1
   fi
+}
+
+# As many targets at once as there are cores, each for its own full time.
+pids=()
+failed=0
+for target in "${targets[@]}"; do
+  if [ "${#pids[@]}" -ge "$(nproc)" ]; then
+    wait "${pids[0]}" || failed=1
+    pids=("${pids[@]:1}")
+  fi
+  fuzz_target "$target" &
+  pids+=($!)
 done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+[ "$failed" -eq 0 ]
