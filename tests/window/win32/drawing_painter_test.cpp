@@ -14,6 +14,7 @@
 #include "drawing/sheet_columns.h"
 #include "support/machine.h"
 #include "support/scratch.h"
+#include "win32/gdi_bitmap.h"
 
 namespace koris::test {
 namespace {
@@ -36,59 +37,13 @@ LogDrawing SampleDrawing() {
   return std::get<LogDrawing>(std::move(drawn));
 }
 
-// A bitmap of 32 bits a pixel, top row first, painted through a memory device context.
-class Bitmap {
- public:
-  Bitmap(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels_ = static_cast<const std::uint32_t*>(bits);
-    old_ = SelectObject(dc_, bitmap_);
-    // Grey, so what the painter leaves shows.
-    const RECT all{0, 0, width, height};
-    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  }
-  ~Bitmap() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  Bitmap(const Bitmap&) = delete;
-  Bitmap& operator=(const Bitmap&) = delete;
-
-  HDC Dc() const { return dc_; }
-  std::uint32_t At(int x, int y) const {
-    GdiFlush();
-    return pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF;
-  }
-  // Near black: a line, not a soil's fill.
-  bool Dark(int x, int y) const {
-    const std::uint32_t pixel = At(x, y);
-    return (pixel & 0xFF) < 0x50 && ((pixel >> 8) & 0xFF) < 0x50 && (pixel >> 16) < 0x50;
-  }
-
- private:
-  int width_;
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  const std::uint32_t* pixels_ = nullptr;
-};
-
 struct DarkRun {
   int first;
   int rows;
 };
 
 // The runs of dark pixels down column x, from row top to row bottom (not included).
-std::vector<DarkRun> DarkRuns(const Bitmap& bitmap, int x, int top, int bottom) {
+std::vector<DarkRun> DarkRuns(const test::GdiBitmap& bitmap, int x, int top, int bottom) {
   std::vector<DarkRun> runs;
   for (int y = top; y < bottom; ++y) {
     if (!bitmap.Dark(x, y)) continue;
@@ -125,7 +80,7 @@ TEST(DrawingPainterTest, LayerBoundariesLandOnOneLineOfPixelsAtTheirDepths) {
     const int width = static_cast<int>(std::ceil(drawing.width * c.scale));
     const int height =
         c.height > 0 ? c.height : static_cast<int>(std::ceil(drawing.height * c.scale));
-    Bitmap bitmap(width, height);
+    test::GdiBitmap bitmap(width, height);
     PaintDrawing(bitmap.Dc(), drawing, {c.scale, 0, top, width, height});
     // Down the middle of the layer column, inside its outline at depth 0 and at the bottom.
     const int x = static_cast<int>(kLogColumn.Middle() * c.scale);
@@ -154,11 +109,11 @@ TEST(DrawingPainterTest, APartPaintedAloneLooksAsInTheWhole) {
   const double scale = 1.25;
   const int width = static_cast<int>(std::ceil(drawing.width * scale));
   const int height = static_cast<int>(std::ceil(drawing.height * scale));
-  Bitmap whole(width, height);
+  test::GdiBitmap whole(width, height);
   PaintDrawing(whole.Dc(), drawing, {scale, 0, 0, width, height});
   // Across the N value graph and the names, from the titles into the layers.
   const DrawingViewport part{scale, 90, 170, 500, 260};
-  Bitmap alone(part.width, part.height);
+  test::GdiBitmap alone(part.width, part.height);
   PaintDrawing(alone.Dc(), drawing, part);
   int differing = 0;
   for (int y = 0; y < part.height; ++y) {
@@ -181,7 +136,7 @@ TEST(DrawingPainterTest, TheFarEndOfAVeryLongLogLandsWhereItsDepthSays) {
   drawing.shapes.push_back(DrawnPath{{{20, 0}, {30, bottom + 10}}, std::nullopt, {}, 1, false});
   const double scale = 8;
   const int top = static_cast<int>(bottom * scale) - 100;
-  Bitmap bitmap(static_cast<int>(drawing.width * scale), 200);
+  test::GdiBitmap bitmap(static_cast<int>(drawing.width * scale), 200);
   PaintDrawing(bitmap.Dc(), drawing, {scale, 0, top, static_cast<int>(drawing.width * scale), 200});
   const std::vector<DarkRun> runs = DarkRuns(bitmap, 100 * 8, 0, 200);
   ASSERT_EQ(runs.size(), 1u);

@@ -14,6 +14,7 @@
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_columns.h"
 #include "support/machine.h"
+#include "win32/gdi_bitmap.h"
 
 namespace koris::test {
 namespace {
@@ -32,57 +33,12 @@ std::vector<LogDrawing> SamplePages() {
   return std::get<std::vector<LogDrawing>>(std::move(laidOut));
 }
 
-// The printable area of a printer's paper as a bitmap of 32 bits a pixel, top row first, grey
-// before the page is painted.
-class PrintedArea {
- public:
-  PrintedArea(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels_ = static_cast<const std::uint32_t*>(bits);
-    old_ = SelectObject(dc_, bitmap_);
-    const RECT all{0, 0, width, height};
-    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  }
-  ~PrintedArea() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  PrintedArea(const PrintedArea&) = delete;
-  PrintedArea& operator=(const PrintedArea&) = delete;
-
-  HDC Dc() const { return dc_; }
-  std::uint32_t At(int x, int y) const {
-    GdiFlush();
-    return pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xFFFFFF;
-  }
-  bool Black(int x, int y) const {
-    const std::uint32_t pixel = At(x, y);
-    return (pixel & 0xFF) < 0x50 && ((pixel >> 8) & 0xFF) < 0x50 && (pixel >> 16) < 0x50;
-  }
-
- private:
-  int width_;
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  const std::uint32_t* pixels_ = nullptr;
-};
-
 // The middle rows of the runs of black pixels down column x, from row top to row bottom.
-std::vector<double> BlackRunMiddles(const PrintedArea& area, int x, int top, int bottom) {
+std::vector<double> BlackRunMiddles(const test::GdiBitmap& area, int x, int top, int bottom) {
   std::vector<double> middles;
   int first = -1;
   for (int y = top; y <= bottom; ++y) {
-    const bool black = y < bottom && area.Black(x, y);
+    const bool black = y < bottom && area.Dark(x, y);
     if (black && first < 0) first = y;
     if (!black && first >= 0) {
       middles.push_back((first + y - 1) / 2.0);
@@ -112,7 +68,7 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
                              c.offsetY,
                              static_cast<int>(210 / 25.4 * c.dpi) - 2 * c.offsetX,
                              static_cast<int>(297 / 25.4 * c.dpi) - 2 * c.offsetY};
-    PrintedArea area(device.width, device.height);
+    test::GdiBitmap area(device.width, device.height);
     PaintPage(area.Dc(), page, device);
 
     const auto row = [&](double metres) {
@@ -133,7 +89,7 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
     for (int y = 0; y < device.height; y += 4) {
       for (int px = 0; px < device.width; px += 4) {
         grey += area.At(px, y) == 0x808080 ? 1 : 0;
-        black += area.Black(px, y) ? 1 : 0;
+        black += area.Dark(px, y) ? 1 : 0;
       }
     }
     EXPECT_EQ(grey, 0);
