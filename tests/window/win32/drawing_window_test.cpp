@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "from_modal_loop.h"
@@ -33,6 +34,21 @@ SCROLLINFO ScrollOf(HWND view, int bar) {
   info.fMask = SIF_ALL;
   GetScrollInfo(view, bar, &info);
   return info;
+}
+
+// A step of a modal loop: once the program's message box shows, its owner and text are kept and
+// it is answered OK.
+std::function<bool()> AnswerBox(HWND& owner, Text& message) {
+  return [&owner, &message] {
+    const HWND box = ThreadWindow(L"#32770", L"koris2nv");
+    if (box == nullptr) return false;
+    owner = GetWindow(box, GW_OWNER);
+    wchar_t text[512] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 512);
+    message = FromWide(text);
+    SendMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  };
 }
 
 void Click(HWND window, int id) {
@@ -174,16 +190,7 @@ TEST_F(DrawingWindowTest, ASaveThatFailsSaysSoOverTheDrawingWindow) {
                                              Click(window, IDC_DRAWING_SAVE);
                                              return true;
                                            },
-                                           [&] {
-                                             const HWND box = ThreadWindow(L"#32770", L"koris2nv");
-                                             if (box == nullptr) return false;
-                                             owner = GetWindow(box, GW_OWNER);
-                                             wchar_t text[512] = {};
-                                             GetDlgItemTextW(box, 0xFFFF, text, 512);
-                                             message = FromWide(text);
-                                             SendMessageW(box, WM_COMMAND, IDOK, 0);
-                                             return true;
-                                           },
+                                           AnswerBox(owner, message),
                                            [&] {
                                              SendMessageW(window, WM_CLOSE, 0, 0);
                                              return true;
@@ -224,16 +231,7 @@ TEST_F(DrawingWindowTest, ThePrintButtonAsksForAPrinterAndSaysWhenItFails) {
           Click(window, IDC_DRAWING_PRINT);
           return true;
         },
-        [&] {
-          const HWND box = ThreadWindow(L"#32770", L"koris2nv");
-          if (box == nullptr) return false;
-          owner = GetWindow(box, GW_OWNER);
-          wchar_t text[512] = {};
-          GetDlgItemTextW(box, 0xFFFF, text, 512);
-          message = FromWide(text);
-          SendMessageW(box, WM_COMMAND, IDOK, 0);
-          return true;
-        },
+        AnswerBox(owner, message),
         [&] {
           SendMessageW(window, WM_CLOSE, 0, 0);
           return true;
