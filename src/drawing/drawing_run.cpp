@@ -1,6 +1,7 @@
 #include "drawing/drawing_run.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "conversion/conversion_run.h"
 #include "drawing/log_layout.h"
@@ -12,12 +13,12 @@ namespace {
 
 // What a check reads of the log, laid out by layOut, or the problem that stopped the check.
 template <typename LayOut>
-std::variant<std::invoke_result_t<LayOut, const LogReading&, const RunReport&>, RunProblem>
+std::variant<std::invoke_result_t<LayOut, LogReading, const RunReport&>, RunProblem>
 CheckedLayout(Session& session, const Text& source, LayOut layOut) {
   LogReading reading;
   RunReport report = CheckRun(session, source, &reading);
   if (report.outcome == RunOutcome::EndedEarly) return std::move(report.problems.back());
-  return layOut(reading, report);
+  return layOut(std::move(reading), report);
 }
 
 }  // namespace
@@ -28,17 +29,15 @@ std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& sourc
 
 std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
                                                                const PageSetup& setup) {
-  return CheckedLayout(session, source, [&setup](const LogReading& reading,
-                                                 const RunReport& report) {
-    return LayOutPages(reading, report, setup);
+  return CheckedLayout(session, source, [&setup](LogReading reading, const RunReport& report) {
+    return LayOutPages(std::move(reading), report, setup);
   });
 }
 
 std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& source,
                                                   const PageSetup& setup) {
-  return CheckedLayout(session, source, [&setup](const LogReading& reading,
-                                                 const RunReport& report) {
-    return PagedSheet(reading, report, setup);
+  return CheckedLayout(session, source, [&setup](LogReading reading, const RunReport& report) {
+    return PagedSheet(std::move(reading), report, setup);
   });
 }
 

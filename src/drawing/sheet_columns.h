@@ -1,6 +1,8 @@
 #pragma once
 // Where the columns of the boring log sheet stand across it, in the sheet's unit of a quarter
 // millimetre: A4's width holds them all, in the order engineers read them.
+#include <algorithm>
+
 namespace koris {
 
 // A unit of the sheet is a quarter of a millimetre on paper (and a pixel at full size on screen).
@@ -30,5 +32,23 @@ inline constexpr SheetColumn kTestDepthColumn{536, 572};
 inline constexpr SheetColumn kBlowColumns[3] = {{572, 596}, {596, 620}, {620, 644}};
 inline constexpr SheetColumn kBlowsPerColumn{644, 688};
 inline constexpr SheetColumn kNGraphColumn{688, 808};
+
+// The lines between the columns, from the headings down: those across the whole sheet's height,
+// those below the test's heading band, and the thin ones between the blows of each 10 cm.
+inline constexpr double kColumnLines[] = {
+    kElevationColumn.left, kThicknessColumn.left, kDepthColumn.left,
+    kLogColumn.left,       kSoilColumn.left,      kColourColumn.left,
+    kRemarksColumn.left,   kWaterColumn.left,     kTestDepthColumn.left};
+inline constexpr double kTestLines[] = {kBlowColumns[0].left, kBlowsPerColumn.left,
+                                        kNGraphColumn.left};
+inline constexpr double kBlowLines[] = {kBlowColumns[1].left, kBlowColumns[2].left};
+
+// The N graph's axis runs from 0 to 50; a value beyond it stands at its edge.
+inline constexpr double kNAxisEnd = 50;
+constexpr double NGraphX(double n) {
+  constexpr double kInset = 6;
+  return kNGraphColumn.left + kInset +
+         std::clamp(n, 0.0, kNAxisEnd) * (kNGraphColumn.Width() - 2 * kInset) / kNAxisEnd;
+}
 
 }  // namespace koris

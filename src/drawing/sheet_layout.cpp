@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
-#include <optional>
-#include <set>
+#include <limits>
 #include <string>
 
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_columns.h"
+#include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
-#include "drawing/soil_families.h"
 #include "drawing/soil_patterns.h"
 #include "text/fields.h"
 
@@ -20,22 +18,9 @@ namespace {
 
 namespace texts = drawing_texts;
 
-constexpr Colour kBlack{0, 0, 0};
-constexpr Colour kGrey{0x60, 0x60, 0x60};
-constexpr Colour kGrid{0xDD, 0xDD, 0xDD};
-constexpr Colour kNote{0xC0, 0x00, 0x00};
 constexpr Colour kNGraph{0x1F, 0x4E, 0x9A};
 constexpr Colour kWater{0x1E, 0x7C, 0xD8};
-
-constexpr double kTextSize = 9;
-constexpr double kSmallSize = 7.5;
-constexpr double kLineHeight = 11;
-constexpr double kPad = 3;
-constexpr double kTitleRow = 22;
-constexpr double kTestBand = 16;     // the heading row of the whole test
-constexpr double kSubheadings = 14;  // the row of 0-10, 10-20, 20-30 and the N axis
-constexpr double kNAxisEnd = 50;
-constexpr std::size_t kNotesShown = 10;
+constexpr double kEverywhere = std::numeric_limits<double>::infinity();
 
 // A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
 std::optional<double> NumberOf(TextView text) {
@@ -57,10 +42,6 @@ std::optional<double> DrawnDepth(TextView text) {
   return depth;
 }
 
-Text DateOf(const Text& year, const Text& month, const Text& day) {
-  return texts::Date(year, month, day);
-}
-
 // Metres to the centimetre, as the sheet writes elevations and thicknesses.
 Text Centimetres(double metres) {
   char buffer[64];
@@ -70,10 +51,9 @@ Text Centimetres(double metres) {
   return digits == "-0.00" ? u"0.00" : Text(digits.begin(), digits.end());
 }
 
-// A text's size, at most size, so that it fits width.
-double FittedSize(TextView text, double width, double size) {
-  const double ems = EmsOf(text);
-  return ems * size <= width ? size : std::max(1.0, width / ems);
+Text Digits(int number) {
+  const std::string digits = std::to_string(number);
+  return Text(digits.begin(), digits.end());
 }
 
 // The lines a text takes within width: cut at each "\" the data file writes for a new line, and
@@ -98,470 +78,374 @@ std::vector<Text> WrappedLines(TextView text, double width, double size) {
   return lines;
 }
 
-struct DrawnLayer {
+std::vector<Text> RemarkLines(const DepthText& remark) {
+  return WrappedLines(remark.text, kRemarksColumn.Width() - 4 * kPad, kTextSize);
+}
+
+}  // namespace
+
+SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre)
+    : reading_(reading), unitsPerMetre_(unitsPerMetre) {
+  for (const RegisteredName& name : report.registered) registered_.insert(name.name);
+  groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
+  head_ = LayOutHead(reading, ChooseLayers(report));
+  deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
+  PlaceReadings();
+  lowest_ = BodyHeight();
+  const auto metres = static_cast<std::size_t>(deepest_);
+  AddPieces(Kind::LayerFill, layers_.size());
+  AddPieces(Kind::LayerPattern, layers_.size());
+  AddPieces(Kind::GridRow, metres - 1);
+  AddPieces(Kind::GridColumns, 1);
+  AddPieces(Kind::ScaleTicks, metres);
+  AddPieces(Kind::ScaleNumber, metres);
+  AddPieces(Kind::Boundary, layers_.size());
+  AddPieces(Kind::Colour, colours_.size());
+  AddPieces(Kind::Remark, remarks_.size());
+  AddPieces(Kind::Water, water_.size());
+  AddPieces(Kind::TestRow, tests_.size());
+  AddPieces(Kind::NLine, 1);
+  AddPieces(Kind::NPoint, nValues_.size());
+  AddPieces(Kind::NValue, nValues_.size());
+  AddPieces(Kind::Frame, 1);
+}
+
+// Each named layer from the bottom of the one above to its own depth; a depth that is no
+// number, or above the bottom before it, leaves its layer out with a note. The notes, with what
+// the check met that does not stop a run.
+std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
+  std::vector<Text> notes;
+  const OutputState state = report.Output(OutputFileId::X1).state;
+  if (state == OutputState::SectionMissing || state == OutputState::CountZero) {
+    notes.push_back(texts::kNoLayers);
+  }
   double top = 0;
-  double bottom = 0;
-  const LayerReading* reading = nullptr;
-  const SoilFamilyEntry* family = nullptr;
-};
-
-struct TitleCell {
-  const char16_t* label;
-  const Text* value;
-  double labelWidth;
-  double valueWidth;  // 0: the rest of the row
-};
-
-class Layout {
- public:
-  Layout(const LogReading& reading, const RunReport& report, double unitsPerMetre)
-      : reading_(reading), unitsPerMetre_(unitsPerMetre) {
-    for (const RegisteredName& name : report.registered) registered_.insert(name.name);
-    // What the check met that does not stop a run is said on the sheet too.
-    for (const RunProblem& problem : report.problems) {
-      Text note = problem.message;
-      std::replace(note.begin(), note.end(), u'\n', u' ');
-      problems_.push_back(std::move(note));
-    }
-    const OutputState layers = report.Output(OutputFileId::X1).state;
-    noLayerSection_ = layers == OutputState::SectionMissing || layers == OutputState::CountZero;
-    groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
-  }
-
-  SheetParts Make() {
-    ChooseLayers();
-    deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
-    SheetParts parts;
-    parts.unitsPerMetre = unitsPerMetre_;
-    out_ = &parts.title;
-    parts.titleHeight = TitleBlock(0);
-    out_ = &parts.notes;
-    parts.notesHeight = Notes(0);
-    out_ = &parts.headings;
-    Headings(-kHeadingHeight);
-    HeadingFrame(-kHeadingHeight);
-    out_ = &parts.body;
-    const double bottom = Y(deepest_);
-    lowest_ = bottom;
-    Layers();
-    NGrid(bottom);
-    DepthScale();
-    Boundaries();
-    Colours();
-    Remarks();
-    WaterLevels();
-    PenetrationTests();
-    BodyFrame(bottom);
-    parts.bodyHeight = bottom;
-    parts.bodyLowest = lowest_;
-    return parts;
-  }
-
- private:
-  double Y(double depth) const { return depth * unitsPerMetre_; }
-
-  void Add(DrawnShape shape) {
-    if (const auto* text = std::get_if<DrawnText>(&shape)) {
-      lowest_ = std::max(lowest_, BoundsOf(*text).bottom);
-    }
-    out_->push_back(std::move(shape));
-  }
-
-  void Write(double x, double y, Text text, double size, TextAnchor anchor = TextAnchor::Start,
-             Colour colour = kBlack, bool bold = false) {
-    if (text.empty()) return;
-    Add(DrawnText{{x, y}, std::move(text), size, anchor, bold, colour});
-  }
-
-  // A text in its column, smaller where it would not fit.
-  void WriteIn(const SheetColumn& column, double y, Text text, double size,
-               TextAnchor anchor = TextAnchor::Middle) {
-    const double fitted = FittedSize(text, column.Width() - 2 * kPad, size);
-    const double x = anchor == TextAnchor::Middle ? column.Middle()
-                     : anchor == TextAnchor::End  ? column.right - kPad
-                                                  : column.left + kPad;
-    Write(x, y, std::move(text), fitted, anchor);
-  }
-
-  void Line(Point from, Point to, Colour colour = kBlack, double width = 1) {
-    Add(DrawnPath{{from, to}, std::nullopt, colour, width, false});
-  }
-
-  // Each named layer from the bottom of the one above to its own depth; a depth that is no
-  // number, or above the bottom before it, leaves its layer out with a note.
-  void ChooseLayers() {
-    double top = 0;
-    Text topText = u"0";
-    for (std::size_t i = 0; i < reading_.layers.size(); ++i) {
-      const LayerReading& layer = reading_.layers[i];
-      const std::optional<double> depth = NumberOf(layer.depth);
-      if (!depth) {
-        notes_.push_back(texts::DepthNotNumber(i + 1, layer.name, layer.depth));
-      } else if (*depth > kDeepestDrawnMetres) {
-        notes_.push_back(texts::DepthTooDeep(i + 1, layer.name, layer.depth));
-      } else if (*depth < top) {
-        notes_.push_back(texts::DepthAbove(i + 1, layer.name, layer.depth, topText));
-      } else {
-        layers_.push_back({top, *depth, &layer, &SoilFamilyOf(layer.name)});
-        top = *depth;
-        topText = layer.depth;
-      }
-    }
-    if (noLayerSection_) notes_.insert(notes_.begin(), texts::kNoLayers);
-    notes_.insert(notes_.end(), problems_.begin(), problems_.end());
-  }
-
-  double DeepestDepth() const {
-    double deepest = layers_.empty() ? 0 : layers_.back().bottom;
-    const auto deeper = [&](TextView text) {
-      if (const auto depth = DrawnDepth(text)) deepest = std::max(deepest, *depth);
-    };
-    for (const RangeReading& range : reading_.ranges) deeper(range.depth);
-    for (const DepthText& n : reading_.nValues) deeper(n.depth);
-    for (const DepthText& remark : reading_.remarks) deeper(remark.depth);
-    for (const WaterLevelReading& water : reading_.waterLevels) deeper(water.depth);
-    return deepest;
-  }
-
-  // The sheet's name, then rows of labelled cells; a field the header does not hold stays an
-  // empty cell, so every sheet's block has one shape.
-  double TitleBlock(double y) {
-    Write(kSheetWidth / 2, y + 20, texts::kSheetTitle, 20, TextAnchor::Middle, kBlack, true);
-    y += 30;
-    const SheetTitle t = TitleOf(reading_);
-    const std::vector<std::vector<TitleCell>> rows = {
-        {{texts::kSurveyName, &t.surveyName, 72, 0}},
-        {{texts::kBoringName, &t.boringName, 72, 200}, {texts::kSite, &t.site, 72, 0}},
-        {{texts::kClient, &t.client, 72, 200}, {texts::kPeriod, &t.period, 72, 0}},
-        {{texts::kGroundElevation, &t.groundElevation, 72, 112},
-         {texts::kTotalLength, &t.totalLength, 72, 72},
-         {texts::kAngle, &t.angle, 40, 48},
-         {texts::kDirection, &t.direction, 40, 48},
-         {texts::kGroundSlope, &t.groundSlope, 72, 0}},
-        {{texts::kRig, &t.rig, 72, 200}, {texts::kHammer, &t.hammer, 72, 0}},
-        {{texts::kPump, &t.pump, 72, 200}, {texts::kSiteAgent, &t.siteAgent, 72, 0}},
-        {{texts::kCoreExaminer, &t.coreExaminer, 72, 200},
-         {texts::kBoringForeman, &t.boringForeman, 72, 0}},
-    };
-    const double right = kSheetWidth - kSheetMargin;
-    for (const std::vector<TitleCell>& row : rows) {
-      double x = kSheetMargin;
-      const double baseline = y + kTitleRow / 2 + 3.5;
-      for (const TitleCell& cell : row) {
-        const SheetColumn label{x, x + cell.labelWidth};
-        const SheetColumn value{label.right, cell.valueWidth > 0 ? label.right + cell.valueWidth
-                                                                 : right};
-        Add(DrawnRect{{label.left, y, label.right, y + kTitleRow}, kGrid, kBlack, 0.75});
-        Add(DrawnRect{{value.left, y, value.right, y + kTitleRow}, std::nullopt, kBlack, 0.75});
-        WriteIn(label, baseline, cell.label, kSmallSize);
-        WriteIn(value, baseline, *cell.value, kTextSize, TextAnchor::Start);
-        x = value.right;
-      }
-      y += kTitleRow;
-    }
-    return y + 6;
-  }
-
-  double Notes(double y) {
-    for (std::size_t i = 0; i < notes_.size() && i < kNotesShown; ++i) {
-      Write(kSheetMargin, y + 10, notes_[i], kTextSize, TextAnchor::Start, kNote);
-      y += 13;
-    }
-    if (notes_.size() > kNotesShown) {
-      Write(kSheetMargin, y + 10, texts::MoreNotes(notes_.size() - kNotesShown), kTextSize,
-            TextAnchor::Start, kNote);
-      y += 13;
-    }
-    return y + (notes_.empty() ? 0 : 4);
-  }
-
-  // Lines of a heading, centred in the column between top and bottom.
-  void Heading(const SheetColumn& column, double top, double bottom,
-               std::initializer_list<TextView> lines) {
-    double baseline = (top + bottom) / 2 - (static_cast<double>(lines.size()) - 1) * kLineHeight / 2 +
-                      kTextSize / 2 - 1;
-    for (const TextView line : lines) {
-      WriteIn(column, baseline, Text(line), kTextSize);
-      baseline += kLineHeight;
+  Text topText = u"0";
+  for (std::size_t i = 0; i < reading_.layers.size(); ++i) {
+    const LayerReading& layer = reading_.layers[i];
+    const std::optional<double> depth = NumberOf(layer.depth);
+    if (!depth) {
+      notes.push_back(texts::DepthNotNumber(i + 1, layer.name, layer.depth));
+    } else if (*depth > kDeepestDrawnMetres) {
+      notes.push_back(texts::DepthTooDeep(i + 1, layer.name, layer.depth));
+    } else if (*depth < top) {
+      notes.push_back(texts::DepthAbove(i + 1, layer.name, layer.depth, topText));
+    } else {
+      layers_.push_back({top, *depth, 0, &layer, &SoilFamilyOf(layer.name)});
+      top = *depth;
+      topText = layer.depth;
     }
   }
+  for (const RunProblem& problem : report.problems) {
+    Text note = problem.message;
+    std::replace(note.begin(), note.end(), u'\n', u' ');
+    notes.push_back(std::move(note));
+  }
+  return notes;
+}
 
-  void Headings(double top) {
-    const double bottom = top + kHeadingHeight;
-    Heading(kScaleColumn, top, bottom, {texts::kScale, texts::kMetres});
-    Heading(kElevationColumn, top, bottom, {texts::kElevation, texts::kMetres});
-    Heading(kThicknessColumn, top, bottom, {texts::kThickness, texts::kMetres});
-    Heading(kDepthColumn, top, bottom, {texts::kDepth, texts::kMetres});
-    Heading(kLogColumn, top, bottom, {texts::kColumn});
-    Heading(kSoilColumn, top, bottom, {texts::kSoilClass});
-    Heading(kColourColumn, top, bottom, {texts::kColour});
-    Heading(kRemarksColumn, top, bottom, {texts::kRemarks});
-    Heading(kWaterColumn, top, bottom, {texts::kWaterLevel, texts::kMetres, texts::kWaterDate});
-    const double band = top + kTestBand;
-    const double sub = bottom - kSubheadings;
-    Heading({kTestDepthColumn.left, kNGraphColumn.right}, top, band, {texts::kPenetrationTest});
-    Heading(kTestDepthColumn, band, bottom, {texts::kDepth, texts::kMetres});
-    Heading({kBlowColumns[0].left, kBlowColumns[2].right}, band, sub,
-            {texts::kBlowsEach, texts::kBlows});
-    const TextView ranges[3] = {u"0-10", u"10-20", u"20-30"};
-    for (std::size_t i = 0; i < 3; ++i) {
-      WriteIn(kBlowColumns[i], bottom - 4, Text(ranges[i]), kSmallSize);
-    }
-    Heading(kBlowsPerColumn, band, bottom,
-            {texts::kBlows, texts::kPerPenetration, texts::kCentimetres});
-    Heading(kNGraphColumn, band, sub, {texts::kNValue});
-    for (int n = 0; n <= 50; n += 10) {
-      const std::string digits = std::to_string(n);
-      Write(GraphX(n), bottom - 4, Text(digits.begin(), digits.end()), kSmallSize,
-            TextAnchor::Middle, kGrey);
+double SheetLayout::DeepestDepth() const {
+  double deepest = layers_.empty() ? 0 : layers_.back().bottom;
+  const auto deeper = [&](TextView text) {
+    if (const auto depth = DrawnDepth(text)) deepest = std::max(deepest, *depth);
+  };
+  for (const RangeReading& range : reading_.ranges) deeper(range.depth);
+  for (const DepthText& n : reading_.nValues) deeper(n.depth);
+  for (const DepthText& remark : reading_.remarks) deeper(remark.depth);
+  for (const WaterLevelReading& water : reading_.waterLevels) deeper(water.depth);
+  return deepest;
+}
+
+// Where each reading's marks stand. A text that would cover the one above it in its column
+// stands below it instead, so each column is placed from the top down, once.
+void SheetLayout::PlaceReadings() {
+  double free = 0;
+  for (PlacedLayer& layer : layers_) {
+    layer.baseline = std::max(Y(layer.bottom) - 2, free + kTextSize);
+    free = layer.baseline;
+  }
+  for (const RangeReading& range : reading_.ranges) {
+    const std::optional<double> depth = DrawnDepth(range.depth);
+    const std::optional<double> top = DrawnDepth(range.top);
+    if (depth && top && *depth >= *top) colours_.push_back({&range, *top, *depth});
+  }
+  // The first remark's first line stands below the headings' line, as at any depth.
+  free = kTextSize - kLineHeight;
+  for (const DepthText& remark : reading_.remarks) {
+    const std::optional<double> depth = DrawnDepth(remark.depth);
+    if (!depth) continue;
+    const double y = Y(*depth);
+    const double baseline = std::max(y + kTextSize, free + kLineHeight);
+    remarks_.push_back({&remark, y, baseline});
+    free = baseline + static_cast<double>(RemarkLines(remark).size() - 1) * kLineHeight;
+  }
+  free = 0;
+  for (const WaterLevelReading& water : reading_.waterLevels) {
+    const std::optional<double> depth = DrawnDepth(water.depth);
+    if (!depth) continue;
+    const double y = Y(*depth);
+    const double label = std::max(y + 2, free + 2 * kLineHeight - 2);
+    free = label;
+    water_.push_back({&water, y, label});
+  }
+  free = 0;
+  for (std::size_t i = 0; i < reading_.nValues.size(); ++i) {
+    const DepthText& record = reading_.nValues[i];
+    const std::optional<double> depth = DrawnDepth(record.depth);
+    if (!depth) continue;
+    const double baseline = std::max(Y(*depth) + 3, free + kLineHeight);
+    free = baseline;
+    tests_.push_back({i, baseline});
+    if (const std::optional<double> n = NumberOf(record.text)) {
+      nValues_.push_back({&record, {NGraphX(*n), Y(*depth)}});
     }
   }
+}
 
-  static double GraphX(double n) {
-    constexpr double kInset = 6;
-    return kNGraphColumn.left + kInset +
-           std::clamp(n, 0.0, kNAxisEnd) * (kNGraphColumn.Width() - 2 * kInset) / kNAxisEnd;
-  }
-
-  // Each layer's fill, then its family's pattern over it.
-  void Layers() {
-    for (const DrawnLayer& layer : layers_) {
-      Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
-                    layer.family->fill,
-                    std::nullopt,
-                    1});
+// Numbers count pieces of the kind, each spanning the heights its shapes reach.
+void SheetLayout::AddPieces(Kind kind, std::size_t count) {
+  runs_.push_back({kind, spans_.size()});
+  std::vector<DrawnShape> shapes;
+  for (std::size_t index = 0; index < count; ++index) {
+    shapes.clear();
+    SheetPen pen(shapes);
+    AddShapes(kind, index, -kEverywhere, kEverywhere, pen);
+    lowest_ = std::max(lowest_, pen.Lowest());
+    Span span{kEverywhere, -kEverywhere};
+    for (const DrawnShape& shape : shapes) {
+      const Box bounds = BoundsOf(shape);
+      span = {std::min(span.top, bounds.top), std::max(span.bottom, bounds.bottom)};
     }
-    for (const DrawnLayer& layer : layers_) {
+    spans_.push_back(shapes.empty() ? Span{} : span);
+  }
+}
+
+void SheetLayout::AddPiece(std::size_t piece, double top, double bottom,
+                           std::vector<DrawnShape>& shapes) const {
+  const auto run = std::prev(std::upper_bound(
+      runs_.begin(), runs_.end(), piece, [](std::size_t p, const Run& r) { return p < r.first; }));
+  SheetPen pen(shapes);
+  AddShapes(run->kind, piece - run->first, top, bottom, pen);
+}
+
+void SheetLayout::AddShapes(Kind kind, std::size_t index, double top, double bottom,
+                            SheetPen& pen) const {
+  switch (kind) {
+    case Kind::LayerFill: {
+      // Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
+      const PlacedLayer& layer = layers_[index];
+      pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
+                        layer.family->fill,
+                        std::nullopt,
+                        1});
+      return;
+    }
+    case Kind::LayerPattern: {
+      const PlacedLayer& layer = layers_[index];
+      std::vector<DrawnShape> marks;
       AddPattern(layer.family->family,
-                 {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
-                 *out_);
+                 {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks, top,
+                 bottom);
+      for (DrawnShape& mark : marks) pen.Add(std::move(mark));
+      return;
     }
-  }
-
-  // A line each metre across the graph, one each ten blows down it.
-  void NGrid(double bottom) {
-    for (int metre = 1; metre < static_cast<int>(deepest_); ++metre) {
-      Line({kNGraphColumn.left, Y(metre)}, {kNGraphColumn.right, Y(metre)}, kGrid, 0.5);
+    case Kind::GridRow: {
+      // A line each metre across the N graph, one each ten blows down it.
+      const double y = Y(static_cast<double>(index + 1));
+      pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, 0.5);
+      return;
     }
-    for (int n = 0; n <= 50; n += 10) Line({GraphX(n), Y(0)}, {GraphX(n), bottom}, kGrid, 0.5);
-  }
-
-  // Ticks each 0.1 m along the scale column's right edge, longer at half and whole metres, one
-  // path a metre; each metre numbered.
-  void DepthScale() {
-    const double edge = kScaleColumn.right;
-    for (int metre = 0; metre < static_cast<int>(deepest_); ++metre) {
+    case Kind::GridColumns:
+      for (int n = 0; n <= 50; n += 10) {
+        pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, 0.5);
+      }
+      return;
+    case Kind::ScaleTicks: {
+      // Ticks each 0.1 m along the scale column's right edge, longer at half and whole metres,
+      // one path a metre.
+      const double edge = kScaleColumn.right;
+      const auto metre = static_cast<double>(index);
       std::vector<Point> ticks;
       for (int tenth = 0; tenth <= 10; ++tenth) {
         const double y = Y(metre + tenth / 10.0);
         const double length = tenth % 10 == 0 ? 10 : tenth == 5 ? 6 : 3;
         ticks.insert(ticks.end(), {{edge, y}, {edge - length, y}, {edge, y}});
       }
-      Add(DrawnPath{std::move(ticks), std::nullopt, kBlack, 0.5, false});
+      pen.Add(DrawnPath{std::move(ticks), std::nullopt, kBlack, 0.5, false});
+      return;
     }
-    for (int metre = 1; metre <= static_cast<int>(deepest_); ++metre) {
-      const std::string digits = std::to_string(metre);
-      Write(edge - 12, Y(metre) + 3, Text(digits.begin(), digits.end()), kSmallSize,
-            TextAnchor::End);
+    case Kind::ScaleNumber: {
+      const int metre = static_cast<int>(index) + 1;
+      pen.Write(kScaleColumn.right - 12, Y(metre) + 3, Digits(metre), kSmallSize,
+                TextAnchor::End);
+      return;
     }
-  }
-
-  // Each boundary across the elevation, thickness, depth, column and soil columns, with those
-  // three values written above it (below the one before, where layers are thin); the name and
-  // code in the middle of the layer.
-  void Boundaries() {
-    double free = Y(0);
-    for (const DrawnLayer& layer : layers_) {
-      const double top = Y(layer.top);
-      const double bottom = Y(layer.bottom);
-      Line({kElevationColumn.left, bottom}, {kSoilColumn.right, bottom});
-      const double baseline = std::max(bottom - 2, free + kTextSize);
-      free = baseline;
-      if (groundElevation_) {
-        WriteIn(kElevationColumn, baseline, Centimetres(*groundElevation_ - layer.bottom),
-                kTextSize, TextAnchor::End);
-      }
-      WriteIn(kThicknessColumn, baseline, Centimetres(layer.bottom - layer.top), kTextSize,
-              TextAnchor::End);
-      WriteIn(kDepthColumn, baseline, TrimSpaces(layer.reading->depth), kTextSize,
-              TextAnchor::End);
-
-      const double height = bottom - top;
-      const double middle = (top + bottom) / 2;
-      const Text code =
-          texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
-      if (height >= 2 * kLineHeight + 2) {
-        WriteIn(kSoilColumn, middle - 1, layer.reading->name, kTextSize + 1, TextAnchor::Start);
-        Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight}, code, kSmallSize,
-                      TextAnchor::Start, false, kGrey});
-      } else if (height >= kTextSize + 1) {
-        WriteIn(kSoilColumn, middle + 3.5, layer.reading->name, kTextSize, TextAnchor::Start);
-      }
-    }
-  }
-
-  // Each colour in the middle of the records it spans, its end marked across the column.
-  void Colours() {
-    for (const RangeReading& range : reading_.ranges) {
-      const std::optional<double> depth = DrawnDepth(range.depth);
-      const std::optional<double> top = DrawnDepth(range.top);
-      if (!depth || !top || *depth < *top) continue;
-      Line({kColourColumn.left, Y(*depth)}, {kColourColumn.right, Y(*depth)});
-      const std::vector<Text> lines =
-          WrappedLines(range.text, kColourColumn.Width() - 2 * kPad, kSmallSize);
-      const double room = (*depth - *top) * unitsPerMetre_;
-      if (room < kLineHeight * static_cast<double>(lines.size())) continue;
-      double baseline = Y((*top + *depth) / 2) + 3 -
-                        (static_cast<double>(lines.size()) - 1) * kLineHeight / 2;
-      for (const Text& line : lines) {
-        WriteIn(kColourColumn, baseline, line, kSmallSize);
-        baseline += kLineHeight;
-      }
-    }
-  }
-
-  // Each remark from its depth down, wrapped within the column; a remark the one above pushes
-  // down is joined to its depth by a leader line, so none covers another.
-  void Remarks() {
-    // The first remark's first line stands below the headings' line, as at any depth.
-    double free = Y(0) + kTextSize - kLineHeight;
-    const double left = kRemarksColumn.left;
-    for (const DepthText& remark : reading_.remarks) {
-      const std::optional<double> depth = DrawnDepth(remark.depth);
-      if (!depth) continue;
-      const double y = Y(*depth);
-      double baseline = std::max(y + kTextSize, free + kLineHeight);
-      if (baseline > y + kTextSize) {
-        Add(DrawnPath{{{left, y}, {left + 3, y}, {left + 6, baseline - 3}},
-                      std::nullopt,
-                      kBlack,
-                      0.5,
-                      false});
-      } else {
-        Line({left, y}, {left + 4, y}, kBlack, 0.5);
-      }
-      for (const Text& line :
-           WrappedLines(remark.text, kRemarksColumn.Width() - 4 * kPad, kTextSize)) {
-        Write(left + 2 * kPad, baseline, line, kTextSize);
-        free = baseline;
-        baseline += kLineHeight;
-      }
-    }
-  }
-
-  // A mark at each level with its depth and date; a label that would cover the one above stands
-  // below it instead.
-  void WaterLevels() {
-    double free = Y(0);
-    const double left = kWaterColumn.left;
-    for (const WaterLevelReading& water : reading_.waterLevels) {
-      const std::optional<double> depth = DrawnDepth(water.depth);
-      if (!depth) continue;
-      const double y = Y(*depth);
-      Line({left + 2, y}, {left + 16, y}, kWater);
-      Add(DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}},
-                    kWater,
-                    kWater,
-                    1,
-                    true});
-      const double label = std::max(y + 2, free + 2 * kLineHeight - 2);
-      free = label;
-      WriteIn({left + 16, kWaterColumn.right}, label - 3, TrimSpaces(water.depth), kTextSize,
-              TextAnchor::Start);
-      WriteIn({left, kWaterColumn.right}, label + kLineHeight - 3,
-              DateOf(TrimSpaces(water.date.year), TrimSpaces(water.date.month),
-                     TrimSpaces(water.date.day)),
-              kSmallSize, TextAnchor::Start);
-    }
-  }
-
-  // Each test on the row of its depth: the depth, the blows of each 10 cm, blows/penetration
-  // and its N value on the graph, written beside its point. A value beyond the axis stands at
-  // its edge.
-  void PenetrationTests() {
-    std::vector<Point> points;
-    std::vector<DrawnText> values;
-    double free = Y(0);
-    for (std::size_t i = 0; i < reading_.nValues.size(); ++i) {
-      const DepthText& record = reading_.nValues[i];
-      const std::optional<double> depth = DrawnDepth(record.depth);
-      if (!depth) continue;
-      const double baseline = std::max(Y(*depth) + 3, free + kLineHeight);
-      free = baseline;
-      WriteIn(kTestDepthColumn, baseline, record.depth, kTextSize, TextAnchor::End);
-      if (i < reading_.blows.size()) {
-        const BlowReadings& blows = reading_.blows[i];
-        for (std::size_t k = 0; k < 3; ++k) {
-          WriteIn(kBlowColumns[k], baseline, blows.increments[k], kTextSize);
-        }
-        const bool penetrationGiven = blows.whole.find(u'/') != Text::npos;
-        WriteIn(kBlowsPerColumn, baseline,
-                penetrationGiven || blows.whole.empty() ? blows.whole : blows.whole + u"/30",
-                kTextSize);
-      }
-      const std::optional<double> n = NumberOf(record.text);
-      if (!n) continue;
-      const Point at{GraphX(*n), Y(*depth)};
-      points.push_back(at);
-      const bool right = at.x < GraphX(kNAxisEnd * 0.7);
-      values.push_back({{right ? at.x + 5 : at.x - 5, at.y + 3},
-                        record.text,
+    case Kind::Boundary:
+      AddBoundary(layers_[index], pen);
+      return;
+    case Kind::Colour:
+      AddColour(colours_[index], pen);
+      return;
+    case Kind::Remark:
+      AddRemark(remarks_[index], pen);
+      return;
+    case Kind::Water:
+      AddWater(water_[index], pen);
+      return;
+    case Kind::TestRow:
+      AddTestRow(tests_[index], pen);
+      return;
+    case Kind::NLine:
+      AddNLine(top, bottom, pen);
+      return;
+    case Kind::NPoint:
+      pen.Add(DrawnCircle{nValues_[index].at, 2.5, kNGraph});
+      return;
+    case Kind::NValue: {
+      // Written beside its point, on the side the graph has room.
+      const PlacedN& n = nValues_[index];
+      const bool right = n.at.x < NGraphX(kNAxisEnd * 0.7);
+      pen.Add(DrawnText{{right ? n.at.x + 5 : n.at.x - 5, n.at.y + 3},
+                        n.reading->text,
                         kSmallSize,
                         right ? TextAnchor::Start : TextAnchor::End,
                         false,
                         kNGraph});
+      return;
     }
-    if (points.size() > 1) Add(DrawnPath{points, std::nullopt, kNGraph, 1, false});
-    for (const Point& at : points) Add(DrawnCircle{at, 2.5, kNGraph});
-    for (DrawnText& value : values) Add(std::move(value));
+    case Kind::Frame:
+      AddFrame(pen);
+      return;
   }
+}
 
-  static constexpr double kColumnLines[] = {
-      kElevationColumn.left, kThicknessColumn.left, kDepthColumn.left,
-      kLogColumn.left,       kSoilColumn.left,      kColourColumn.left,
-      kRemarksColumn.left,   kWaterColumn.left,     kTestDepthColumn.left};
-  static constexpr double kTestLines[] = {kBlowColumns[0].left, kBlowsPerColumn.left,
-                                          kNGraphColumn.left};
-  static constexpr double kBlowLines[] = {kBlowColumns[1].left, kBlowColumns[2].left};
-
-  // The headings' box and the lines between them, from top to depth 0.
-  void HeadingFrame(double top) {
-    const double right = kNGraphColumn.right;
-    Add(DrawnRect{{kSheetMargin, top, right, Y(0)}, std::nullopt, kBlack, 1});
-    const double band = top + kTestBand;
-    const double sub = Y(0) - kSubheadings;
-    Line({kTestDepthColumn.left, band}, {right, band});
-    Line({kBlowColumns[0].left, sub}, {kBlowColumns[2].right, sub}, kBlack, 0.5);
-    for (const double x : kColumnLines) Line({x, top}, {x, Y(0)});
-    for (const double x : kTestLines) Line({x, band}, {x, Y(0)});
-    for (const double x : kBlowLines) Line({x, sub}, {x, Y(0)}, kBlack, 0.5);
+// The boundary across the elevation, thickness, depth, column and soil columns, with those three
+// values written above it (below the one before, where layers are thin); the name and code in
+// the middle of the layer.
+void SheetLayout::AddBoundary(const PlacedLayer& layer, SheetPen& pen) const {
+  const double top = Y(layer.top);
+  const double bottom = Y(layer.bottom);
+  pen.Line({kElevationColumn.left, bottom}, {kSoilColumn.right, bottom});
+  if (groundElevation_) {
+    pen.WriteIn(kElevationColumn, layer.baseline, Centimetres(*groundElevation_ - layer.bottom),
+                kTextSize, TextAnchor::End);
   }
+  pen.WriteIn(kThicknessColumn, layer.baseline, Centimetres(layer.bottom - layer.top), kTextSize,
+              TextAnchor::End);
+  pen.WriteIn(kDepthColumn, layer.baseline, TrimSpaces(layer.reading->depth), kTextSize,
+              TextAnchor::End);
 
-  // The column lines and the outline from depth 0 down, over the fills they touch.
-  void BodyFrame(double bottom) {
-    for (const double x : kColumnLines) Line({x, Y(0)}, {x, bottom});
-    for (const double x : kTestLines) Line({x, Y(0)}, {x, bottom});
-    for (const double x : kBlowLines) Line({x, Y(0)}, {x, bottom}, kBlack, 0.5);
-    Add(DrawnRect{{kSheetMargin, Y(0), kNGraphColumn.right, bottom}, std::nullopt, kBlack, 1});
+  const double height = bottom - top;
+  const double middle = (top + bottom) / 2;
+  const Text code =
+      texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
+  if (height >= 2 * kLineHeight + 2) {
+    pen.WriteIn(kSoilColumn, middle - 1, layer.reading->name, kTextSize + 1, TextAnchor::Start);
+    pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight}, code, kSmallSize,
+                      TextAnchor::Start, false, kGrey});
+  } else if (height >= kTextSize + 1) {
+    pen.WriteIn(kSoilColumn, middle + 3.5, layer.reading->name, kTextSize, TextAnchor::Start);
   }
+}
 
-  const LogReading& reading_;
-  std::set<Text> registered_;
-  bool noLayerSection_ = false;
-  std::optional<double> groundElevation_;
-  std::vector<DrawnLayer> layers_;
-  std::vector<Text> notes_;
-  std::vector<Text> problems_;
-  double unitsPerMetre_;
-  double deepest_ = 1;
-  double lowest_ = 0;
-  std::vector<DrawnShape>* out_ = nullptr;
-};
+// The colour in the middle of the records it spans, its end marked across the column.
+void SheetLayout::AddColour(const PlacedColour& colour, SheetPen& pen) const {
+  pen.Line({kColourColumn.left, Y(colour.depth)}, {kColourColumn.right, Y(colour.depth)});
+  const std::vector<Text> lines =
+      WrappedLines(colour.reading->text, kColourColumn.Width() - 2 * kPad, kSmallSize);
+  const double room = (colour.depth - colour.top) * unitsPerMetre_;
+  if (room < kLineHeight * static_cast<double>(lines.size())) return;
+  double baseline = Y((colour.top + colour.depth) / 2) + 3 -
+                    (static_cast<double>(lines.size()) - 1) * kLineHeight / 2;
+  for (const Text& line : lines) {
+    pen.WriteIn(kColourColumn, baseline, line, kSmallSize);
+    baseline += kLineHeight;
+  }
+}
 
-}  // namespace
+// The remark from its depth down, wrapped within the column; one the remark above pushed down
+// is joined to its depth by a leader line.
+void SheetLayout::AddRemark(const PlacedRemark& remark, SheetPen& pen) const {
+  const double left = kRemarksColumn.left;
+  double baseline = remark.baseline;
+  if (baseline > remark.y + kTextSize) {
+    pen.Add(DrawnPath{{{left, remark.y}, {left + 3, remark.y}, {left + 6, baseline - 3}},
+                      std::nullopt,
+                      kBlack,
+                      0.5,
+                      false});
+  } else {
+    pen.Line({left, remark.y}, {left + 4, remark.y}, kBlack, 0.5);
+  }
+  for (const Text& line : RemarkLines(*remark.reading)) {
+    pen.Write(left + 2 * kPad, baseline, line, kTextSize);
+    baseline += kLineHeight;
+  }
+}
 
-SheetParts LayOutSheet(const LogReading& reading, const RunReport& report, double unitsPerMetre) {
-  return Layout(reading, report, unitsPerMetre).Make();
+// A mark at the level with its depth and date below it.
+void SheetLayout::AddWater(const PlacedWater& water, SheetPen& pen) const {
+  const double left = kWaterColumn.left;
+  const double y = water.y;
+  pen.Line({left + 2, y}, {left + 16, y}, kWater);
+  pen.Add(DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}},
+                    kWater,
+                    kWater,
+                    1,
+                    true});
+  const WaterLevelReading& reading = *water.reading;
+  pen.WriteIn({left + 16, kWaterColumn.right}, water.label - 3, TrimSpaces(reading.depth),
+              kTextSize, TextAnchor::Start);
+  pen.WriteIn({left, kWaterColumn.right}, water.label + kLineHeight - 3,
+              texts::Date(TrimSpaces(reading.date.year), TrimSpaces(reading.date.month),
+                          TrimSpaces(reading.date.day)),
+              kSmallSize, TextAnchor::Start);
+}
+
+// The test's row: its depth, the blows of each 10 cm and blows/penetration.
+void SheetLayout::AddTestRow(const PlacedTest& test, SheetPen& pen) const {
+  pen.WriteIn(kTestDepthColumn, test.baseline, reading_.nValues[test.index].depth, kTextSize,
+              TextAnchor::End);
+  if (test.index >= reading_.blows.size()) return;
+  const BlowReadings& blows = reading_.blows[test.index];
+  for (std::size_t k = 0; k < 3; ++k) {
+    pen.WriteIn(kBlowColumns[k], test.baseline, blows.increments[k], kTextSize);
+  }
+  const bool penetrationGiven = blows.whole.find(u'/') != Text::npos;
+  pen.WriteIn(kBlowsPerColumn, test.baseline,
+              penetrationGiven || blows.whole.empty() ? blows.whole : blows.whole + u"/30",
+              kTextSize);
+}
+
+// The N values joined in the order of the tests: a path for each stretch of joins that reaches
+// the heights from top to bottom.
+void SheetLayout::AddNLine(double top, double bottom, SheetPen& pen) const {
+  if (nValues_.size() < 2) return;
+  std::vector<Point> points;
+  const auto finish = [&] {
+    if (points.size() > 1) pen.Add(DrawnPath{std::move(points), std::nullopt, kNGraph, 1, false});
+    points.clear();
+  };
+  for (std::size_t i = 0; i + 1 < nValues_.size(); ++i) {
+    const Point p = nValues_[i].at;
+    const Point q = nValues_[i + 1].at;
+    if (std::max(p.y, q.y) < top || std::min(p.y, q.y) > bottom) {
+      finish();
+      continue;
+    }
+    if (points.empty()) points.push_back(p);
+    points.push_back(q);
+  }
+  finish();
+}
+
+// The column lines and the outline from depth 0 down, over the fills they touch.
+void SheetLayout::AddFrame(SheetPen& pen) const {
+  const double bottom = BodyHeight();
+  for (const double x : kColumnLines) pen.Line({x, Y(0)}, {x, bottom});
+  for (const double x : kTestLines) pen.Line({x, Y(0)}, {x, bottom});
+  for (const double x : kBlowLines) pen.Line({x, Y(0)}, {x, bottom}, kBlack, 0.5);
+  pen.Add(DrawnRect{{kSheetMargin, Y(0), kNGraphColumn.right, bottom}, std::nullopt, kBlack, 1});
 }
 
 }  // namespace koris

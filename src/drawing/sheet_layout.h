@@ -1,9 +1,18 @@
 #pragma once
-// The parts of the boring log sheet, each laid out from its own top: the continuous sheet and
-// each page put them together.
+// The boring log sheet laid out once and kept small, whatever the log's length: its top
+// (sheet_head.h) as shapes, and its body as pieces: a reading's marks in one column, a metre of
+// the scale, a line down the sheet. A piece knows the heights its shapes span; its shapes are
+// made when asked, so a page holds the shapes of its own depth and no more, and the continuous
+// sheet asks for every piece. The body runs from depth 0 at y = 0 down.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "drawing/log_drawing.h"
+#include "drawing/sheet_head.h"
+#include "drawing/soil_families.h"
 #include "run/log_reading.h"
 #include "run/run_report.h"
 
@@ -11,24 +20,119 @@ namespace koris {
 
 // Deeper than any boring: a depth beyond it is noted, not drawn, so no sheet grows without end.
 inline constexpr double kDeepestDrawnMetres = 100000;
-// The headings' row, above depth 0.
-inline constexpr double kHeadingHeight = 64;
 
-struct SheetParts {
-  double unitsPerMetre = 0;
-  std::vector<DrawnShape> title;  // the sheet's name and the title block, from y = 0
-  double titleHeight = 0;
-  std::vector<DrawnShape> notes;  // what the check met and the layers left out, from y = 0
-  double notesHeight = 0;
-  std::vector<DrawnShape> headings;  // from y = -kHeadingHeight to 0
-  // Every column from depth 0 at y = 0 to the deepest whole metre at bodyHeight; a text may
-  // reach down to bodyLowest.
-  std::vector<DrawnShape> body;
-  double bodyHeight = 0;
-  double bodyLowest = 0;
+class SheetPen;
+
+struct Span {
+  double top = 0;
+  double bottom = 0;
 };
 
-// report is the check's: it tells which names a run would register and whether "$A" was there.
-SheetParts LayOutSheet(const LogReading& reading, const RunReport& report, double unitsPerMetre);
+class SheetLayout {
+ public:
+  // report is the check's: it tells which names a run would register and whether "$A" was
+  // there. reading must outlive the layout: a piece's texts are taken from it when it is made.
+  SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre);
+
+  double UnitsPerMetre() const { return unitsPerMetre_; }
+  const SheetHead& Head() const { return head_; }
+  // Down to the deepest whole metre; a text may reach down to Lowest().
+  double BodyHeight() const { return Y(deepest_); }
+  double Lowest() const { return lowest_; }
+
+  // The pieces in painting order: a later one covers an earlier one.
+  std::size_t PieceCount() const { return spans_.size(); }
+  Span SpanOf(std::size_t piece) const { return spans_[piece]; }
+  // The piece's shapes in painting order. Those that lie wholly outside the heights from top to
+  // bottom may be left out.
+  void AddPiece(std::size_t piece, double top, double bottom,
+                std::vector<DrawnShape>& shapes) const;
+
+ private:
+  enum class Kind : std::uint8_t {
+    LayerFill,
+    LayerPattern,
+    GridRow,
+    GridColumns,
+    ScaleTicks,
+    ScaleNumber,
+    Boundary,
+    Colour,
+    Remark,
+    Water,
+    TestRow,
+    NLine,
+    NPoint,
+    NValue,
+    Frame,
+  };
+  // Pieces of one kind, numbered from first.
+  struct Run {
+    Kind kind;
+    std::size_t first;
+  };
+
+  struct PlacedLayer {
+    double top = 0;
+    double bottom = 0;
+    double baseline = 0;  // of its elevation, thickness and depth
+    const LayerReading* reading = nullptr;
+    const SoilFamilyEntry* family = nullptr;
+  };
+  struct PlacedColour {
+    const RangeReading* reading = nullptr;
+    double top = 0;
+    double depth = 0;
+  };
+  struct PlacedRemark {
+    const DepthText* reading = nullptr;
+    double y = 0;
+    double baseline = 0;  // of its first line
+  };
+  struct PlacedWater {
+    const WaterLevelReading* reading = nullptr;
+    double y = 0;
+    double label = 0;
+  };
+  struct PlacedTest {
+    std::size_t index = 0;  // of its reading
+    double baseline = 0;
+  };
+  struct PlacedN {
+    const DepthText* reading = nullptr;
+    Point at;
+  };
+
+  double Y(double depth) const { return depth * unitsPerMetre_; }
+  std::vector<Text> ChooseLayers(const RunReport& report);
+  double DeepestDepth() const;
+  void PlaceReadings();
+  void AddPieces(Kind kind, std::size_t count);
+  void AddShapes(Kind kind, std::size_t index, double top, double bottom, SheetPen& pen) const;
+
+  void AddBoundary(const PlacedLayer& layer, SheetPen& pen) const;
+  void AddColour(const PlacedColour& colour, SheetPen& pen) const;
+  void AddRemark(const PlacedRemark& remark, SheetPen& pen) const;
+  void AddWater(const PlacedWater& water, SheetPen& pen) const;
+  void AddTestRow(const PlacedTest& test, SheetPen& pen) const;
+  void AddNLine(double top, double bottom, SheetPen& pen) const;
+  void AddFrame(SheetPen& pen) const;
+
+  const LogReading& reading_;
+  double unitsPerMetre_;
+  std::set<Text> registered_;
+  std::optional<double> groundElevation_;
+  std::vector<PlacedLayer> layers_;
+  std::vector<PlacedColour> colours_;
+  std::vector<PlacedRemark> remarks_;
+  std::vector<PlacedWater> water_;
+  std::vector<PlacedTest> tests_;
+  std::vector<PlacedN> nValues_;
+  double deepest_ = 1;
+  SheetHead head_;
+  std::vector<Run> runs_;
+  std::vector<Span> spans_;
+  double lowest_ = 0;
+};
 
 }  // namespace koris

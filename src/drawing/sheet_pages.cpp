@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "drawing/drawing_texts.h"
@@ -73,54 +75,60 @@ PageSize PageSizeOf(Paper paper) {
 
 class PagedSheet::Pager {
  public:
-  Pager(SheetParts parts, const PageSetup& setup)
-      : parts_(std::move(parts)), page_(PageSizeOf(setup.paper)) {
+  Pager(LogReading reading, const RunReport& report, const PageSetup& setup)
+      : reading_(std::move(reading)),
+        layout_(reading_, report, 1000 * kUnitsPerMillimetre / setup.scale),
+        page_(PageSizeOf(setup.paper)) {
+    const SheetHead& head = layout_.Head();
     left_ = (page_.width - kSheetWidth) / 2;
-    const double headTop = kSheetMargin + parts_.titleHeight;
+    const double headTop = kSheetMargin + head.titleHeight;
     const double limit = page_.height - kFooter;
-    const double metre = parts_.unitsPerMetre;
+    const double metre = layout_.UnitsPerMetre();
     // Whole metres a page holds, at least one however small the paper.
     const auto band = [&](double depthTop) {
       return std::max(1.0, std::floor((limit - depthTop) / metre)) * metre;
     };
-    const double firstTop = headTop + parts_.notesHeight + kHeadingHeight;
+    const double firstTop = headTop + head.notesHeight + kHeadingHeight;
     const double otherTop = headTop + kHeadingHeight;
     bands_.push_back({0, band(firstTop), firstTop});
     otherBand_ = band(otherTop);
-    while (bands_.back().bottom < parts_.bodyHeight) {
+    while (bands_.back().bottom < layout_.BodyHeight()) {
       const double top = bands_.back().bottom;
       bands_.push_back({top, top + otherBand_, otherTop});
     }
     onPage_.resize(bands_.size());
-    for (std::size_t index = 0; index < parts_.body.size(); ++index) {
-      const DrawnShape& shape = parts_.body[index];
-      const Box bounds = BoundsOf(shape);
-      const std::size_t first = BandOf(bounds.top);
-      const std::size_t last = BandOf(bounds.bottom);
-      if (first == last || !IsCut(shape)) {
-        onPage_[BandOf((bounds.top + bounds.bottom) / 2)].push_back(index);
-        continue;
+    for (std::size_t piece = 0; piece < layout_.PieceCount(); ++piece) {
+      const Span span = layout_.SpanOf(piece);
+      for (std::size_t page = BandOf(span.top); page <= BandOf(span.bottom); ++page) {
+        onPage_[page].push_back(static_cast<std::uint32_t>(piece));
       }
-      for (std::size_t page = first; page <= last; ++page) onPage_[page].push_back(index);
     }
   }
 
   std::size_t Count() const { return bands_.size(); }
   PageSize Size() const { return page_; }
 
-  // The title block, the notes on the first page, the headings, the body shapes the page holds
-  // in the body's order, and the page's number.
+  // The title block, the notes on the first page, the headings, the body's shapes the page
+  // holds in the body's order, and the page's number.
   LogDrawing Page(std::size_t index) const {
     const Band& band = bands_[index];
+    const SheetHead& head = layout_.Head();
     LogDrawing page;
     page.width = page_.width;
     page.height = page_.height;
-    page.unitsPerMetre = parts_.unitsPerMetre;
+    page.unitsPerMetre = layout_.UnitsPerMetre();
     page.depthTop = band.depthTop - band.top;
-    AddCopies(parts_.title, kSheetMargin, page);
-    if (index == 0) AddCopies(parts_.notes, kSheetMargin + parts_.titleHeight, page);
-    AddCopies(parts_.headings, band.depthTop, page);
-    for (const std::size_t shape : onPage_[index]) Place(parts_.body[shape], index, page);
+    AddCopies(head.title, kSheetMargin, page);
+    if (index == 0) AddCopies(head.notes, kSheetMargin + head.titleHeight, page);
+    AddCopies(head.headings, band.depthTop, page);
+    // What lies below the last band belongs to it.
+    const double bottom = index + 1 == bands_.size() ? kBelowAll : band.bottom;
+    std::vector<DrawnShape> shapes;
+    for (const std::uint32_t piece : onPage_[index]) {
+      shapes.clear();
+      layout_.AddPiece(piece, band.top, bottom, shapes);
+      for (const DrawnShape& shape : shapes) Place(shape, index, page);
+    }
     page.shapes.push_back(DrawnText{{page_.width / 2, page_.height - kFooterBaseline},
                                     drawing_texts::PageNumber(index + 1, bands_.size()),
                                     9,
@@ -131,6 +139,8 @@ class PagedSheet::Pager {
   }
 
  private:
+  static constexpr double kBelowAll = std::numeric_limits<double>::infinity();
+
   // A text, a circle or a closed path goes whole to the page holding its middle; a rectangle or
   // a line is cut at the edges of each page it crosses.
   static bool IsCut(const DrawnShape& shape) {
@@ -158,13 +168,17 @@ class PagedSheet::Pager {
     page.shapes.push_back(std::move(shape));
   }
 
-  // The shape's part on the page at index, whole or cut at the page's edges.
+  // The shape's part on the page at index, whole or cut at the page's edges; nothing where the
+  // shape belongs to other pages.
   void Place(const DrawnShape& shape, std::size_t index, LogDrawing& page) const {
     const Box bounds = BoundsOf(shape);
-    if (BandOf(bounds.top) == BandOf(bounds.bottom) || !IsCut(shape)) {
-      Put(shape, index, page);
+    const std::size_t first = BandOf(bounds.top);
+    const std::size_t last = BandOf(bounds.bottom);
+    if (first == last || !IsCut(shape)) {
+      if (BandOf((bounds.top + bounds.bottom) / 2) == index) Put(shape, index, page);
       return;
     }
+    if (index < first || index > last) return;
     const Band& band = bands_[index];
     const double bottom = index + 1 == bands_.size() ? bounds.bottom : band.bottom;
     if (const auto* rect = std::get_if<DrawnRect>(&shape)) {
@@ -182,18 +196,17 @@ class PagedSheet::Pager {
     }
   }
 
-  SheetParts parts_;
+  LogReading reading_;
+  SheetLayout layout_;
   PageSize page_;
   double left_ = 0;
   std::vector<Band> bands_;
   double otherBand_ = 0;
-  std::vector<std::vector<std::size_t>> onPage_;  // the body shapes each page holds
+  std::vector<std::vector<std::uint32_t>> onPage_;  // the body's pieces each page holds
 };
 
-PagedSheet::PagedSheet(const LogReading& reading, const RunReport& report,
-                       const PageSetup& setup)
-    : pager_(std::make_unique<Pager>(
-          LayOutSheet(reading, report, 1000 * kUnitsPerMillimetre / setup.scale), setup)) {}
+PagedSheet::PagedSheet(LogReading reading, const RunReport& report, const PageSetup& setup)
+    : pager_(std::make_unique<Pager>(std::move(reading), report, setup)) {}
 
 PagedSheet::PagedSheet(PagedSheet&&) noexcept = default;
 PagedSheet& PagedSheet::operator=(PagedSheet&&) noexcept = default;
@@ -205,9 +218,9 @@ PageSize PagedSheet::Size() const { return pager_->Size(); }
 
 LogDrawing PagedSheet::Page(std::size_t index) const { return pager_->Page(index); }
 
-std::vector<LogDrawing> LayOutPages(const LogReading& reading, const RunReport& report,
+std::vector<LogDrawing> LayOutPages(LogReading reading, const RunReport& report,
                                     const PageSetup& setup) {
-  const PagedSheet sheet(reading, report, setup);
+  const PagedSheet sheet(std::move(reading), report, setup);
   std::vector<LogDrawing> pages;
   pages.reserve(sheet.Count());
   for (std::size_t index = 0; index < sheet.Count(); ++index) pages.push_back(sheet.Page(index));

@@ -29,11 +29,12 @@ PageSize PageSizeOf(Paper paper);
 
 // A page breaks the log at a whole metre; the first page gives the notes room under its title
 // block. Every shape of the continuous sheet lands on the pages it crosses, cut at their edges,
-// so the work grows with the log and the pages it takes. The sheet is laid out once and each
-// page made when asked, so a caller that paints a page and lets it go holds one page at a time.
+// so the work grows with the log and the pages it takes. The sheet is laid out once, keeping
+// where each reading stands and not its shapes, and each page is made when asked: a caller that
+// paints a page and lets it go holds one page's shapes at a time.
 class PagedSheet {
  public:
-  PagedSheet(const LogReading& reading, const RunReport& report, const PageSetup& setup);
+  PagedSheet(LogReading reading, const RunReport& report, const PageSetup& setup);
   PagedSheet(PagedSheet&&) noexcept;
   PagedSheet& operator=(PagedSheet&&) noexcept;
   ~PagedSheet();
@@ -48,7 +49,7 @@ class PagedSheet {
 };
 
 // Every page at once, for a caller that shows or prints them all.
-std::vector<LogDrawing> LayOutPages(const LogReading& reading, const RunReport& report,
+std::vector<LogDrawing> LayOutPages(LogReading reading, const RunReport& report,
                                     const PageSetup& setup);
 
 }  // namespace koris

@@ -1,5 +1,6 @@
 #include "drawing/soil_patterns.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -136,12 +137,16 @@ const SoilPattern& PatternOf(SoilFamily family) {
   return kPatterns.back();
 }
 
-void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes) {
+void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes, double top,
+                double bottom) {
   const SoilPattern& pattern = PatternOf(family);
   if (pattern.marks.empty()) return;
+  // A mark reaches a little past its tile: two rows either side of the heights are enough.
   const double firstColumn = std::floor(box.left / pattern.width);
-  const double firstRow = std::floor(box.top / pattern.height);
-  for (double row = firstRow; row * pattern.height < box.bottom; ++row) {
+  const double firstRow =
+      std::max(std::floor(box.top / pattern.height), std::floor(top / pattern.height) - 2);
+  const double end = std::min(box.bottom, bottom + 2 * pattern.height);
+  for (double row = firstRow; row * pattern.height < end; ++row) {
     for (double column = firstColumn; column * pattern.width < box.right; ++column) {
       const Point origin{column * pattern.width, row * pattern.height};
       for (const PatternMark& mark : pattern.marks) {

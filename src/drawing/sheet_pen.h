@@ -1,0 +1,40 @@
+#pragma once
+// What every part of the boring log sheet writes with: its inks, its text sizes, and the steps
+// that put a text, a fitted text or a line into a list of shapes.
+#include <vector>
+
+#include "drawing/log_drawing.h"
+#include "drawing/sheet_columns.h"
+
+namespace koris {
+
+inline constexpr Colour kBlack{0, 0, 0};
+inline constexpr Colour kGrey{0x60, 0x60, 0x60};
+inline constexpr Colour kGrid{0xDD, 0xDD, 0xDD};
+
+inline constexpr double kTextSize = 9;
+inline constexpr double kSmallSize = 7.5;
+inline constexpr double kLineHeight = 11;
+inline constexpr double kPad = 3;
+
+// Writes into shapes, keeping the lowest point a text reaches.
+class SheetPen {
+ public:
+  explicit SheetPen(std::vector<DrawnShape>& shapes) : shapes_(shapes) {}
+
+  void Add(DrawnShape shape);
+  void Write(double x, double y, Text text, double size, TextAnchor anchor = TextAnchor::Start,
+             Colour colour = kBlack, bool bold = false);
+  // A text in its column, smaller where it would not fit.
+  void WriteIn(const SheetColumn& column, double y, Text text, double size,
+               TextAnchor anchor = TextAnchor::Middle);
+  void Line(Point from, Point to, Colour colour = kBlack, double width = 1);
+
+  double Lowest() const { return lowest_; }
+
+ private:
+  std::vector<DrawnShape>& shapes_;
+  double lowest_ = 0;
+};
+
+}  // namespace koris
