@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_columns.h"
@@ -105,8 +107,8 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
   AddPieces(Kind::Water, water_.size());
   AddPieces(Kind::TestRow, tests_.size());
   AddPieces(Kind::NLine, 1);
-  AddPieces(Kind::NPoint, nValues_.size());
-  AddPieces(Kind::NValue, nValues_.size());
+  AddPieces(Kind::NPoint, nPoints_.size());
+  AddPieces(Kind::NValue, nValueTexts_.size());
   AddPieces(Kind::Frame, 1);
 }
 
@@ -179,16 +181,21 @@ void SheetLayout::PlaceReadings() {
     remarks_.push_back({&remark, y, baseline});
     free = baseline + static_cast<double>(RemarkLines(remark).size() - 1) * kLineHeight;
   }
+  // A mark drawn where the same mark stands already adds no ink: a log that measures thousands
+  // of levels within a few metres gets each height's mark once, and each its label.
   free = 0;
+  std::set<double> marked;
   for (const WaterLevelReading& water : reading_.waterLevels) {
     const std::optional<double> depth = DrawnDepth(water.depth);
     if (!depth) continue;
     const double y = Y(*depth);
     const double label = std::max(y + 2, free + 2 * kLineHeight - 2);
     free = label;
-    water_.push_back({&water, y, label});
+    water_.push_back({&water, y, label, marked.insert(Hundredths(y)).second});
   }
   free = 0;
+  std::set<std::pair<double, double>> spots;
+  std::set<std::tuple<double, double, Text>> written;
   for (std::size_t i = 0; i < reading_.nValues.size(); ++i) {
     const DepthText& record = reading_.nValues[i];
     const std::optional<double> depth = DrawnDepth(record.depth);
@@ -196,9 +203,14 @@ void SheetLayout::PlaceReadings() {
     const double baseline = std::max(Y(*depth) + 3, free + kLineHeight);
     free = baseline;
     tests_.push_back({i, baseline});
-    if (const std::optional<double> n = NumberOf(record.text)) {
-      nValues_.push_back({&record, {NGraphX(*n), Y(*depth)}});
-    }
+    const std::optional<double> n = NumberOf(record.text);
+    if (!n) continue;
+    const Point at{NGraphX(*n), Y(*depth)};
+    const double x = Hundredths(at.x);
+    const double y = Hundredths(at.y);
+    if (spots.insert({x, y}).second) nPoints_.push_back(nValues_.size());
+    if (written.insert({x, y, record.text}).second) nValueTexts_.push_back(nValues_.size());
+    nValues_.push_back({&record, at});
   }
 }
 
@@ -299,11 +311,11 @@ void SheetLayout::AddShapes(Kind kind, std::size_t index, double top, double bot
       AddNLine(top, bottom, pen);
       return;
     case Kind::NPoint:
-      pen.Add(DrawnCircle{nValues_[index].at, 2.5, kNGraph});
+      pen.Add(DrawnCircle{nValues_[nPoints_[index]].at, 2.5, kNGraph});
       return;
     case Kind::NValue: {
       // Written beside its point, on the side the graph has room.
-      const PlacedN& n = nValues_[index];
+      const PlacedN& n = nValues_[nValueTexts_[index]];
       const bool right = n.at.x < NGraphX(kNAxisEnd * 0.7);
       pen.Add(DrawnText{{right ? n.at.x + 5 : n.at.x - 5, n.at.y + 3},
                         n.reading->text,
@@ -383,16 +395,18 @@ void SheetLayout::AddRemark(const PlacedRemark& remark, SheetPen& pen) const {
   }
 }
 
-// A mark at the level with its depth and date below it.
+// A mark at the level, where no earlier level marked the same height, with its depth and date.
 void SheetLayout::AddWater(const PlacedWater& water, SheetPen& pen) const {
   const double left = kWaterColumn.left;
   const double y = water.y;
-  pen.Line({left + 2, y}, {left + 16, y}, kWater);
-  pen.Add(DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}},
-                    kWater,
-                    kWater,
-                    1,
-                    true});
+  if (water.marked) {
+    pen.Line({left + 2, y}, {left + 16, y}, kWater);
+    pen.Add(DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}},
+                      kWater,
+                      kWater,
+                      1,
+                      true});
+  }
   const WaterLevelReading& reading = *water.reading;
   pen.WriteIn({left + 16, kWaterColumn.right}, water.label - 3, TrimSpaces(reading.depth),
               kTextSize, TextAnchor::Start);

@@ -93,6 +93,7 @@ class SheetLayout {
     const WaterLevelReading* reading = nullptr;
     double y = 0;
     double label = 0;
+    bool marked = false;  // no earlier level has its mark at the same height
   };
   struct PlacedTest {
     std::size_t index = 0;  // of its reading
@@ -128,6 +129,8 @@ class SheetLayout {
   std::vector<PlacedWater> water_;
   std::vector<PlacedTest> tests_;
   std::vector<PlacedN> nValues_;
+  std::vector<std::size_t> nPoints_;      // of nValues_, each spot once
+  std::vector<std::size_t> nValueTexts_;  // of nValues_, each value on a spot once
   double deepest_ = 1;
   SheetHead head_;
   std::vector<Run> runs_;
