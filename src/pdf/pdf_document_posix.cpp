@@ -16,6 +16,8 @@ namespace {
 
 // Points (1/72 inch) a unit of a quarter millimetre takes.
 constexpr double kPointsPerUnit = 72.0 / 25.4 / kUnitsPerMillimetre;
+// The width of the outline that makes a text bold, in ems.
+constexpr double kBoldOutline = 0.04;
 
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -106,8 +108,6 @@ class PagePainter {
   void operator()(const DrawnText& text) {
     if (text.text.empty() || !(text.size > 0)) return;
     pango_font_description_set_absolute_size(font_.get(), text.size * PANGO_SCALE);
-    pango_font_description_set_weight(font_.get(),
-                                      text.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     PangoLayout* layout = layout_.get();
     pango_layout_set_font_description(layout, font_.get());
     const std::string utf8 = EncodeUtf8(text.text);
@@ -122,6 +122,14 @@ class PagePainter {
     SetColour(cr_, text.colour);
     cairo_move_to(cr_, x, text.at.y - baseline);
     pango_cairo_show_layout(cr_, layout);
+    if (text.bold) {
+      // The regular glyphs, outlined: a bold face would be a second CJK font whose outlines,
+      // some 16 MB, are read whole to embed the few glyphs of the sheet's name.
+      cairo_move_to(cr_, x, text.at.y - baseline);
+      pango_cairo_layout_path(cr_, layout);
+      cairo_set_line_width(cr_, text.size * kBoldOutline);
+      cairo_stroke(cr_);
+    }
     cairo_new_path(cr_);
   }
 
