@@ -92,7 +92,13 @@ class PagedSheet::Pager {
     const double otherTop = headTop + kHeadingHeight;
     bands_.push_back({0, band(firstTop), firstTop});
     otherBand_ = band(otherTop);
-    while (bands_.back().bottom < layout_.BodyHeight()) {
+    // Labels pushed down below the one above may start below the deepest metre: pages go on
+    // until each has a page to start on, rather than pile up past the last page's edge.
+    double lastStart = 0;
+    for (std::size_t piece = 0; piece < layout_.PieceCount(); ++piece) {
+      lastStart = std::max(lastStart, layout_.SpanOf(piece).top);
+    }
+    while (bands_.back().bottom < layout_.BodyHeight() || bands_.back().bottom <= lastStart) {
       const double top = bands_.back().bottom;
       bands_.push_back({top, top + otherBand_, otherTop});
     }

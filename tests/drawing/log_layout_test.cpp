@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "drawing/sheet_columns.h"
 #include "drawing/drawing_probes.h"
@@ -222,6 +224,33 @@ TEST(LogLayoutTest, EachSoilFamilyHasItsOwnPatternInsideItsLayer) {
                    seen.marks.size() == pattern.marks.size() &&
                    seen.marks[0].shape == pattern.marks[0].shape)
           << name;
+    }
+  }
+}
+
+// A page of a tall layer asks its pattern for the heights it shows: it gets every mark of the
+// whole layer that reaches them, and not the rest of the layer's.
+TEST(LogLayoutTest, APatternAskedForSomeHeightsHasEveryMarkThatReachesThem) {
+  const Box layer{180, 0, 236, 4000};
+  const std::pair<double, double> heights[] = {{1000, 1300}, {1003.7, 1297.1}, {0, 5}, {3990, 4100}};
+  for (const SoilFamilyEntry& family : SoilFamilies()) {
+    std::vector<DrawnShape> whole;
+    AddPattern(family.family, layer, whole);
+    for (const auto& [top, bottom] : heights) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(family.family) << " " << top << "-" << bottom);
+      std::vector<DrawnShape> part;
+      AddPattern(family.family, layer, part, top, bottom);
+      std::set<std::pair<double, double>> given;
+      for (const DrawnShape& mark : part) {
+        given.insert({BoundsOf(mark).left, BoundsOf(mark).top});
+      }
+      for (const DrawnShape& mark : whole) {
+        const Box box = BoundsOf(mark);
+        if (box.bottom >= top && box.top <= bottom) {
+          EXPECT_TRUE(given.count({box.left, box.top}));
+        }
+      }
+      EXPECT_LE(part.size(), whole.size() / 10);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "drawing/log_layout.h"
@@ -121,6 +122,41 @@ TEST(SheetPagesTest, AVeryLongLogTakesWorkInProportionToItsPages) {
   for (const LogDrawing& page : pages) shapes += page.shapes.size();
   EXPECT_GT(shapes, sheetShapes);
   EXPECT_LT(shapes, sheetShapes + pages.size() * 250);
+}
+
+// Thousands of readings crowded into a few metres: a mark where the same mark stands is drawn
+// once, every level keeps its label, pushed down onto pages of their own past the deepest
+// metre, and no page takes more than its share of them.
+TEST(SheetPagesTest, ReadingsCrowdedIntoAFewMetresKeepEachPageSmall) {
+  LogReading reading = LayersDownTo(200);
+  std::set<Text> levels;
+  for (int i = 0; i < 4000; ++i) {
+    const Text depth = NumberText(1 + (i % 300) / 100.0);
+    levels.insert(depth);
+    reading.waterLevels.push_back({depth, {u"2026", u"4", u"1"}});
+  }
+  for (int i = 0; i < 1000; ++i) reading.nValues.push_back({u"5.15", u"12"});
+  const std::vector<LogDrawing> pages = LayOutPages(reading, CheckReport(), {100, Paper::A4});
+  std::size_t marks = 0;
+  std::size_t labels = 0;
+  std::size_t points = 0;
+  std::size_t values = 0;
+  for (const LogDrawing& page : pages) {
+    EXPECT_LT(page.shapes.size(), 2500u);
+    for (const DrawnShape& shape : page.shapes) {
+      const auto* path = std::get_if<DrawnPath>(&shape);
+      const auto* text = std::get_if<DrawnText>(&shape);
+      marks += path && path->closed && path->fill && BoundsOf(shape).left > kWaterColumn.left;
+      const double left = BoundsOf(shape).left;
+      labels += text && left > kWaterColumn.left && levels.count(text->text);
+      points += std::holds_alternative<DrawnCircle>(shape) && left > kNGraphColumn.left;
+      values += text && left > kNGraphColumn.left && text->text == u"12";
+    }
+  }
+  EXPECT_EQ(marks, 300u);
+  EXPECT_EQ(labels, 4000u);
+  EXPECT_EQ(points, 1u);
+  EXPECT_EQ(values, 1u);
 }
 
 }  // namespace
