@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -153,34 +154,34 @@ int Convert(const ModeWork& work) {
   return ConvertBatch(work);
 }
 
-// The pages of one log's sheet as a PDF file, or nothing and why: the message a run would give,
-// or, in a build that cannot write PDF, where to print one from.
+// The pages of one log's sheet as a PDF file, written as it is made and put in place whole, or
+// nothing and why: the message a run would give, or, in a build that cannot write PDF, where to
+// print one from.
 int DrawPdf(const ModeWork& work) {
   const CallWorld& world = work.world;
-  const std::variant<PagedSheet, RunProblem> drawn =
-      DrawLogSheet(work.session, RunPath(world, work.options.sources[0]), work.options.page);
-  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
-    world.err << EncodeUtf8(problem->message) << '\n';
-    return kExitNotCompleted;
-  }
-  std::optional<std::string> pdf;
-  try {
-    pdf = PdfOf(std::get<PagedSheet>(drawn));
-  } catch (const std::runtime_error& error) {
-    world.err << EncodeUtf8(u"PDF を作れませんでした: ") << error.what() << '\n';
-    return kExitNotCompleted;
-  }
-  if (!pdf) {
+  if (!PdfWritable()) {
     world.err << EncodeUtf8(
                      u"この koris2nv-cli は PDF を書けません。柱状図は koris2nv の図のウィンドウの"
                      u"「印刷…」から、PDF に印刷するプリンターを選んで PDF にしてください。")
               << '\n';
     return kExitUsage;
   }
+  const std::variant<PagedSheet, RunProblem> drawn =
+      DrawLogSheet(work.session, RunPath(world, work.options.sources[0]), work.options.page);
+  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
+    world.err << EncodeUtf8(problem->message) << '\n';
+    return kExitNotCompleted;
+  }
   try {
-    world.files.WriteWhole(RunPath(world, work.options.destination), *pdf);
+    const std::unique_ptr<WholeFile> file =
+        world.files.CreateWhole(RunPath(world, work.options.destination));
+    WritePdf(std::get<PagedSheet>(drawn), *file);
+    file->Commit();
   } catch (const FileError& error) {
     world.err << EncodeUtf8(messages::FileFailure(error)) << '\n';
+    return kExitNotCompleted;
+  } catch (const std::runtime_error& error) {
+    world.err << EncodeUtf8(u"PDF を作れませんでした: ") << error.what() << '\n';
     return kExitNotCompleted;
   }
   return kExitCompleted;

@@ -4,9 +4,13 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <exception>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
 
 #include "drawing/sheet_columns.h"
 #include "platform/codec.h"
@@ -19,8 +23,22 @@ constexpr double kPointsPerUnit = 72.0 / 25.4 / kUnitsPerMillimetre;
 // The width of the outline that makes a text bold, in ems.
 constexpr double kBoldOutline = 0.04;
 
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+// The file cairo writes into, and what its Write threw: an exception must not cross cairo's C
+// code, so it waits here until cairo has returned.
+struct Sink {
+  WholeFile& file;
+  std::exception_ptr failure;
+};
+
+cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
+  Sink& sink = *static_cast<Sink*>(closure);
+  if (sink.failure) return CAIRO_STATUS_WRITE_ERROR;
+  try {
+    sink.file.Write(std::string_view(reinterpret_cast<const char*>(data), length));
+  } catch (...) {
+    sink.failure = std::current_exception();
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -148,32 +166,35 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-std::optional<std::string> PdfOf(const PagedSheet& pages) {
-  std::string document;
-  {
-    const PageSize size = pages.Count() == 0 ? PageSize{} : pages.Size();
-    Surface surface(cairo_pdf_surface_create_for_stream(
-        Append, &document, size.width * kPointsPerUnit, size.height * kPointsPerUnit));
-    Context context(cairo_create(surface.get()));
-    cairo_t* cr = context.get();
-    cairo_scale(cr, kPointsPerUnit, kPointsPerUnit);
-    PagePainter painter(cr);
-    for (std::size_t index = 0; index < pages.Count(); ++index) {
-      const LogDrawing page = pages.Page(index);
-      cairo_pdf_surface_set_size(surface.get(), page.width * kPointsPerUnit,
-                                 page.height * kPointsPerUnit);
-      SetColour(cr, kSheetColour);
-      cairo_paint(cr);
-      for (const DrawnShape& shape : page.shapes) std::visit(painter, shape);
-      cairo_show_page(cr);
-    }
-    context.reset();
-    cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-      throw std::runtime_error(cairo_status_to_string(cairo_surface_status(surface.get())));
-    }
+bool PdfWritable() { return true; }
+
+void WritePdf(const PagedSheet& pages, WholeFile& file) {
+  Sink sink{file, nullptr};
+  const PageSize size = pages.Count() == 0 ? PageSize{} : pages.Size();
+  Surface surface(cairo_pdf_surface_create_for_stream(
+      WriteToSink, &sink, size.width * kPointsPerUnit, size.height * kPointsPerUnit));
+  Context context(cairo_create(surface.get()));
+  cairo_t* cr = context.get();
+  cairo_scale(cr, kPointsPerUnit, kPointsPerUnit);
+  PagePainter painter(cr);
+  // Once the file or cairo has failed, the pages left are not made.
+  for (std::size_t index = 0; index < pages.Count() && !sink.failure &&
+                              cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+       ++index) {
+    const LogDrawing page = pages.Page(index);
+    cairo_pdf_surface_set_size(surface.get(), page.width * kPointsPerUnit,
+                               page.height * kPointsPerUnit);
+    SetColour(cr, kSheetColour);
+    cairo_paint(cr);
+    for (const DrawnShape& shape : page.shapes) std::visit(painter, shape);
+    cairo_show_page(cr);
   }
-  return document;
+  context.reset();
+  cairo_surface_finish(surface.get());
+  if (sink.failure) std::rethrow_exception(sink.failure);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error(cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
 }
 
 }  // namespace koris

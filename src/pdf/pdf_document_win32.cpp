@@ -1,7 +1,13 @@
 #include "pdf/pdf_document.h"
 
+#include <stdexcept>
+
 namespace koris {
 
-std::optional<std::string> PdfOf(const PagedSheet&) { return std::nullopt; }
+bool PdfWritable() { return false; }
+
+void WritePdf(const PagedSheet&, WholeFile&) {
+  throw std::runtime_error("this build cannot write PDF");
+}
 
 }  // namespace koris

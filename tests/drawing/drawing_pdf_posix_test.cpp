@@ -1,13 +1,17 @@
 // koris2nv-cli --draw SOURCE FILE.pdf: the sample's sheet on pages at each scale and paper, read
 // back with the poppler tools: its pages, its text and its ink.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "drawing/drawing_probes.h"
+#include "platform/codec.h"
 #include "support/cli_scratch.h"
 
 namespace koris {
@@ -17,7 +21,6 @@ namespace fs = std::filesystem;
 using test::CliResult;
 using test::kExamples;
 using test::ReadBytes;
-
 
 // What a command prints on stdout; the test fails where it cannot run.
 std::string Output(const std::string& command) {
@@ -39,6 +42,29 @@ int PageCount(const fs::path& pdf) {
   const std::size_t at = info.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
+
+// The largest file a run started meanwhile may write: past it a write fails (EFBIG) as on a full
+// disk, instead of the signal ending the run.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = std::min(bytes, before_.rlim_max);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = nullptr;
+};
 
 class DrawingPdfTest : public ::testing::Test {
  protected:
@@ -134,6 +160,44 @@ TEST_F(DrawingPdfTest, ControlCharactersInTheLogAreDrawnQuietly) {
   EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
   EXPECT_EQ(drawn.err, "");
   EXPECT_EQ(PageCount(scratch / "control.pdf"), 1);
+}
+
+// A file the run cannot write ends it with the file's own message and leaves nothing of the new
+// document: no file, no temporary beside it, and the file of an earlier run as it was.
+TEST_F(DrawingPdfTest, AFileItCannotWriteEndsWithItsMessageAndLeavesNothing) {
+  test::WriteBytes(scratch / "plain", "a file, not a folder");
+  fs::create_directories(scratch / "folder.pdf" / "inside");
+  const std::string earlier = "the document of an earlier run";
+  test::WriteBytes(scratch / "earlier.pdf", earlier);
+  struct Case {
+    fs::path destination;
+    const char16_t* message;
+    rlim_t fileSize;
+  };
+  const Case cases[] = {
+      {scratch / "plain" / "sheet.pdf", u"ファイルを作成できません。", RLIM_INFINITY},
+      // Written whole, then not put in place of a folder.
+      {scratch / "folder.pdf", u"ファイルの名前を変更できません。", RLIM_INFINITY},
+      // The disk full a few pages in.
+      {scratch / "earlier.pdf", u"ファイルに書き込めません。", 4096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination.string());
+    CliResult drawn;
+    {
+      const FileSizeLimit limit(c.fileSize);
+      drawn = scratch.Run({"--draw", (kExamples / "sample.jdf").string(), c.destination.string()});
+    }
+    EXPECT_EQ(drawn.exitCode, 1);
+    EXPECT_EQ(drawn.err, EncodeUtf8(Text(c.message) + u"\n" +
+                                    test::CliScratch::DriveForm(c.destination) + u"\n"));
+  }
+  EXPECT_TRUE(fs::is_directory(scratch / "folder.pdf" / "inside"));
+  EXPECT_EQ(ReadBytes(scratch / "earlier.pdf"), earlier);
+  for (const auto& entry : fs::recursive_directory_iterator(scratch.Root())) {
+    EXPECT_EQ(entry.path().filename().string().find(".koris-tmp"), std::string::npos)
+        << entry.path();
+  }
 }
 
 TEST_F(DrawingPdfTest, PageOptionsTheCallCannotUseAreUsageErrors) {

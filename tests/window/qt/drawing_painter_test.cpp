@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <vector>
 
 #include "drawing/drawing_run.h"
@@ -168,10 +168,10 @@ class DrawingPainterTest : public QObject {
 
     auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
     QVERIFY(std::holds_alternative<PagedSheet>(sheet));
-    const std::optional<std::string> pdf = PdfOf(std::get<PagedSheet>(sheet));
-    QVERIFY(pdf.has_value());
-    const std::filesystem::path file = machine_.scratch / "sheet.pdf";
-    std::ofstream(file, std::ios::binary) << *pdf;
+    const std::unique_ptr<WholeFile> written = machine_.files->CreateWhole(u"C:\\sheet.pdf");
+    WritePdf(std::get<PagedSheet>(sheet), *written);
+    written->Commit();
+    const std::filesystem::path file = machine_.OnC("sheet.pdf");
     const std::filesystem::path prefix = machine_.scratch / "sheet";
     const std::string command = "pdftoppm -r 101.6 -aa no -aaVector no -png -singlefile '" +
                                 file.string() + "' '" + prefix.string() + "'";
