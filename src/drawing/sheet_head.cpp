@@ -83,8 +83,8 @@ double Notes(const std::vector<Text>& notes, SheetPen& pen) {
 // Lines of a heading, centred in the column between top and bottom.
 void Heading(SheetPen& pen, const SheetColumn& column, double top, double bottom,
              std::initializer_list<TextView> lines) {
-  double baseline = (top + bottom) / 2 -
-                    (static_cast<double>(lines.size()) - 1) * kLineHeight / 2 + kTextSize / 2 - 1;
+  double baseline = (top + bottom) / 2 - (static_cast<double>(lines.size()) - 1) * kLineHeight / 2 +
+                    kTextSize / 2 - 1;
   for (const TextView line : lines) {
     pen.WriteIn(column, baseline, Text(line), kTextSize);
     baseline += kLineHeight;
@@ -101,12 +101,10 @@ void Headings(double top, SheetPen& pen) {
   Heading(pen, kSoilColumn, top, bottom, {texts::kSoilClass});
   Heading(pen, kColourColumn, top, bottom, {texts::kColour});
   Heading(pen, kRemarksColumn, top, bottom, {texts::kRemarks});
-  Heading(pen, kWaterColumn, top, bottom,
-          {texts::kWaterLevel, texts::kMetres, texts::kWaterDate});
+  Heading(pen, kWaterColumn, top, bottom, {texts::kWaterLevel, texts::kMetres, texts::kWaterDate});
   const double band = top + kTestBand;
   const double sub = bottom - kSubheadings;
-  Heading(pen, {kTestDepthColumn.left, kNGraphColumn.right}, top, band,
-          {texts::kPenetrationTest});
+  Heading(pen, {kTestDepthColumn.left, kNGraphColumn.right}, top, band, {texts::kPenetrationTest});
   Heading(pen, kTestDepthColumn, band, bottom, {texts::kDepth, texts::kMetres});
   Heading(pen, {kBlowColumns[0].left, kBlowColumns[2].right}, band, sub,
           {texts::kBlowsEach, texts::kBlows});

@@ -212,6 +212,9 @@ void SheetLayout::PlaceReadings() {
     if (written.insert({x, y, record.text}).second) nValueTexts_.push_back(nValues_.size());
     nValues_.push_back({&record, at});
   }
+  nValuesDownward_ =
+      std::is_sorted(nValues_.begin(), nValues_.end(),
+                     [](const PlacedN& a, const PlacedN& b) { return a.at.y < b.at.y; });
 }
 
 // Numbers count pieces of the kind, each spanning the heights its shapes reach.
@@ -288,8 +291,7 @@ void SheetLayout::AddShapes(Kind kind, std::size_t index, double top, double bot
     }
     case Kind::ScaleNumber: {
       const int metre = static_cast<int>(index) + 1;
-      pen.Write(kScaleColumn.right - 12, Y(metre) + 3, Digits(metre), kSmallSize,
-                TextAnchor::End);
+      pen.Write(kScaleColumn.right - 12, Y(metre) + 3, Digits(metre), kSmallSize, TextAnchor::End);
       return;
     }
     case Kind::Boundary:
@@ -353,8 +355,12 @@ void SheetLayout::AddBoundary(const PlacedLayer& layer, SheetPen& pen) const {
       texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
   if (height >= 2 * kLineHeight + 2) {
     pen.WriteIn(kSoilColumn, middle - 1, layer.reading->name, kTextSize + 1, TextAnchor::Start);
-    pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight}, code, kSmallSize,
-                      TextAnchor::Start, false, kGrey});
+    pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight},
+                      code,
+                      kSmallSize,
+                      TextAnchor::Start,
+                      false,
+                      kGrey});
   } else if (height >= kTextSize + 1) {
     pen.WriteIn(kSoilColumn, middle + 3.5, layer.reading->name, kTextSize, TextAnchor::Start);
   }
@@ -401,11 +407,8 @@ void SheetLayout::AddWater(const PlacedWater& water, SheetPen& pen) const {
   const double y = water.y;
   if (water.marked) {
     pen.Line({left + 2, y}, {left + 16, y}, kWater);
-    pen.Add(DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}},
-                      kWater,
-                      kWater,
-                      1,
-                      true});
+    pen.Add(
+        DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}}, kWater, kWater, 1, true});
   }
   const WaterLevelReading& reading = *water.reading;
   pen.WriteIn({left + 16, kWaterColumn.right}, water.label - 3, TrimSpaces(reading.depth),
@@ -440,7 +443,21 @@ void SheetLayout::AddNLine(double top, double bottom, SheetPen& pen) const {
     if (points.size() > 1) pen.Add(DrawnPath{std::move(points), std::nullopt, kNGraph, 1, false});
     points.clear();
   };
-  for (std::size_t i = 0; i + 1 < nValues_.size(); ++i) {
+  // Tests in depth order, as logs give them, join downward: the joins that reach the heights
+  // are found by search, so a page costs its own joins and not the whole log's.
+  std::size_t first = 0;
+  std::size_t end = nValues_.size() - 1;
+  if (nValuesDownward_) {
+    const auto below = [](const PlacedN& n, double y) { return n.at.y < y; };
+    first = static_cast<std::size_t>(
+        std::lower_bound(nValues_.begin() + 1, nValues_.end(), top, below) - nValues_.begin() - 1);
+    const auto above = [](double y, const PlacedN& n) { return y < n.at.y; };
+    end = static_cast<std::size_t>(
+        std::upper_bound(nValues_.begin() + static_cast<std::ptrdiff_t>(first), nValues_.end() - 1,
+                         bottom, above) -
+        nValues_.begin());
+  }
+  for (std::size_t i = first; i < end; ++i) {
     const Point p = nValues_[i].at;
     const Point q = nValues_[i + 1].at;
     if (std::max(p.y, q.y) < top || std::min(p.y, q.y) > bottom) {

@@ -131,6 +131,7 @@ class SheetLayout {
   std::vector<PlacedN> nValues_;
   std::vector<std::size_t> nPoints_;      // of nValues_, each spot once
   std::vector<std::size_t> nValueTexts_;  // of nValues_, each value on a spot once
+  bool nValuesDownward_ = false;          // no test stands above the one before it
   double deepest_ = 1;
   SheetHead head_;
   std::vector<Run> runs_;

@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "drawing/sheet_columns.h"
 #include "drawing/drawing_probes.h"
+#include "drawing/sheet_columns.h"
 #include "drawing/soil_families.h"
 #include "drawing/soil_patterns.h"
 
@@ -123,10 +123,13 @@ TEST(LogLayoutTest, EachBoundaryHasItsElevationThicknessAndDepth) {
 // The sheet's shape is fixed: a log with nothing in it still has every heading and title label.
 TEST(LogLayoutTest, AnEmptyLogKeepsEveryHeadingAndTitleLabel) {
   const LogDrawing drawing = LayOutLog(LogReading(), CheckReport());
-  for (const TextView heading :
-       {u"標尺", u"標高", u"層厚", u"深度", u"柱状図", u"土質区分", u"色調", u"記事", u"孔内水位",
-        u"/測定月日", u"標準貫入試験", u"0-10", u"10-20", u"20-30", u"/貫入量", u"N値", u"調査名",
-        u"ボーリング名", u"孔口標高", u"総掘進長", u"ボーリング責任者"}) {
+  for (const TextView heading : {u"標尺",      u"標高",         u"層厚",
+                                 u"深度",      u"柱状図",       u"土質区分",
+                                 u"色調",      u"記事",         u"孔内水位",
+                                 u"/測定月日", u"標準貫入試験", u"0-10",
+                                 u"10-20",     u"20-30",        u"/貫入量",
+                                 u"N値",       u"調査名",       u"ボーリング名",
+                                 u"孔口標高",  u"総掘進長",     u"ボーリング責任者"}) {
     EXPECT_TRUE(Shows(drawing, heading)) << std::string(heading.begin(), heading.end()).size();
   }
 }
@@ -232,12 +235,14 @@ TEST(LogLayoutTest, EachSoilFamilyHasItsOwnPatternInsideItsLayer) {
 // whole layer that reaches them, and not the rest of the layer's.
 TEST(LogLayoutTest, APatternAskedForSomeHeightsHasEveryMarkThatReachesThem) {
   const Box layer{180, 0, 236, 4000};
-  const std::pair<double, double> heights[] = {{1000, 1300}, {1003.7, 1297.1}, {0, 5}, {3990, 4100}};
+  const std::pair<double, double> heights[] = {
+      {1000, 1300}, {1003.7, 1297.1}, {0, 5}, {3990, 4100}};
   for (const SoilFamilyEntry& family : SoilFamilies()) {
     std::vector<DrawnShape> whole;
     AddPattern(family.family, layer, whole);
     for (const auto& [top, bottom] : heights) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(family.family) << " " << top << "-" << bottom);
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(family.family) << " " << top << "-" << bottom);
       std::vector<DrawnShape> part;
       AddPattern(family.family, layer, part, top, bottom);
       std::set<std::pair<double, double>> given;

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
+#include "drawing/drawing_probes.h"
 #include "drawing/log_layout.h"
 #include "drawing/sheet_columns.h"
-#include "drawing/drawing_probes.h"
 
 namespace koris {
 namespace {
@@ -55,10 +55,10 @@ TEST(SheetPagesTest, EachScaleAndPaperTakesItsPages) {
   };
   // An A4 page holds 21 m at 1:100 under its title block, an A3 page 33 m.
   const Case cases[] = {
-      {15, 100, Paper::A4, 1}, {15, 50, Paper::A4, 2},  {15, 200, Paper::A4, 1},
-      {15, 50, Paper::A3, 1},  {120, 100, Paper::A4, 6}, {120, 50, Paper::A4, 12},
+      {15, 100, Paper::A4, 1},  {15, 50, Paper::A4, 2},   {15, 200, Paper::A4, 1},
+      {15, 50, Paper::A3, 1},   {120, 100, Paper::A4, 6}, {120, 50, Paper::A4, 12},
       {120, 200, Paper::A4, 3}, {120, 100, Paper::A3, 4}, {120, 50, Paper::A3, 8},
-      {120, 200, Paper::A3, 2}, {21, 100, Paper::A4, 1}, {22, 100, Paper::A4, 2},
+      {120, 200, Paper::A3, 2}, {21, 100, Paper::A4, 1},  {22, 100, Paper::A4, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.depth << " m at 1:" << c.scale << " on "
@@ -95,9 +95,8 @@ TEST(SheetPagesTest, EveryPageRepeatsTheTitleAndHeadingsAndSaysWhichItIs) {
 // each page's table is closed at its bottom.
 TEST(SheetPagesTest, EachBoundaryLandsOnItsPageAtItsDepth) {
   LogReading reading;
-  reading.layers = {{u"1.20", u"盛土", u"5010"},
-                    {u"9.40", u"礫混じり砂", u"2003"},
-                    {u"15.00", u"粘土", u"1100"}};
+  reading.layers = {
+      {u"1.20", u"盛土", u"5010"}, {u"9.40", u"礫混じり砂", u"2003"}, {u"15.00", u"粘土", u"1100"}};
   const std::vector<LogDrawing> pages = LayOutPages(reading, CheckReport(), {50, Paper::A4});
   ASSERT_EQ(pages.size(), 2u);
   std::vector<double> depths;
@@ -122,6 +121,39 @@ TEST(SheetPagesTest, AVeryLongLogTakesWorkInProportionToItsPages) {
   for (const LogDrawing& page : pages) shapes += page.shapes.size();
   EXPECT_GT(shapes, sheetShapes);
   EXPECT_LT(shapes, sheetShapes + pages.size() * 250);
+}
+
+// The N line on pages, for tests in depth order and out of it: every point a page shows is
+// reached by the line on that page.
+TEST(SheetPagesTest, TheNLineReachesEveryPointOnItsPage) {
+  for (const bool downward : {true, false}) {
+    SCOPED_TRACE(downward ? "in depth order" : "out of order");
+    LogReading reading = LayersDownTo(60);
+    for (int metre = 1; metre < 60; ++metre) {
+      const int at = downward ? metre : (metre % 2 ? metre : 60 - metre);
+      reading.nValues.push_back({NumberText(at + 0.15), NumberText(metre % 50)});
+    }
+    std::size_t points = 0;
+    for (const LogDrawing& page : LayOutPages(reading, CheckReport(), {100, Paper::A4})) {
+      std::vector<Point> line;
+      for (const DrawnShape& shape : page.shapes) {
+        const auto* path = std::get_if<DrawnPath>(&shape);
+        if (path && !path->closed && path->strokeWidth == 1 &&
+            path->points[0].x > kNGraphColumn.left) {
+          line.insert(line.end(), path->points.begin(), path->points.end());
+        }
+      }
+      for (const DrawnShape& shape : page.shapes) {
+        const auto* circle = std::get_if<DrawnCircle>(&shape);
+        if (!circle || circle->centre.x < kNGraphColumn.left) continue;
+        ++points;
+        EXPECT_TRUE(std::any_of(line.begin(), line.end(), [&](const Point& p) {
+          return std::abs(p.x - circle->centre.x) < 0.01 && std::abs(p.y - circle->centre.y) < 0.01;
+        })) << circle->centre.y;
+      }
+    }
+    EXPECT_EQ(points, 59u);
+  }
 }
 
 // Thousands of readings crowded into a few metres: a mark where the same mark stands is drawn
