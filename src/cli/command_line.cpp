@@ -191,15 +191,14 @@ int DrawPdf(const ModeWork& work) {
 int Draw(const ModeWork& work) {
   if (IsPdfPath(work.options.destination)) return DrawPdf(work);
   const CallWorld& world = work.world;
-  const std::variant<LogDrawing, RunProblem> drawn =
-      DrawLog(work.session, RunPath(world, work.options.sources[0]));
-  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
-    world.err << EncodeUtf8(problem->message) << '\n';
-    return kExitNotCompleted;
-  }
   try {
-    SaveDrawingSvg(world.files, RunPath(world, work.options.destination),
-                   std::get<LogDrawing>(drawn));
+    const std::optional<RunProblem> problem =
+        SaveLogSvg(work.session, RunPath(world, work.options.sources[0]), world.files,
+                   RunPath(world, work.options.destination));
+    if (problem) {
+      world.err << EncodeUtf8(problem->message) << '\n';
+      return kExitNotCompleted;
+    }
   } catch (const FileError& error) {
     world.err << EncodeUtf8(messages::FileFailure(error)) << '\n';
     return kExitNotCompleted;

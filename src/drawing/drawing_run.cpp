@@ -1,5 +1,7 @@
 #include "drawing/drawing_run.h"
 
+#include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -13,8 +15,8 @@ namespace {
 
 // What a check reads of the log, laid out by layOut, or the problem that stopped the check.
 template <typename LayOut>
-std::variant<std::invoke_result_t<LayOut, LogReading, const RunReport&>, RunProblem>
-CheckedLayout(Session& session, const Text& source, LayOut layOut) {
+std::variant<std::invoke_result_t<LayOut, LogReading, const RunReport&>, RunProblem> CheckedLayout(
+    Session& session, const Text& source, LayOut layOut) {
   LogReading reading;
   RunReport report = CheckRun(session, source, &reading);
   if (report.outcome == RunOutcome::EndedEarly) return std::move(report.problems.back());
@@ -24,7 +26,9 @@ CheckedLayout(Session& session, const Text& source, LayOut layOut) {
 }  // namespace
 
 std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& source) {
-  return CheckedLayout(session, source, LayOutLog);
+  return CheckedLayout(session, source, [](LogReading reading, const RunReport& report) {
+    return LayOutLog(reading, report);
+  });
 }
 
 std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
@@ -43,6 +47,32 @@ std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& 
 
 void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawing) {
   files.WriteWhole(path, SvgOf(drawing));
+}
+
+std::optional<RunProblem> SaveLogSvg(Session& session, const Text& source, FileSystem& files,
+                                     const Text& path) {
+  const std::variant<bool, RunProblem> saved =
+      CheckedLayout(session, source, [&](LogReading reading, const RunReport& report) {
+        const std::unique_ptr<WholeFile> file = files.CreateWhole(path);
+        // Elements gathered into writes of a useful size: a long log has a million of them.
+        constexpr std::size_t kWriteSize = 1 << 16;
+        std::string pending;
+        const auto write = [&](std::string bytes) {
+          pending += bytes;
+          if (pending.size() < kWriteSize) return;
+          file->Write(pending);
+          pending.clear();
+        };
+        LayOutLog(
+            reading, report, [&](const LogDrawing& frame) { write(SvgStartOf(frame)); },
+            [&](DrawnShape shape) { write(SvgElementOf(shape)); });
+        pending += kSvgEnd;
+        file->Write(pending);
+        file->Commit();
+        return true;
+      });
+  if (const auto* problem = std::get_if<RunProblem>(&saved)) return *problem;
+  return std::nullopt;
 }
 
 }  // namespace koris

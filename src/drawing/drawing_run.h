@@ -1,7 +1,7 @@
 #pragma once
 // The drawing of a log as a check reads it, and its SVG file.
+#include <optional>
 #include <variant>
-
 #include <vector>
 
 #include "drawing/log_drawing.h"
@@ -27,5 +27,11 @@ std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& 
 // The drawing as an SVG file at path (drive form), written whole or not at all; throws
 // FileError.
 void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawing);
+
+// The drawing of the log at source as an SVG file at path, written a shape at a time as the
+// sheet is laid out, so a long log's drawing is never held whole, and put in place whole or not
+// at all. Nothing is written where the check stops: its problem comes back. Throws FileError.
+std::optional<RunProblem> SaveLogSvg(Session& session, const Text& source, FileSystem& files,
+                                     const Text& path);
 
 }  // namespace koris

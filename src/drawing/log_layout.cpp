@@ -7,37 +7,43 @@
 #include "drawing/sheet_layout.h"
 
 namespace koris {
-namespace {
 
-void AddMoved(std::vector<DrawnShape> shapes, double dy, LogDrawing& drawing) {
-  for (DrawnShape& shape : shapes) {
-    MoveShape(shape, 0, dy);
-    drawing.shapes.push_back(std::move(shape));
-  }
-}
-
-}  // namespace
-
-LogDrawing LayOutLog(const LogReading& reading, const RunReport& report) {
+void LayOutLog(const LogReading& reading, const RunReport& report,
+               const std::function<void(const LogDrawing& frame)>& begin,
+               const std::function<void(DrawnShape shape)>& add) {
   const SheetLayout layout(reading, report, kUnitsPerMetre);
   const SheetHead& head = layout.Head();
-  LogDrawing drawing;
-  drawing.width = kSheetWidth;
-  drawing.unitsPerMetre = kUnitsPerMetre;
+  LogDrawing frame;
+  frame.width = kSheetWidth;
+  frame.unitsPerMetre = kUnitsPerMetre;
   const double notesTop = kSheetMargin + head.titleHeight;
-  drawing.depthTop = notesTop + head.notesHeight + kHeadingHeight;
-  AddMoved(head.title, kSheetMargin, drawing);
-  AddMoved(head.notes, notesTop, drawing);
-  AddMoved(head.headings, drawing.depthTop, drawing);
+  frame.depthTop = notesTop + head.notesHeight + kHeadingHeight;
+  frame.height =
+      frame.depthTop + std::max(layout.BodyHeight() + kSheetMargin / 2, layout.Lowest() + 3);
+  begin(frame);
+  const auto addMoved = [&add](std::vector<DrawnShape> shapes, double dy) {
+    for (DrawnShape& shape : shapes) {
+      MoveShape(shape, 0, dy);
+      add(std::move(shape));
+    }
+  };
+  addMoved(head.title, kSheetMargin);
+  addMoved(head.notes, notesTop);
+  addMoved(head.headings, frame.depthTop);
   constexpr double kEverywhere = std::numeric_limits<double>::infinity();
   std::vector<DrawnShape> body;
   for (std::size_t piece = 0; piece < layout.PieceCount(); ++piece) {
     body.clear();
     layout.AddPiece(piece, -kEverywhere, kEverywhere, body);
-    AddMoved(std::move(body), drawing.depthTop, drawing);
+    addMoved(std::move(body), frame.depthTop);
   }
-  drawing.height =
-      drawing.depthTop + std::max(layout.BodyHeight() + kSheetMargin / 2, layout.Lowest() + 3);
+}
+
+LogDrawing LayOutLog(const LogReading& reading, const RunReport& report) {
+  LogDrawing drawing;
+  LayOutLog(
+      reading, report, [&drawing](const LogDrawing& frame) { drawing = frame; },
+      [&drawing](DrawnShape shape) { drawing.shapes.push_back(std::move(shape)); });
   return drawing;
 }
 

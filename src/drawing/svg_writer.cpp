@@ -121,20 +121,24 @@ std::string ElementOf(const DrawnText& text) {
 
 }  // namespace
 
+std::string SvgStartOf(const LogDrawing& frame) {
+  const std::string width = NumberOf(frame.width);
+  const std::string height = NumberOf(frame.height);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"" +
+         Attribute("width", width) + Attribute("height", height) +
+         Attribute("viewBox", "0 0 " + width + " " + height) +
+         Attribute("font-family", FontFamilies()) + ">\n<rect width=\"100%\" height=\"100%\"" +
+         Attribute("fill", ColourOf(kSheetColour)) + "/>\n";
+}
+
+std::string SvgElementOf(const DrawnShape& shape) {
+  return std::visit([](const auto& s) { return ElementOf(s); }, shape) + '\n';
+}
+
 std::string SvgOf(const LogDrawing& drawing) {
-  const std::string width = NumberOf(drawing.width);
-  const std::string height = NumberOf(drawing.height);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("width", width) +
-         Attribute("height", height) + Attribute("viewBox", "0 0 " + width + " " + height) +
-         Attribute("font-family", FontFamilies()) + ">\n";
-  svg +=
-      "<rect width=\"100%\" height=\"100%\"" + Attribute("fill", ColourOf(kSheetColour)) + "/>\n";
-  for (const DrawnShape& shape : drawing.shapes) {
-    svg += std::visit([](const auto& s) { return ElementOf(s); }, shape);
-    svg += '\n';
-  }
-  svg += "</svg>\n";
+  std::string svg = SvgStartOf(drawing);
+  for (const DrawnShape& shape : drawing.shapes) svg += SvgElementOf(shape);
+  svg += kSvgEnd;
   return svg;
 }
 
