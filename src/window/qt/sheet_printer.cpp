@@ -17,9 +17,9 @@ Paper PaperOf(const QPrinter& printer) {
 bool PrintPages(QPrinter& printer, const PagedSheet& sheet) {
   const PageSize size = sheet.Size();
   printer.setFullPage(true);
-  printer.setPageSize(QPageSize(
-      QSizeF(size.width / kUnitsPerMillimetre, size.height / kUnitsPerMillimetre),
-      QPageSize::Millimeter));
+  printer.setPageSize(
+      QPageSize(QSizeF(size.width / kUnitsPerMillimetre, size.height / kUnitsPerMillimetre),
+                QPageSize::Millimeter));
   printer.setPageOrientation(QPageLayout::Portrait);
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -236,8 +236,8 @@ class DrawingPainterTest : public QObject {
     // The lowest line of each page is its number, "n / m" (the PDF keeps no spaces).
     for (int page = 1; page <= pages; ++page) {
       const std::string number = std::to_string(page);
-      const QString onPage = output("pdftotext -layout -f " + number + " -l " + number + " '" +
-                                    file.string() + "' -");
+      const QString onPage =
+          output("pdftotext -layout -f " + number + " -l " + number + " '" + file.string() + "' -");
       const QString lowest = onPage.trimmed().split('\n').last().remove(' ');
       QCOMPARE(lowest, QString("%1/%2").arg(page).arg(pages));
     }
