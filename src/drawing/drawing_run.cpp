@@ -31,13 +31,6 @@ std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& sourc
   });
 }
 
-std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
-                                                               const PageSetup& setup) {
-  return CheckedLayout(session, source, [&setup](LogReading reading, const RunReport& report) {
-    return LayOutPages(std::move(reading), report, setup);
-  });
-}
-
 std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& source,
                                                   const PageSetup& setup) {
   return CheckedLayout(session, source, [&setup](LogReading reading, const RunReport& report) {

@@ -2,7 +2,6 @@
 // The drawing of a log as a check reads it, and its SVG file.
 #include <optional>
 #include <variant>
-#include <vector>
 
 #include "drawing/log_drawing.h"
 #include "drawing/sheet_pages.h"
@@ -16,11 +15,8 @@ namespace koris {
 // would stop with.
 std::variant<LogDrawing, RunProblem> DrawLog(Session& session, const Text& source);
 
-// The same on pages, for printing and PDF.
-std::variant<std::vector<LogDrawing>, RunProblem> DrawLogPages(Session& session, const Text& source,
-                                                               const PageSetup& setup);
-
-// The same sheet a page at a time, for a caller that paints each page and lets it go.
+// The same on pages, for printing and PDF: made a page at a time, for a caller that paints each
+// page and lets it go.
 std::variant<PagedSheet, RunProblem> DrawLogSheet(Session& session, const Text& source,
                                                   const PageSetup& setup);
 

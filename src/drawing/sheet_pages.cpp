@@ -224,13 +224,4 @@ PageSize PagedSheet::Size() const { return pager_->Size(); }
 
 LogDrawing PagedSheet::Page(std::size_t index) const { return pager_->Page(index); }
 
-std::vector<LogDrawing> LayOutPages(LogReading reading, const RunReport& report,
-                                    const PageSetup& setup) {
-  const PagedSheet sheet(std::move(reading), report, setup);
-  std::vector<LogDrawing> pages;
-  pages.reserve(sheet.Count());
-  for (std::size_t index = 0; index < sheet.Count(); ++index) pages.push_back(sheet.Page(index));
-  return pages;
-}
-
 }  // namespace koris

@@ -5,7 +5,6 @@
 // its top left corner at 0, 0.
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "drawing/log_drawing.h"
 #include "run/log_reading.h"
@@ -47,9 +46,5 @@ class PagedSheet {
   class Pager;
   std::unique_ptr<Pager> pager_;
 };
-
-// Every page at once, for a caller that shows or prints them all.
-std::vector<LogDrawing> LayOutPages(LogReading reading, const RunReport& report,
-                                    const PageSetup& setup);
 
 }  // namespace koris

@@ -321,16 +321,15 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
   const auto folder =
       session_.files.Drives().ToNative(drive_path::Folder(source, drive_path::kBackslash));
   // Printed pages are laid out afresh from the log, as the command line's PDF is.
-  const auto pages = [&](const PageSetup& setup) {
+  const auto pages = [&](const PageSetup& setup) -> std::optional<PagedSheet> {
     view_.SetBusyPointer(true);
-    std::variant<std::vector<LogDrawing>, RunProblem> laidOut =
-        DrawLogPages(session_, source, setup);
+    std::variant<PagedSheet, RunProblem> laidOut = DrawLogSheet(session_, source, setup);
     view_.SetBusyPointer(false);
     if (const auto* problem = std::get_if<RunProblem>(&laidOut)) {
       view_.ShowMessage(problem->message, StopBox(*problem), std::nullopt);
-      return std::vector<LogDrawing>();
+      return std::nullopt;
     }
-    return std::get<std::vector<LogDrawing>>(std::move(laidOut));
+    return std::get<PagedSheet>(std::move(laidOut));
   };
   view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, folder ? *folder / name : name,
                     save, pages);

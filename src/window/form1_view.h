@@ -15,9 +15,9 @@
 
 namespace koris {
 
-// The pages of the sheet on show for a page setup; none where the log can no longer be read
-// (the presenter has said why).
-using SheetPages = std::function<std::vector<LogDrawing>(const PageSetup&)>;
+// The sheet on show laid out on pages for a page setup, each page made when asked; nothing where
+// the log can no longer be read (the presenter has said why).
+using SheetPages = std::function<std::optional<PagedSheet>(const PageSetup&)>;
 
 // The source side (Drive1, Dir1, Text1) and the destination side (Drive2, Dir2, Text2).
 enum class Side { Source, Destination };
@@ -60,7 +60,7 @@ class Form1View : public MessageBoxes {
   // save dialog for a file (the SVG type offered, opening on proposed: the log's folder and its
   // name with ".svg", or the name alone) and hands the chosen path to save, which shows its own
   // message when the file cannot be written. A window that prints (window_texts::kPrint, the
-  // system's print dialog) prints the pages pages lays out for the paper chosen.
+  // system's print dialog) prints the sheet pages lays out for the paper chosen, a page at a time.
   virtual void ShowDrawing(TextView title, const LogDrawing& drawing,
                            const std::filesystem::path& proposed,
                            const std::function<void(const std::filesystem::path&)>& save,

@@ -17,6 +17,7 @@ namespace koris {
 namespace {
 
 using test::CheckReport;
+using test::LayOutPages;
 using test::Shows;
 
 Text NumberText(double value) {

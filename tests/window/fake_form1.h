@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,10 @@ class FakeForm1 : public Form1View {
   // Where the drawing window's save button saves, when the test presses it.
   std::optional<std::filesystem::path> saveDrawingAs;
   // The page setup the drawing window prints with, when the test prints, what happens first, and
-  // the pages it got.
+  // how many pages each sheet it got has (nothing where it got no sheet).
   std::optional<PageSetup> printDrawingAt;
   std::function<void()> beforePrinting;
-  std::vector<std::vector<LogDrawing>> printed;
+  std::vector<std::optional<std::size_t>> printed;
   std::vector<bool> pointers;
   bool shown = false;
   bool closed = false;
@@ -120,7 +121,8 @@ class FakeForm1 : public Form1View {
     if (saveDrawingAs) save(*saveDrawingAs);
     if (!printDrawingAt) return;
     if (beforePrinting) beforePrinting();
-    printed.push_back(pages(*printDrawingAt));
+    const std::optional<PagedSheet> sheet = pages(*printDrawingAt);
+    printed.push_back(sheet ? std::optional(sheet->Count()) : std::nullopt);
   }
   void SetBusyPointer(bool busy) override { pointers.push_back(busy); }
   void ProcessPendingEvents() override {

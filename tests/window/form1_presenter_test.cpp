@@ -429,11 +429,11 @@ TEST_F(Form1PresenterTest, TheDrawingOpensFromFile1AndFromTheReportsAndSavesAsSv
   view.printDrawingAt = PageSetup{50, Paper::A4};
   presenter.File1DrawingClick(FileRow(u"sample.jdf"));
   ASSERT_EQ(view.printed.size(), 1u);
-  EXPECT_EQ(view.printed[0].size(), 2u);
+  EXPECT_EQ(view.printed[0], 2u);
   view.beforePrinting = [&] { fs::remove(machine.driveC / "WORK" / "sample.jdf"); };
   presenter.File1DrawingClick(FileRow(u"sample.jdf"));
   ASSERT_EQ(view.printed.size(), 2u);
-  EXPECT_TRUE(view.printed[1].empty());
+  EXPECT_FALSE(view.printed[1].has_value());
   ASSERT_EQ(view.boxes.shown.size(), 2u);
 }
 

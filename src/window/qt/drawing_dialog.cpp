@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "window/drawing_fit.h"
 #include "window/drawing_zoom.h"
@@ -47,14 +48,16 @@ void AskAndSave(QWidget* parent, const std::filesystem::path& proposed,
   save(std::filesystem::path(dialog.selectedFiles().front().toStdU16String()));
 }
 
-// The system's print dialog on A4, then the pages for the paper chosen there; a box over this
-// window when the printer fails, as the Windows window says it.
+// The system's print dialog on A4, then the sheet's pages for the paper chosen there; a box over
+// this window when the printer fails, as the Windows window says it. A sheet that could not be
+// laid out was said so by the one who lays it out.
 void AskAndPrint(QWidget* parent, const SheetPages& pages) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintPages(printer, pages({100, PaperOf(printer)}))) {
+  const std::optional<PagedSheet> sheet = pages({100, PaperOf(printer)});
+  if (sheet && !PrintPages(printer, *sheet)) {
     QMessageBox::warning(parent, ToQString(window_texts::kApplicationTitle),
                          ToQString(window_texts::kPrintFailed));
   }

@@ -1,9 +1,8 @@
 #pragma once
-// The sheet's pages (drawing/sheet_pages.h) on a printer, each painted by the window's painter.
+// The sheet's pages (drawing/sheet_pages.h) on a printer, each made and painted by the window's
+// painter in turn, so one page's shapes are held at a time.
 #include <QPrinter>
-#include <vector>
 
-#include "drawing/log_drawing.h"
 #include "drawing/sheet_pages.h"
 
 namespace koris {
@@ -13,6 +12,6 @@ Paper PaperOf(const QPrinter& printer);
 
 // Prints every page, each on a sheet of paper of its size, portrait and whole (no margins of the
 // printer's: the pages keep their own). False when the printer cannot start.
-bool PrintPages(QPrinter& printer, const std::vector<LogDrawing>& pages);
+bool PrintPages(QPrinter& printer, const PagedSheet& sheet);
 
 }  // namespace koris

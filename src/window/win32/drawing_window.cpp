@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "drawing/pixel_grid.h"
@@ -214,13 +215,13 @@ class DrawingWindow {
     }
   }
 
-  // The pages, at 1:100 on the paper the print dialog chose; a box over this window when the
-  // printer fails. Pages that could not be laid out were said so by the one who lays them out.
+  // The sheet's pages, at 1:100 on the paper the print dialog chose; a box over this window when
+  // the printer fails. A sheet that could not be laid out was said so by the one who lays it out.
   void Print() {
     const HDC printer = choosePrinter_(window_);
     if (printer == nullptr) return;
-    const std::vector<LogDrawing> pages = shown_.pages({100, PaperOf(printer)});
-    const bool printed = pages.empty() || PrintPages(printer, shown_.title, pages);
+    const std::optional<PagedSheet> sheet = shown_.pages({100, PaperOf(printer)});
+    const bool printed = !sheet || PrintPages(printer, shown_.title, *sheet);
     DeleteDC(printer);
     if (!printed) {
       MessageBoxW(window_, ToWide(window_texts::kPrintFailed).c_str(),

@@ -22,7 +22,7 @@ struct DrawingToShow {
   const std::filesystem::path& proposed;
   // Saves the drawing into the file chosen.
   const std::function<void(const std::filesystem::path&)>& save;
-  // The sheet's pages for the paper the print dialog chose.
+  // The sheet on pages for the paper the print dialog chose.
   const SheetPages& pages;
 };
 

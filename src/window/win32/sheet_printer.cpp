@@ -1,6 +1,7 @@
 #include "window/win32/sheet_printer.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "drawing/sheet_columns.h"
@@ -49,19 +50,19 @@ void PaintPage(HDC dc, const LogDrawing& page, const PrinterPage& device) {
   PaintDrawing(dc, page, {scale, device.offsetX, device.offsetY, device.width, device.height});
 }
 
-bool PrintPages(HDC printer, TextView title, const std::vector<LogDrawing>& pages) {
+bool PrintPages(HDC printer, TextView title, const PagedSheet& sheet) {
   const std::wstring name = ToWide(title);
   DOCINFOW document{};
   document.cbSize = sizeof document;
   document.lpszDocName = name.c_str();
   if (StartDocW(printer, &document) <= 0) return false;
   const PrinterPage device = PrinterPageOf(printer);
-  for (const LogDrawing& page : pages) {
+  for (std::size_t i = 0; i < sheet.Count(); ++i) {
     if (StartPage(printer) <= 0) {
       AbortDoc(printer);
       return false;
     }
-    PaintPage(printer, page, device);
+    PaintPage(printer, sheet.Page(i), device);
     if (EndPage(printer) <= 0) {
       AbortDoc(printer);
       return false;

@@ -1,9 +1,8 @@
 #pragma once
-// The sheet's pages (drawing/sheet_pages.h) on a printer's device context, each painted by the
-// window's painter at the printer's resolution, the page's corner on the paper's corner.
+// The sheet's pages (drawing/sheet_pages.h) on a printer's device context, each made and painted
+// by the window's painter in turn at the printer's resolution, the page's corner on the paper's
+// corner, so one page's shapes are held at a time.
 #include <windows.h>
-
-#include <vector>
 
 #include "drawing/log_drawing.h"
 #include "drawing/sheet_pages.h"
@@ -30,8 +29,8 @@ Paper PaperOf(HDC printer);
 // Paints one page into the device, a unit of a quarter millimetre taking the dots it takes there.
 void PaintPage(HDC dc, const LogDrawing& page, const PrinterPage& device);
 
-// Prints every page as a document named title. False when the printer cannot start or fails on
-// the way.
-bool PrintPages(HDC printer, TextView title, const std::vector<LogDrawing>& pages);
+// Prints every page of the sheet as a document named title. False when the printer cannot start
+// or fails on the way.
+bool PrintPages(HDC printer, TextView title, const PagedSheet& sheet);
 
 }  // namespace koris

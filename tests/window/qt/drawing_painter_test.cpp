@@ -158,18 +158,16 @@ class DrawingPainterTest : public QObject {
   // rendered at the same resolution (a unit is a quarter millimetre: 101.6 dots an inch), has
   // its boundaries on the same rows within a pixel down the middle of the log column.
   void pdfBoundariesLandOnTheRowsThePainterPaints() {
-    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
-    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
-    const std::vector<LogDrawing>& pages = std::get<std::vector<LogDrawing>>(drawn);
-    QCOMPARE(pages.size(), std::size_t{1});
-    const LogDrawing& page = pages[0];
+    auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
+    QVERIFY(std::holds_alternative<PagedSheet>(sheet));
+    const PagedSheet& pages = std::get<PagedSheet>(sheet);
+    QCOMPARE(pages.Count(), std::size_t{1});
+    const LogDrawing page = pages.Page(0);
     const QImage painted =
         Painted(page, 1, QRect(0, 0, static_cast<int>(page.width), static_cast<int>(page.height)));
 
-    auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
-    QVERIFY(std::holds_alternative<PagedSheet>(sheet));
     const std::unique_ptr<WholeFile> written = machine_.files->CreateWhole(u"C:\\sheet.pdf");
-    WritePdf(std::get<PagedSheet>(sheet), *written);
+    WritePdf(pages, *written);
     written->Commit();
     const std::filesystem::path file = machine_.OnC("sheet.pdf");
     const std::filesystem::path prefix = machine_.scratch / "sheet";
@@ -192,8 +190,8 @@ class DrawingPainterTest : public QObject {
     }
   }
 
-  // The drawing window's printing, to a PDF file: a page of paper for each of the sheet's pages,
-  // of the paper the printer is set to, with the sheet's text on them.
+  // The drawing window's printing, to a PDF file: a page of paper for each of the sheet's pages
+  // in the sheet's order, of the paper the printer is set to, with the sheet's text on them.
   void printsTheSampleToAPdfFile_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<int>("paper");
@@ -213,9 +211,10 @@ class DrawingPainterTest : public QObject {
     const std::filesystem::path file = machine_.scratch / "printed.pdf";
     printer.setOutputFileName(QString::fromStdString(file.string()));
     printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
-    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {scale, PaperOf(printer)});
-    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
-    QVERIFY(PrintPages(printer, std::get<std::vector<LogDrawing>>(drawn)));
+    auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {scale, PaperOf(printer)});
+    QVERIFY(std::holds_alternative<PagedSheet>(sheet));
+    QCOMPARE(std::get<PagedSheet>(sheet).Count(), static_cast<std::size_t>(pages));
+    QVERIFY(PrintPages(printer, std::get<PagedSheet>(sheet)));
 
     const auto output = [](const std::string& command) {
       std::string out;
@@ -234,6 +233,14 @@ class DrawingPainterTest : public QObject {
     for (const char* expected : {"ボーリング柱状図", "砂質シルト", "9.40", "50/15"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
+    // The lowest line of each page is its number, "n / m" (the PDF keeps no spaces).
+    for (int page = 1; page <= pages; ++page) {
+      const std::string number = std::to_string(page);
+      const QString onPage =
+          output("pdftotext -layout -f " + number + " -l " + number + " '" + file.string() + "' -");
+      const QString lowest = onPage.trimmed().split('\n').last().remove(' ');
+      QCOMPARE(lowest, QString("%1/%2").arg(page).arg(pages));
+    }
   }
 
   // A printer that cannot start its document says so, for the window's box.
@@ -242,9 +249,9 @@ class DrawingPainterTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(
         QString::fromStdString((machine_.scratch / "no folder" / "printed.pdf").string()));
-    auto drawn = DrawLogPages(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
-    QVERIFY(std::holds_alternative<std::vector<LogDrawing>>(drawn));
-    QVERIFY(!PrintPages(printer, std::get<std::vector<LogDrawing>>(drawn)));
+    auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {100, Paper::A4});
+    QVERIFY(std::holds_alternative<PagedSheet>(sheet));
+    QVERIFY(!PrintPages(printer, std::get<PagedSheet>(sheet)));
   }
 
   // Start puts the text's left edge at the point, Middle its middle, End its right edge; the point

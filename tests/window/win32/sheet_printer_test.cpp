@@ -19,18 +19,21 @@
 namespace koris::test {
 namespace {
 
-std::vector<LogDrawing> SamplePages() {
+// The sample's sheet at 1:100 on A4: one page.
+LogDrawing SamplePage() {
   TestMachine machine;
   const std::filesystem::path examples = std::filesystem::path(KORIS_TEST_DIR) / ".." / "examples";
   std::filesystem::copy(examples / "data", machine.dataFolder,
                         std::filesystem::copy_options::recursive);
   std::filesystem::copy_file(examples / "sample.jdf", machine.OnC("sample.jdf"));
-  auto laidOut = DrawLogPages(*machine.session, u"C:\\sample.jdf", {100, Paper::A4});
+  auto laidOut = DrawLogSheet(*machine.session, u"C:\\sample.jdf", {100, Paper::A4});
   if (const auto* problem = std::get_if<RunProblem>(&laidOut)) {
     ADD_FAILURE() << Utf8(problem->message);
     return {};
   }
-  return std::get<std::vector<LogDrawing>>(std::move(laidOut));
+  const PagedSheet& sheet = std::get<PagedSheet>(laidOut);
+  EXPECT_EQ(sheet.Count(), 1u);
+  return sheet.Page(0);
 }
 
 // The middle rows of the runs of black pixels down column x, from row top to row bottom.
@@ -49,9 +52,7 @@ std::vector<double> BlackRunMiddles(const test::GdiBitmap& area, int x, int top,
 }
 
 TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
-  const std::vector<LogDrawing> pages = SamplePages();
-  ASSERT_EQ(pages.size(), 1u);
-  const LogDrawing& page = pages[0];
+  const LogDrawing page = SamplePage();
   ASSERT_GT(page.unitsPerMetre, 0);
   struct Case {
     int dpi;
