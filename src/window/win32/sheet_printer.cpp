@@ -43,11 +43,26 @@ Paper PaperOf(HDC printer) {
 }
 
 void PaintPage(HDC dc, const LogDrawing& page, const PrinterPage& device) {
-  // One scale for both ways: a printer's dots are square but for rare draft modes, and the
-  // depths down the page are what must land true.
   const double scale = device.dpiY / kMillimetresPerInch / kUnitsPerMillimetre;
-  // The device's (0, 0) is the printable area's corner, offset from the paper's.
-  PaintDrawing(dc, page, {scale, device.offsetX, device.offsetY, device.width, device.height});
+  if (device.dpiX == device.dpiY || device.dpiX <= 0 || device.dpiY <= 0) {
+    // The device's (0, 0) is the printable area's corner, offset from the paper's.
+    PaintDrawing(dc, page, {scale, device.offsetX, device.offsetY, device.width, device.height});
+    return;
+  }
+  // Dots that are not square (a draft mode, say): the page is painted in dots as tall as the
+  // printer's, and GDI stretches it across to the printer's own, so the sheet keeps its width
+  // in millimetres as well as its depths.
+  const double across = static_cast<double>(device.dpiX) / device.dpiY;
+  const int mode = SetGraphicsMode(dc, GM_ADVANCED);
+  XFORM stretch{};
+  stretch.eM11 = static_cast<FLOAT>(across);
+  stretch.eM22 = 1;
+  SetWorldTransform(dc, &stretch);
+  PaintDrawing(dc, page,
+               {scale, static_cast<int>(std::lround(device.offsetX / across)), device.offsetY,
+                static_cast<int>(std::lround(device.width / across)), device.height});
+  ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
+  SetGraphicsMode(dc, mode);
 }
 
 bool PrintPages(HDC printer, TextView title, const PagedSheet& sheet) {

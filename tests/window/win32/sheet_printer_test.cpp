@@ -55,27 +55,31 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
   const LogDrawing page = SamplePage();
   ASSERT_GT(page.unitsPerMetre, 0);
   struct Case {
-    int dpi;
+    int dpiX;
+    int dpiY;
     // The printable area's corner on the paper, in dots.
     int offsetX;
     int offsetY;
   };
-  for (const Case& c : {Case{96, 0, 0}, Case{150, 0, 0}, Case{150, 24, 35}, Case{300, 50, 50}}) {
-    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, offset " << c.offsetX << ", " << c.offsetY);
-    const double dots = c.dpi / 25.4 / kUnitsPerMillimetre;
-    const PrinterPage device{c.dpi,
-                             c.dpi,
+  for (const Case& c : {Case{96, 96, 0, 0}, Case{150, 150, 0, 0}, Case{150, 150, 24, 35},
+                        Case{300, 300, 50, 50}, Case{150, 300, 24, 50}, Case{300, 150, 50, 24}}) {
+    SCOPED_TRACE(testing::Message() << c.dpiX << "x" << c.dpiY << " dpi, offset " << c.offsetX
+                                    << ", " << c.offsetY);
+    const double dotsX = c.dpiX / 25.4 / kUnitsPerMillimetre;
+    const double dotsY = c.dpiY / 25.4 / kUnitsPerMillimetre;
+    const PrinterPage device{c.dpiX,
+                             c.dpiY,
                              c.offsetX,
                              c.offsetY,
-                             static_cast<int>(210 / 25.4 * c.dpi) - 2 * c.offsetX,
-                             static_cast<int>(297 / 25.4 * c.dpi) - 2 * c.offsetY};
+                             static_cast<int>(210 / 25.4 * c.dpiX) - 2 * c.offsetX,
+                             static_cast<int>(297 / 25.4 * c.dpiY) - 2 * c.offsetY};
     test::GdiBitmap area(device.width, device.height);
     PaintPage(area.Dc(), page, device);
 
     const auto row = [&](double metres) {
-      return (page.depthTop + metres * page.unitsPerMetre) * dots - c.offsetY;
+      return (page.depthTop + metres * page.unitsPerMetre) * dotsY - c.offsetY;
     };
-    const int x = static_cast<int>(kLogColumn.Middle() * dots) - c.offsetX;
+    const int x = static_cast<int>(kLogColumn.Middle() * dotsX) - c.offsetX;
     const std::vector<double> found =
         BlackRunMiddles(area, x, static_cast<int>(row(0)) + 3, static_cast<int>(row(10)) - 3);
     const std::vector<double> expected = {row(1.2), row(3.5), row(6.8), row(9.4)};
@@ -83,6 +87,11 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
     for (std::size_t i = 0; i < found.size(); ++i) {
       EXPECT_NEAR(found[i], expected[i], 1) << i;
     }
+    // The sheet's right edge where its millimetres put it across the page.
+    const int across = static_cast<int>(row(0.5));
+    int right = device.width - 1;
+    while (right > 0 && !area.Dark(right, across)) --right;
+    EXPECT_NEAR(right, kNGraphColumn.right * dotsX - c.offsetX, 2);
 
     // The paper white where the page is, and something printed across it.
     int grey = 0;
