@@ -128,10 +128,24 @@ int RenameOver(const std::filesystem::path& from, const std::filesystem::path& t
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
     return EACCES;
   }
-  // Write-through: the rename is durable when the call returns.
-  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : LastErrno();
+  // Windows refuses to replace a file any process holds open, and a run in another process may be
+  // reading it (the dictionary, say) for a few milliseconds: a file in the way is waited for a
+  // little before the refusal counts.
+  const bool fileInTheWay =
+      attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  constexpr int kWaits = 200;
+  constexpr DWORD kWaitMilliseconds = 10;
+  for (int wait = 0;; ++wait) {
+    // Write-through: the rename is durable when the call returns.
+    if (MoveFileExW(from.c_str(), to.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return 0;
+    }
+    const DWORD error = GetLastError();
+    const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!fileInTheWay || !held || wait == kWaits) return ErrnoOf(error);
+    Sleep(kWaitMilliseconds);
+  }
 }
 
 int SyncFolder(const std::filesystem::path&) { return 0; }

@@ -672,7 +672,11 @@ TEST_F(Form1PresenterTest, SeveralFilesBesideACommandLineRunLoseNothing) {
   presenter.Command1Click();
   const CliResult otherResult = other.Wait();
   ASSERT_EQ(otherResult.exitCode, 0) << otherResult.err << otherResult.out;
-  EXPECT_EQ(view.status, u"6 / 6 件が正常に終了しました。");
+  std::string said;
+  for (const auto& report : view.reports) {
+    for (const Text& line : report.lines) said += Utf8(line) + "\n";
+  }
+  EXPECT_EQ(view.status, u"6 / 6 件が正常に終了しました。") << said;
 
   std::map<std::string, std::string> codes;  // name -> code in the main dictionary
   for (const char* file : {"KISHITU.TXT", "XKISHITU.TXT"}) {
