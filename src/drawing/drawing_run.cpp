@@ -44,7 +44,7 @@ void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawi
 
 std::optional<RunProblem> SaveLogSvg(Session& session, const Text& source, FileSystem& files,
                                      const Text& path) {
-  const std::variant<bool, RunProblem> saved =
+  const std::variant<std::monostate, RunProblem> saved =
       CheckedLayout(session, source, [&](LogReading reading, const RunReport& report) {
         const std::unique_ptr<WholeFile> file = files.CreateWhole(path);
         // Elements gathered into writes of a useful size: a long log has a million of them.
@@ -62,7 +62,7 @@ std::optional<RunProblem> SaveLogSvg(Session& session, const Text& source, FileS
         pending += kSvgEnd;
         file->Write(pending);
         file->Commit();
-        return true;
+        return std::monostate{};
       });
   if (const auto* problem = std::get_if<RunProblem>(&saved)) return *problem;
   return std::nullopt;

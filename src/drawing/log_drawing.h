@@ -4,6 +4,7 @@
 // window paint this one description, so their pictures cannot drift apart.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -31,6 +32,16 @@ struct Point {
   double x = 0;
   double y = 0;
 };
+
+// Heights from top to bottom: the part of a drawing a caller asks for.
+struct Span {
+  double top = 0;
+  double bottom = 0;
+};
+
+// Every height: the whole drawing.
+inline constexpr Span kEveryHeight{-std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::infinity()};
 
 struct Box {
   double left = 0;

@@ -1,7 +1,6 @@
 #include "drawing/log_layout.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "drawing/sheet_columns.h"
 #include "drawing/sheet_layout.h"
@@ -30,11 +29,10 @@ void LayOutLog(const LogReading& reading, const RunReport& report,
   addMoved(head.title, kSheetMargin);
   addMoved(head.notes, notesTop);
   addMoved(head.headings, frame.depthTop);
-  constexpr double kEverywhere = std::numeric_limits<double>::infinity();
   std::vector<DrawnShape> body;
   for (std::size_t piece = 0; piece < layout.PieceCount(); ++piece) {
     body.clear();
-    layout.AddPiece(piece, -kEverywhere, kEverywhere, body);
+    layout.AddPiece(piece, kEveryHeight, body);
     addMoved(std::move(body), frame.depthTop);
   }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -22,7 +21,6 @@ namespace texts = drawing_texts;
 
 constexpr Colour kNGraph{0x1F, 0x4E, 0x9A};
 constexpr Colour kWater{0x1E, 0x7C, 0xD8};
-constexpr double kEverywhere = std::numeric_limits<double>::infinity();
 
 // A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
 std::optional<double> NumberOf(TextView text) {
@@ -224,9 +222,9 @@ void SheetLayout::AddPieces(Kind kind, std::size_t count) {
   for (std::size_t index = 0; index < count; ++index) {
     shapes.clear();
     SheetPen pen(shapes);
-    AddShapes(kind, index, -kEverywhere, kEverywhere, pen);
+    AddShapes(kind, index, kEveryHeight, pen);
     lowest_ = std::max(lowest_, pen.Lowest());
-    Span span{kEverywhere, -kEverywhere};
+    Span span{kEveryHeight.bottom, kEveryHeight.top};
     for (const DrawnShape& shape : shapes) {
       const Box bounds = BoundsOf(shape);
       span = {std::min(span.top, bounds.top), std::max(span.bottom, bounds.bottom)};
@@ -235,16 +233,14 @@ void SheetLayout::AddPieces(Kind kind, std::size_t count) {
   }
 }
 
-void SheetLayout::AddPiece(std::size_t piece, double top, double bottom,
-                           std::vector<DrawnShape>& shapes) const {
+void SheetLayout::AddPiece(std::size_t piece, Span heights, std::vector<DrawnShape>& shapes) const {
   const auto run = std::prev(std::upper_bound(
       runs_.begin(), runs_.end(), piece, [](std::size_t p, const Run& r) { return p < r.first; }));
   SheetPen pen(shapes);
-  AddShapes(run->kind, piece - run->first, top, bottom, pen);
+  AddShapes(run->kind, piece - run->first, heights, pen);
 }
 
-void SheetLayout::AddShapes(Kind kind, std::size_t index, double top, double bottom,
-                            SheetPen& pen) const {
+void SheetLayout::AddShapes(Kind kind, std::size_t index, Span heights, SheetPen& pen) const {
   switch (kind) {
     case Kind::LayerFill: {
       // Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
@@ -259,8 +255,8 @@ void SheetLayout::AddShapes(Kind kind, std::size_t index, double top, double bot
       const PlacedLayer& layer = layers_[index];
       std::vector<DrawnShape> marks;
       AddPattern(layer.family->family,
-                 {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks, top,
-                 bottom);
+                 {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks,
+                 heights);
       for (DrawnShape& mark : marks) pen.Add(std::move(mark));
       return;
     }
@@ -310,7 +306,7 @@ void SheetLayout::AddShapes(Kind kind, std::size_t index, double top, double bot
       AddTestRow(tests_[index], pen);
       return;
     case Kind::NLine:
-      AddNLine(top, bottom, pen);
+      AddNLine(heights, pen);
       return;
     case Kind::NPoint:
       pen.Add(DrawnCircle{nValues_[nPoints_[index]].at, 2.5, kNGraph});
@@ -435,8 +431,8 @@ void SheetLayout::AddTestRow(const PlacedTest& test, SheetPen& pen) const {
 }
 
 // The N values joined in the order of the tests: a path for each stretch of joins that reaches
-// the heights from top to bottom.
-void SheetLayout::AddNLine(double top, double bottom, SheetPen& pen) const {
+// the heights.
+void SheetLayout::AddNLine(Span heights, SheetPen& pen) const {
   if (nValues_.size() < 2) return;
   std::vector<Point> points;
   const auto finish = [&] {
@@ -450,17 +446,18 @@ void SheetLayout::AddNLine(double top, double bottom, SheetPen& pen) const {
   if (nValuesDownward_) {
     const auto below = [](const PlacedN& n, double y) { return n.at.y < y; };
     first = static_cast<std::size_t>(
-        std::lower_bound(nValues_.begin() + 1, nValues_.end(), top, below) - nValues_.begin() - 1);
+        std::lower_bound(nValues_.begin() + 1, nValues_.end(), heights.top, below) -
+        nValues_.begin() - 1);
     const auto above = [](double y, const PlacedN& n) { return y < n.at.y; };
     end = static_cast<std::size_t>(
         std::upper_bound(nValues_.begin() + static_cast<std::ptrdiff_t>(first), nValues_.end() - 1,
-                         bottom, above) -
+                         heights.bottom, above) -
         nValues_.begin());
   }
   for (std::size_t i = first; i < end; ++i) {
     const Point p = nValues_[i].at;
     const Point q = nValues_[i + 1].at;
-    if (std::max(p.y, q.y) < top || std::min(p.y, q.y) > bottom) {
+    if (std::max(p.y, q.y) < heights.top || std::min(p.y, q.y) > heights.bottom) {
       finish();
       continue;
     }

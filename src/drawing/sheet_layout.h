@@ -23,11 +23,6 @@ inline constexpr double kDeepestDrawnMetres = 100000;
 
 class SheetPen;
 
-struct Span {
-  double top = 0;
-  double bottom = 0;
-};
-
 class SheetLayout {
  public:
   // report is the check's: it tells which names a run would register and whether "$A" was
@@ -43,10 +38,8 @@ class SheetLayout {
   // The pieces in painting order: a later one covers an earlier one.
   std::size_t PieceCount() const { return spans_.size(); }
   Span SpanOf(std::size_t piece) const { return spans_[piece]; }
-  // The piece's shapes in painting order. Those that lie wholly outside the heights from top to
-  // bottom may be left out.
-  void AddPiece(std::size_t piece, double top, double bottom,
-                std::vector<DrawnShape>& shapes) const;
+  // The piece's shapes in painting order. Those that lie wholly outside heights may be left out.
+  void AddPiece(std::size_t piece, Span heights, std::vector<DrawnShape>& shapes) const;
 
  private:
   enum class Kind : std::uint8_t {
@@ -109,14 +102,14 @@ class SheetLayout {
   double DeepestDepth() const;
   void PlaceReadings();
   void AddPieces(Kind kind, std::size_t count);
-  void AddShapes(Kind kind, std::size_t index, double top, double bottom, SheetPen& pen) const;
+  void AddShapes(Kind kind, std::size_t index, Span heights, SheetPen& pen) const;
 
   void AddBoundary(const PlacedLayer& layer, SheetPen& pen) const;
   void AddColour(const PlacedColour& colour, SheetPen& pen) const;
   void AddRemark(const PlacedRemark& remark, SheetPen& pen) const;
   void AddWater(const PlacedWater& water, SheetPen& pen) const;
   void AddTestRow(const PlacedTest& test, SheetPen& pen) const;
-  void AddNLine(double top, double bottom, SheetPen& pen) const;
+  void AddNLine(Span heights, SheetPen& pen) const;
   void AddFrame(SheetPen& pen) const;
 
   const LogReading& reading_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "drawing/drawing_texts.h"
@@ -128,11 +127,11 @@ class PagedSheet::Pager {
     if (index == 0) AddCopies(head.notes, kSheetMargin + head.titleHeight, page);
     AddCopies(head.headings, band.depthTop, page);
     // What lies below the last band belongs to it.
-    const double bottom = index + 1 == bands_.size() ? kBelowAll : band.bottom;
+    const Span heights{band.top, index + 1 == bands_.size() ? kEveryHeight.bottom : band.bottom};
     std::vector<DrawnShape> shapes;
     for (const std::uint32_t piece : onPage_[index]) {
       shapes.clear();
-      layout_.AddPiece(piece, band.top, bottom, shapes);
+      layout_.AddPiece(piece, heights, shapes);
       for (const DrawnShape& shape : shapes) Place(shape, index, page);
     }
     page.shapes.push_back(DrawnText{{page_.width / 2, page_.height - kFooterBaseline},
@@ -145,8 +144,6 @@ class PagedSheet::Pager {
   }
 
  private:
-  static constexpr double kBelowAll = std::numeric_limits<double>::infinity();
-
   // A text, a circle or a closed path goes whole to the page holding its middle; a rectangle or
   // a line is cut at the edges of each page it crosses.
   static bool IsCut(const DrawnShape& shape) {

@@ -137,15 +137,14 @@ const SoilPattern& PatternOf(SoilFamily family) {
   return kPatterns.back();
 }
 
-void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes, double top,
-                double bottom) {
+void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes, Span heights) {
   const SoilPattern& pattern = PatternOf(family);
   if (pattern.marks.empty()) return;
   // A mark reaches a little past its tile: two rows either side of the heights are enough.
   const double firstColumn = std::floor(box.left / pattern.width);
   const double firstRow =
-      std::max(std::floor(box.top / pattern.height), std::floor(top / pattern.height) - 2);
-  const double end = std::min(box.bottom, bottom + 2 * pattern.height);
+      std::max(std::floor(box.top / pattern.height), std::floor(heights.top / pattern.height) - 2);
+  const double end = std::min(box.bottom, heights.bottom + 2 * pattern.height);
   for (double row = firstRow; row * pattern.height < end; ++row) {
     for (double column = firstColumn; column * pattern.width < box.right; ++column) {
       const Point origin{column * pattern.width, row * pattern.height};

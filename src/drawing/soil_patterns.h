@@ -2,7 +2,6 @@
 // The symbol of each soil family in the log's column, drawn by the project from one table: a
 // tile of marks repeated over the layer, in a grey light enough for the layer boundaries drawn
 // over it to stay the darkest lines of the column.
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct PatternMark {
 
 struct SoilPattern {
   SoilFamily family;
-  double width;   // the tile's, in units
+  double width;  // the tile's, in units
   double height;
   std::span<const PatternMark> marks;
 };
@@ -34,10 +33,9 @@ inline constexpr Colour kPatternInk{0x84, 0x84, 0x84};
 const SoilPattern& PatternOf(SoilFamily family);
 
 // The marks of the family's pattern that lie whole inside box, tiled from the sheet's origin so
-// that the marks of neighbouring layers line up. Where only the heights from top to bottom are
-// wanted (a page of a tall layer), the rows of tiles far from them are left out.
+// that the marks of neighbouring layers line up. Where only some heights are wanted (a page of a
+// tall layer), the rows of tiles far from them are left out.
 void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes,
-                double top = -std::numeric_limits<double>::infinity(),
-                double bottom = std::numeric_limits<double>::infinity());
+                Span heights = kEveryHeight);
 
 }  // namespace koris

@@ -244,7 +244,7 @@ TEST(LogLayoutTest, APatternAskedForSomeHeightsHasEveryMarkThatReachesThem) {
       SCOPED_TRACE(testing::Message()
                    << static_cast<int>(family.family) << " " << top << "-" << bottom);
       std::vector<DrawnShape> part;
-      AddPattern(family.family, layer, part, top, bottom);
+      AddPattern(family.family, layer, part, {top, bottom});
       std::set<std::pair<double, double>> given;
       for (const DrawnShape& mark : part) {
         given.insert({BoundsOf(mark).left, BoundsOf(mark).top});
