@@ -10,7 +10,12 @@ scripts/ensure-packages.sh windows >&2
 scripts/build-gtest-windows.sh >&2
 
 build=build/windows/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORIS_WERROR=ON -DKORIS_WINDOW=ON -DKORIS_TESTS=ON \
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$PWD
+fi
+cmake -S . -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKORIS_WERROR=ON -DKORIS_WINDOW=ON -DKORIS_TESTS=ON \
   -DKORIS_BENCH=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw64.cmake" \
   -DCMAKE_FIND_ROOT_PATH="$PWD/build/windows/gtest" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null

@@ -6,7 +6,8 @@
 #                                         desktop entry checked with shared-mime-info and
 #                                         desktop-file-utils); the sheet's PDF drawn with cairo
 #                                         and pango in the Noto CJK font, read back in the tests
-#                                         with poppler-utils
+#                                         with poppler-utils; ccache, so a rebuild in
+#                                         another clone or work tree compiles only what changed
 #   scripts/ensure-packages.sh windows    the Windows cross build and its tests under Wine: the
 #                                         MinGW-w64 compilers with posix threads (std::thread),
 #                                         Wine for 64-bit programs, the GoogleTest sources,
@@ -26,7 +27,7 @@ packages_of() {
       echo cmake make g++ pkg-config libicu-dev libexpat1-dev qt6-base-dev qt6-translations-l10n \
         libgtest-dev googletest nlohmann-json3-dev fonts-noto-cjk xvfb xauth x11-apps xdotool \
         netpbm clang libclang-rt-14-dev dpkg-dev librsvg2-bin shared-mime-info desktop-file-utils \
-        procps libcairo2-dev libpango1.0-dev poppler-utils ;;
+        procps libcairo2-dev libpango1.0-dev poppler-utils ccache ;;
     windows)
       echo cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine googletest nsis \
         locales nlohmann-json3-dev librsvg2-bin icoutils ;;

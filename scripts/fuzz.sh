@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the seconds given (default 60).
+# Builds the libFuzzer targets in the sanitized test build (scripts/build-test.sh) and runs each for
+# the seconds given (default 60).
 #   scripts/fuzz.sh [seconds] [--merge]
-#   scripts/fuzz.sh --build-only       the targets built, none run
 # The kept failing inputs under tests/fuzz/regressions/<target>/ run first. New corpus entries go
 # to build/fuzz/corpus/<target> (or $KORIS_FUZZ_WORK/<target>); --merge folds the ones that add
 # coverage into tests/fuzz/corpus/<target>. A finding is written to build/fuzz/findings/<target>/
@@ -11,24 +11,20 @@ cd "$(dirname "$0")/.."
 
 seconds=60
 merge=false
-build_only=false
 for arg in "$@"; do
   case "$arg" in
     --merge) merge=true ;;
-    --build-only) build_only=true ;;
-    *[!0-9]* | '') echo "usage: scripts/fuzz.sh [seconds] [--merge] | --build-only" >&2; exit 2 ;;
+    *[!0-9]* | '') echo "usage: scripts/fuzz.sh [seconds] [--merge]" >&2; exit 2 ;;
     *) seconds=$arg ;;
   esac
 done
 
-build=build/fuzz
-work=${KORIS_FUZZ_WORK:-$build/corpus}
 targets=(data_file run exchange cli)
-
-CC=clang CXX=clang++ cmake -S . -B "$build" -DKORIS_FUZZ=ON -DKORIS_TESTS=OFF -DKORIS_WINDOW=OFF \
-  -DKORIS_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"$(nproc)"
-$build_only && exit 0
+bin=$(scripts/build-test.sh "${targets[@]/#/fuzz_}")/bin
+# Logs, new corpus entries and findings.
+build=build/fuzz
+mkdir -p "$build"
+work=${KORIS_FUZZ_WORK:-$build/corpus}
 
 # Each input's scratch folder lives in memory when it can (runs sync every file they write); a
 # crashed process cannot clean up after itself, so the whole place goes at the end.
@@ -45,7 +41,7 @@ options=(-rss_limit_mb=2048 -timeout=25 -print_final_stats=1)
 # One target: its kept failing inputs, then fuzzing for the seconds given.
 fuzz_target() {
   local target=$1 regressions findings log max_len
-  local binary=$build/bin/fuzz_$target
+  local binary=$bin/fuzz_$target
   regressions=(tests/fuzz/regressions/"$target"/*)
   if [ -e "${regressions[0]}" ]; then
     "$binary" "${options[@]}" "${regressions[@]}" >"$build/regressions-$target.log" 2>&1 || {
