@@ -82,7 +82,8 @@ InsertionPoint FindInsertionPoint(const TextLines& lines) {
 
 NewCodes NewCodesAfter(double last) {
   const long long next = static_cast<long long>(std::max(last, 1999.0)) + 1;
-  // A code of 4000 or more would be found by no band.
+  // New names stay below 4000: no band looks up the codes from 4000 to 4999 (the bands are
+  // 5000-5499, 1000-3999 and 1-999).
   if (static_cast<double>(next) >= kRegistrationLimit) return {};
   return {next, static_cast<long long>(kRegistrationLimit) - next};
 }
