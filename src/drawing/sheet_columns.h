@@ -2,6 +2,8 @@
 // Where the columns of the boring log sheet stand across it, in the sheet's unit of a quarter
 // millimetre: A4's width holds them all, in the order engineers read them.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace koris {
 
@@ -50,5 +52,14 @@ constexpr double NGraphX(double n) {
   return kNGraphColumn.left + kInset +
          std::clamp(n, 0.0, kNAxisEnd) * (kNGraphColumn.Width() - 2 * kInset) / kNAxisEnd;
 }
+
+// The axis's ticks, each ten blows from 0 to its end: the graph's lines down the body and their
+// numbers in the headings.
+inline constexpr int kNTickStep = 10;
+inline constexpr auto kNAxisTicks = [] {
+  std::array<int, static_cast<std::size_t>(kNAxisEnd / kNTickStep) + 1> ticks{};
+  for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = static_cast<int>(i) * kNTickStep;
+  return ticks;
+}();
 
 }  // namespace koris

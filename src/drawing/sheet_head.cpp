@@ -115,7 +115,7 @@ void Headings(double top, SheetPen& pen) {
   Heading(pen, kBlowsPerColumn, band, bottom,
           {texts::kBlows, texts::kPerPenetration, texts::kCentimetres});
   Heading(pen, kNGraphColumn, band, sub, {texts::kNValue});
-  for (int n = 0; n <= 50; n += 10) {
+  for (const int n : kNAxisTicks) {
     const std::string digits = std::to_string(n);
     pen.Write(NGraphX(n), bottom - 4, Text(digits.begin(), digits.end()), kSmallSize,
               TextAnchor::Middle, kGrey);
@@ -130,9 +130,7 @@ void HeadingFrame(double top, SheetPen& pen) {
   const double sub = -kSubheadings;
   pen.Line({kTestDepthColumn.left, band}, {right, band});
   pen.Line({kBlowColumns[0].left, sub}, {kBlowColumns[2].right, sub}, kBlack, 0.5);
-  for (const double x : kColumnLines) pen.Line({x, top}, {x, 0});
-  for (const double x : kTestLines) pen.Line({x, band}, {x, 0});
-  for (const double x : kBlowLines) pen.Line({x, sub}, {x, 0}, kBlack, 0.5);
+  pen.ColumnLines({top, band, sub}, 0);
 }
 
 }  // namespace

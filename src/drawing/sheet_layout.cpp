@@ -263,14 +263,14 @@ void SheetLayout::AddLayerPattern(std::size_t index, Span heights, SheetPen& pen
   for (DrawnShape& mark : marks) pen.Add(std::move(mark));
 }
 
-// A line each metre across the N graph, one each ten blows down it.
+// A line each metre across the N graph, one at each tick down it.
 void SheetLayout::AddGridRow(std::size_t line, Span, SheetPen& pen) const {
   const double y = Y(static_cast<double>(line + 1));
   pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, 0.5);
 }
 
 void SheetLayout::AddGridColumns(std::size_t, Span, SheetPen& pen) const {
-  for (int n = 0; n <= 50; n += 10) {
+  for (const int n : kNAxisTicks) {
     pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, 0.5);
   }
 }
@@ -456,9 +456,7 @@ void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
 // The column lines and the outline from depth 0 down, over the fills they touch.
 void SheetLayout::AddFrame(std::size_t, Span, SheetPen& pen) const {
   const double bottom = BodyHeight();
-  for (const double x : kColumnLines) pen.Line({x, Y(0)}, {x, bottom});
-  for (const double x : kTestLines) pen.Line({x, Y(0)}, {x, bottom});
-  for (const double x : kBlowLines) pen.Line({x, Y(0)}, {x, bottom}, kBlack, 0.5);
+  pen.ColumnLines({Y(0), Y(0), Y(0)}, bottom);
   pen.Add(DrawnRect{{kSheetMargin, Y(0), kNGraphColumn.right, bottom}, std::nullopt, kBlack, 1});
 }
 

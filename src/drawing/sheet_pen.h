@@ -1,6 +1,6 @@
 #pragma once
 // What every part of the boring log sheet writes with: its inks, its text sizes, and the steps
-// that put a text, a fitted text or a line into a list of shapes.
+// that put a text, a fitted text, a line or the lines between the columns into a list of shapes.
 #include <vector>
 
 #include "drawing/log_drawing.h"
@@ -17,6 +17,14 @@ inline constexpr double kSmallSize = 7.5;
 inline constexpr double kLineHeight = 11;
 inline constexpr double kPad = 3;
 
+// Where the lines between the columns start: those across the whole sheet, those of the test
+// (below its heading band) and the thin ones between the blows.
+struct ColumnLineTops {
+  double sheet = 0;
+  double test = 0;
+  double blows = 0;
+};
+
 // Writes into shapes, keeping the lowest point a text reaches.
 class SheetPen {
  public:
@@ -29,6 +37,8 @@ class SheetPen {
   void WriteIn(const SheetColumn& column, double y, Text text, double size,
                TextAnchor anchor = TextAnchor::Middle);
   void Line(Point from, Point to, Colour colour = kBlack, double width = 1);
+  // The lines between the columns, each set from its top down to bottom.
+  void ColumnLines(ColumnLineTops tops, double bottom);
 
   double Lowest() const { return lowest_; }
 
