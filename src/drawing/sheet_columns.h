@@ -28,6 +28,11 @@ inline constexpr SheetColumn kSoilColumn{236, 320};
 inline constexpr SheetColumn kColourColumn{320, 360};
 inline constexpr SheetColumn kRemarksColumn{360, 472};
 inline constexpr SheetColumn kWaterColumn{472, 536};
+// Within it, a level's mark (a line with a triangle standing on it, pointing down at the level)
+// and its depth right of the mark; its date, below, takes the column's width.
+inline constexpr SheetColumn kWaterMark{kWaterColumn.left + 2, kWaterColumn.left + 16};
+inline constexpr SheetColumn kWaterTriangle{kWaterColumn.left + 4, kWaterColumn.left + 14};
+inline constexpr SheetColumn kWaterDepthColumn{kWaterMark.right, kWaterColumn.right};
 // The standard penetration test: its depth, the blows of each 10 cm, blows/penetration and the
 // N graph.
 inline constexpr SheetColumn kTestDepthColumn{536, 572};

@@ -22,6 +22,42 @@ namespace texts = drawing_texts;
 constexpr Colour kNGraph{0x1F, 0x4E, 0x9A};
 constexpr Colour kWater{0x1E, 0x7C, 0xD8};
 
+// The scale's ticks along its right edge, by the step they mark; each metre's number stands
+// just left of the longest.
+constexpr double kMetreTick = 10;
+constexpr double kHalfMetreTick = 6;
+constexpr double kTenthTick = 3;
+constexpr double kScaleNumbersRight = kScaleColumn.right - kMetreTick - 2;
+
+// A layer's elevation, thickness and depth stand just above its boundary. Its name, a size
+// larger, stands just above its middle with its code a line below, where the layer has room for
+// both; a thinner layer with room for the name has it alone, in the middle.
+constexpr double kValuesAboveBoundary = 2;
+constexpr double kLayerNameSize = kTextSize + 1;
+constexpr double kNameAboveMiddle = 1;
+constexpr double kRoomForNameAndCode = 2 * kLineHeight + 2;
+constexpr double kRoomForName = kTextSize + 1;
+
+// A remark's depth is marked by a tick at the column's left edge; a remark the one above pushed
+// down is joined to its depth by a leader along the depth that bends down to its first line.
+constexpr double kRemarkTick = 4;
+constexpr double kLeaderBend = 3;
+constexpr double kLeaderEnd = 6;
+
+// A water level's mark is a triangle this high standing on the level's line. Its labels hang
+// from a height just below the level, or two lines less a little below the labels above: its
+// depth's baseline a little above that height, sitting on the line, and its date a line below.
+constexpr double kWaterTriangleHeight = 7;
+constexpr double kLabelBelowLevel = 2;
+constexpr double kCrowdedLabelsCloser = 2;
+constexpr double kLabelBaselineRise = 3;
+
+// An N value's point, and its value written beside it on the side the graph has room: right of
+// the points up to seven tenths of the axis, left of those beyond.
+constexpr double kNPointRadius = 2.5;
+constexpr double kNValueGap = 5;
+constexpr double kNValuesRightUpTo = kNAxisEnd * 0.7;
+
 // A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
 std::optional<double> NumberOf(TextView text) {
   const Text trimmed = TrimSpaces(text);
@@ -166,7 +202,7 @@ double SheetLayout::DeepestDepth() const {
 void SheetLayout::PlaceReadings() {
   double free = 0;
   for (PlacedLayer& layer : layers_) {
-    layer.baseline = std::max(Y(layer.bottom) - 2, free + kTextSize);
+    layer.baseline = std::max(Y(layer.bottom) - kValuesAboveBoundary, free + kTextSize);
     free = layer.baseline;
   }
   for (const RangeReading& range : reading_.ranges) {
@@ -192,7 +228,8 @@ void SheetLayout::PlaceReadings() {
     const std::optional<double> depth = DrawnDepth(water.depth);
     if (!depth) continue;
     const double y = Y(*depth);
-    const double label = std::max(y + 2, free + 2 * kLineHeight - 2);
+    const double label =
+        std::max(y + kLabelBelowLevel, free + 2 * kLineHeight - kCrowdedLabelsCloser);
     free = label;
     water_.push_back({&water, y, label, marked.insert(Hundredths(y)).second});
   }
@@ -203,7 +240,7 @@ void SheetLayout::PlaceReadings() {
     const DepthText& record = reading_.nValues[i];
     const std::optional<double> depth = DrawnDepth(record.depth);
     if (!depth) continue;
-    const double baseline = std::max(Y(*depth) + 3, free + kLineHeight);
+    const double baseline = std::max(Y(*depth) + kTextMiddle, free + kLineHeight);
     free = baseline;
     tests_.push_back({i, baseline});
     const std::optional<double> n = NumberOf(record.text);
@@ -266,12 +303,12 @@ void SheetLayout::AddLayerPattern(std::size_t index, Span heights, SheetPen& pen
 // A line each metre across the N graph, one at each tick down it.
 void SheetLayout::AddGridRow(std::size_t line, Span, SheetPen& pen) const {
   const double y = Y(static_cast<double>(line + 1));
-  pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, 0.5);
+  pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, kThinLine);
 }
 
 void SheetLayout::AddGridColumns(std::size_t, Span, SheetPen& pen) const {
   for (const int n : kNAxisTicks) {
-    pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, 0.5);
+    pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, kThinLine);
   }
 }
 
@@ -283,15 +320,15 @@ void SheetLayout::AddScaleTicks(std::size_t metre, Span, SheetPen& pen) const {
   std::vector<Point> ticks;
   for (int tenth = 0; tenth <= 10; ++tenth) {
     const double y = Y(top + tenth / 10.0);
-    const double length = tenth % 10 == 0 ? 10 : tenth == 5 ? 6 : 3;
+    const double length = tenth % 10 == 0 ? kMetreTick : tenth == 5 ? kHalfMetreTick : kTenthTick;
     ticks.insert(ticks.end(), {{edge, y}, {edge - length, y}, {edge, y}});
   }
-  pen.Add(DrawnPath{std::move(ticks), std::nullopt, kBlack, 0.5, false});
+  pen.Add(DrawnPath{std::move(ticks), std::nullopt, kBlack, kThinLine, false});
 }
 
 void SheetLayout::AddScaleNumber(std::size_t line, Span, SheetPen& pen) const {
   const int metre = static_cast<int>(line) + 1;
-  pen.Write(kScaleColumn.right - 12, Y(metre) + 3, Digits(metre), kSmallSize, TextAnchor::End);
+  pen.Write(kScaleNumbersRight, Y(metre) + kTextMiddle, Digits(metre), kSmallSize, TextAnchor::End);
 }
 
 // The boundary across the elevation, thickness, depth, column and soil columns, with those three
@@ -315,16 +352,18 @@ void SheetLayout::AddBoundary(std::size_t index, Span, SheetPen& pen) const {
   const double middle = (top + bottom) / 2;
   const Text code =
       texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
-  if (height >= 2 * kLineHeight + 2) {
-    pen.WriteIn(kSoilColumn, middle - 1, layer.reading->name, kTextSize + 1, TextAnchor::Start);
+  if (height >= kRoomForNameAndCode) {
+    pen.WriteIn(kSoilColumn, middle - kNameAboveMiddle, layer.reading->name, kLayerNameSize,
+                TextAnchor::Start);
     pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight},
                       code,
                       kSmallSize,
                       TextAnchor::Start,
                       false,
                       kGrey});
-  } else if (height >= kTextSize + 1) {
-    pen.WriteIn(kSoilColumn, middle + 3.5, layer.reading->name, kTextSize, TextAnchor::Start);
+  } else if (height >= kRoomForName) {
+    pen.WriteIn(kSoilColumn, middle + kCellTextMiddle, layer.reading->name, kTextSize,
+                TextAnchor::Start);
   }
 }
 
@@ -336,7 +375,7 @@ void SheetLayout::AddColour(std::size_t index, Span, SheetPen& pen) const {
       WrappedLines(colour.reading->text, kColourColumn.Width() - 2 * kPad, kSmallSize);
   const double room = (colour.depth - colour.top) * unitsPerMetre_;
   if (room < kLineHeight * static_cast<double>(lines.size())) return;
-  double baseline = Y((colour.top + colour.depth) / 2) + 3 -
+  double baseline = Y((colour.top + colour.depth) / 2) + kTextMiddle -
                     (static_cast<double>(lines.size()) - 1) * kLineHeight / 2;
   for (const Text& line : lines) {
     pen.WriteIn(kColourColumn, baseline, line, kSmallSize);
@@ -351,13 +390,15 @@ void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
   const double left = kRemarksColumn.left;
   double baseline = remark.baseline;
   if (baseline > remark.y + kTextSize) {
-    pen.Add(DrawnPath{{{left, remark.y}, {left + 3, remark.y}, {left + 6, baseline - 3}},
+    pen.Add(DrawnPath{{{left, remark.y},
+                       {left + kLeaderBend, remark.y},
+                       {left + kLeaderEnd, baseline - kTextMiddle}},
                       std::nullopt,
                       kBlack,
-                      0.5,
+                      kThinLine,
                       false});
   } else {
-    pen.Line({left, remark.y}, {left + 4, remark.y}, kBlack, 0.5);
+    pen.Line({left, remark.y}, {left + kRemarkTick, remark.y}, kBlack, kThinLine);
   }
   for (const Text& line : RemarkLines(*remark.reading)) {
     pen.Write(left + 2 * kPad, baseline, line, kTextSize);
@@ -368,17 +409,21 @@ void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
 // A mark at the level, where no earlier level marked the same height, with its depth and date.
 void SheetLayout::AddWater(std::size_t index, Span, SheetPen& pen) const {
   const PlacedWater& water = water_[index];
-  const double left = kWaterColumn.left;
   const double y = water.y;
   if (water.marked) {
-    pen.Line({left + 2, y}, {left + 16, y}, kWater);
-    pen.Add(
-        DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}}, kWater, kWater, 1, true});
+    const double top = y - kWaterTriangleHeight;
+    pen.Line({kWaterMark.left, y}, {kWaterMark.right, y}, kWater);
+    pen.Add(DrawnPath{
+        {{kWaterTriangle.left, top}, {kWaterTriangle.right, top}, {kWaterTriangle.Middle(), y}},
+        kWater,
+        kWater,
+        1,
+        true});
   }
   const WaterLevelReading& reading = *water.reading;
-  pen.WriteIn({left + 16, kWaterColumn.right}, water.label - 3, TrimSpaces(reading.depth),
+  pen.WriteIn(kWaterDepthColumn, water.label - kLabelBaselineRise, TrimSpaces(reading.depth),
               kTextSize, TextAnchor::Start);
-  pen.WriteIn({left, kWaterColumn.right}, water.label + kLineHeight - 3,
+  pen.WriteIn(kWaterColumn, water.label + kLineHeight - kLabelBaselineRise,
               texts::Date(TrimSpaces(reading.date.year), TrimSpaces(reading.date.month),
                           TrimSpaces(reading.date.day)),
               kSmallSize, TextAnchor::Start);
@@ -438,14 +483,13 @@ void SheetLayout::AddNLine(std::size_t, Span heights, SheetPen& pen) const {
 }
 
 void SheetLayout::AddNPoint(std::size_t index, Span, SheetPen& pen) const {
-  pen.Add(DrawnCircle{nValues_[nPoints_[index]].at, 2.5, kNGraph});
+  pen.Add(DrawnCircle{nValues_[nPoints_[index]].at, kNPointRadius, kNGraph});
 }
 
-// Written beside its point, on the side the graph has room.
 void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
   const PlacedN& n = nValues_[nValueTexts_[index]];
-  const bool right = n.at.x < NGraphX(kNAxisEnd * 0.7);
-  pen.Add(DrawnText{{right ? n.at.x + 5 : n.at.x - 5, n.at.y + 3},
+  const bool right = n.at.x < NGraphX(kNValuesRightUpTo);
+  pen.Add(DrawnText{{right ? n.at.x + kNValueGap : n.at.x - kNValueGap, n.at.y + kTextMiddle},
                     n.reading->text,
                     kSmallSize,
                     right ? TextAnchor::Start : TextAnchor::End,

@@ -42,7 +42,7 @@ void SheetPen::Line(Point from, Point to, Colour colour, double width) {
 void SheetPen::ColumnLines(ColumnLineTops tops, double bottom) {
   for (const double x : kColumnLines) Line({x, tops.sheet}, {x, bottom});
   for (const double x : kTestLines) Line({x, tops.test}, {x, bottom});
-  for (const double x : kBlowLines) Line({x, tops.blows}, {x, bottom}, kBlack, 0.5);
+  for (const double x : kBlowLines) Line({x, tops.blows}, {x, bottom}, kBlack, kThinLine);
 }
 
 }  // namespace koris

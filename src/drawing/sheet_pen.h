@@ -16,6 +16,14 @@ inline constexpr double kTextSize = 9;
 inline constexpr double kSmallSize = 7.5;
 inline constexpr double kLineHeight = 11;
 inline constexpr double kPad = 3;
+// A text's middle stands this far above its baseline: a text level with a mark (a tick, a point,
+// a depth) has its baseline this far below it.
+inline constexpr double kTextMiddle = 3;
+// A text of kTextSize in the middle of a cell, a heading or a layer sits a little lower.
+inline constexpr double kCellTextMiddle = kTextSize / 2 - 1;
+
+// The grid's lines, the scale's ticks, the leaders and the lines between the blows.
+inline constexpr double kThinLine = 0.5;
 
 // Where the lines between the columns start: those across the whole sheet, those of the test
 // (below its heading band) and the thin ones between the blows.
