@@ -2,6 +2,8 @@
 // Where the columns of the boring log sheet stand across it, in the sheet's unit of a quarter
 // millimetre: A4's width holds them all, in the order engineers read them.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace koris {
 
@@ -26,6 +28,11 @@ inline constexpr SheetColumn kSoilColumn{236, 320};
 inline constexpr SheetColumn kColourColumn{320, 360};
 inline constexpr SheetColumn kRemarksColumn{360, 472};
 inline constexpr SheetColumn kWaterColumn{472, 536};
+// Within it, a level's mark (a line with a triangle standing on it, pointing down at the level)
+// and its depth right of the mark; its date, below, takes the column's width.
+inline constexpr SheetColumn kWaterMark{kWaterColumn.left + 2, kWaterColumn.left + 16};
+inline constexpr SheetColumn kWaterTriangle{kWaterColumn.left + 4, kWaterColumn.left + 14};
+inline constexpr SheetColumn kWaterDepthColumn{kWaterMark.right, kWaterColumn.right};
 // The standard penetration test: its depth, the blows of each 10 cm, blows/penetration and the
 // N graph.
 inline constexpr SheetColumn kTestDepthColumn{536, 572};
@@ -50,5 +57,14 @@ constexpr double NGraphX(double n) {
   return kNGraphColumn.left + kInset +
          std::clamp(n, 0.0, kNAxisEnd) * (kNGraphColumn.Width() - 2 * kInset) / kNAxisEnd;
 }
+
+// The axis's ticks, each ten blows from 0 to its end: the graph's lines down the body and their
+// numbers in the headings.
+inline constexpr int kNTickStep = 10;
+inline constexpr auto kNAxisTicks = [] {
+  std::array<int, static_cast<std::size_t>(kNAxisEnd / kNTickStep) + 1> ticks{};
+  for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i] = static_cast<int>(i) * kNTickStep;
+  return ticks;
+}();
 
 }  // namespace koris

@@ -14,10 +14,21 @@ namespace {
 namespace texts = drawing_texts;
 
 constexpr Colour kNote{0xC0, 0x00, 0x00};
+// The sheet's name, its baseline a size below the top of its row, and the title block's rows
+// and their borders, with a gap below the block.
+constexpr double kSheetNameSize = 20;
+constexpr double kSheetNameRow = 30;
 constexpr double kTitleRow = 22;
-constexpr double kTestBand = 16;     // the heading row of the whole test
-constexpr double kSubheadings = 14;  // the row of 0-10, 10-20, 20-30 and the N axis
+constexpr double kCellBorder = 0.75;
+constexpr double kBelowTitleBlock = 6;
+// The notes, a row each, with a gap below the last.
+constexpr double kNoteRow = 13;
+constexpr double kNoteBaseline = 10;
+constexpr double kBelowNotes = 4;
 constexpr std::size_t kNotesShown = 10;
+constexpr double kTestBand = 16;       // the heading row of the whole test
+constexpr double kSubheadings = 14;    // the row of 0-10, 10-20, 20-30 and the N axis
+constexpr double kSubheadingRise = 4;  // their baseline above the headings' bottom
 
 struct TitleCell {
   const char16_t* label;
@@ -30,8 +41,9 @@ struct TitleCell {
 // empty cell, so every sheet's block has one shape.
 double TitleBlock(const LogReading& reading, SheetPen& pen) {
   double y = 0;
-  pen.Write(kSheetWidth / 2, y + 20, texts::kSheetTitle, 20, TextAnchor::Middle, kBlack, true);
-  y += 30;
+  pen.Write(kSheetWidth / 2, y + kSheetNameSize, texts::kSheetTitle, kSheetNameSize,
+            TextAnchor::Middle, kBlack, true);
+  y += kSheetNameRow;
   const SheetTitle t = TitleOf(reading);
   const std::vector<std::vector<TitleCell>> rows = {
       {{texts::kSurveyName, &t.surveyName, 72, 0}},
@@ -50,41 +62,42 @@ double TitleBlock(const LogReading& reading, SheetPen& pen) {
   const double right = kSheetWidth - kSheetMargin;
   for (const std::vector<TitleCell>& row : rows) {
     double x = kSheetMargin;
-    const double baseline = y + kTitleRow / 2 + 3.5;
+    const double baseline = y + kTitleRow / 2 + kCellTextMiddle;
     for (const TitleCell& cell : row) {
       const SheetColumn label{x, x + cell.labelWidth};
       const SheetColumn value{label.right,
                               cell.valueWidth > 0 ? label.right + cell.valueWidth : right};
-      pen.Add(DrawnRect{{label.left, y, label.right, y + kTitleRow}, kGrid, kBlack, 0.75});
-      pen.Add(DrawnRect{{value.left, y, value.right, y + kTitleRow}, std::nullopt, kBlack, 0.75});
+      pen.Add(DrawnRect{{label.left, y, label.right, y + kTitleRow}, kGrid, kBlack, kCellBorder});
+      pen.Add(DrawnRect{
+          {value.left, y, value.right, y + kTitleRow}, std::nullopt, kBlack, kCellBorder});
       pen.WriteIn(label, baseline, cell.label, kSmallSize);
       pen.WriteIn(value, baseline, *cell.value, kTextSize, TextAnchor::Start);
       x = value.right;
     }
     y += kTitleRow;
   }
-  return y + 6;
+  return y + kBelowTitleBlock;
 }
 
 double Notes(const std::vector<Text>& notes, SheetPen& pen) {
   double y = 0;
   for (std::size_t i = 0; i < notes.size() && i < kNotesShown; ++i) {
-    pen.Write(kSheetMargin, y + 10, notes[i], kTextSize, TextAnchor::Start, kNote);
-    y += 13;
+    pen.Write(kSheetMargin, y + kNoteBaseline, notes[i], kTextSize, TextAnchor::Start, kNote);
+    y += kNoteRow;
   }
   if (notes.size() > kNotesShown) {
-    pen.Write(kSheetMargin, y + 10, texts::MoreNotes(notes.size() - kNotesShown), kTextSize,
-              TextAnchor::Start, kNote);
-    y += 13;
+    pen.Write(kSheetMargin, y + kNoteBaseline, texts::MoreNotes(notes.size() - kNotesShown),
+              kTextSize, TextAnchor::Start, kNote);
+    y += kNoteRow;
   }
-  return y + (notes.empty() ? 0 : 4);
+  return y + (notes.empty() ? 0 : kBelowNotes);
 }
 
 // Lines of a heading, centred in the column between top and bottom.
 void Heading(SheetPen& pen, const SheetColumn& column, double top, double bottom,
              std::initializer_list<TextView> lines) {
   double baseline = (top + bottom) / 2 - (static_cast<double>(lines.size()) - 1) * kLineHeight / 2 +
-                    kTextSize / 2 - 1;
+                    kCellTextMiddle;
   for (const TextView line : lines) {
     pen.WriteIn(column, baseline, Text(line), kTextSize);
     baseline += kLineHeight;
@@ -110,14 +123,14 @@ void Headings(double top, SheetPen& pen) {
           {texts::kBlowsEach, texts::kBlows});
   const TextView ranges[3] = {u"0-10", u"10-20", u"20-30"};
   for (std::size_t i = 0; i < 3; ++i) {
-    pen.WriteIn(kBlowColumns[i], bottom - 4, Text(ranges[i]), kSmallSize);
+    pen.WriteIn(kBlowColumns[i], bottom - kSubheadingRise, Text(ranges[i]), kSmallSize);
   }
   Heading(pen, kBlowsPerColumn, band, bottom,
           {texts::kBlows, texts::kPerPenetration, texts::kCentimetres});
   Heading(pen, kNGraphColumn, band, sub, {texts::kNValue});
-  for (int n = 0; n <= 50; n += 10) {
+  for (const int n : kNAxisTicks) {
     const std::string digits = std::to_string(n);
-    pen.Write(NGraphX(n), bottom - 4, Text(digits.begin(), digits.end()), kSmallSize,
+    pen.Write(NGraphX(n), bottom - kSubheadingRise, Text(digits.begin(), digits.end()), kSmallSize,
               TextAnchor::Middle, kGrey);
   }
 }
@@ -129,10 +142,8 @@ void HeadingFrame(double top, SheetPen& pen) {
   const double band = top + kTestBand;
   const double sub = -kSubheadings;
   pen.Line({kTestDepthColumn.left, band}, {right, band});
-  pen.Line({kBlowColumns[0].left, sub}, {kBlowColumns[2].right, sub}, kBlack, 0.5);
-  for (const double x : kColumnLines) pen.Line({x, top}, {x, 0});
-  for (const double x : kTestLines) pen.Line({x, band}, {x, 0});
-  for (const double x : kBlowLines) pen.Line({x, sub}, {x, 0}, kBlack, 0.5);
+  pen.Line({kBlowColumns[0].left, sub}, {kBlowColumns[2].right, sub}, kBlack, kThinLine);
+  pen.ColumnLines({top, band, sub}, 0);
 }
 
 }  // namespace

@@ -22,6 +22,42 @@ namespace texts = drawing_texts;
 constexpr Colour kNGraph{0x1F, 0x4E, 0x9A};
 constexpr Colour kWater{0x1E, 0x7C, 0xD8};
 
+// The scale's ticks along its right edge, by the step they mark; each metre's number stands
+// just left of the longest.
+constexpr double kMetreTick = 10;
+constexpr double kHalfMetreTick = 6;
+constexpr double kTenthTick = 3;
+constexpr double kScaleNumbersRight = kScaleColumn.right - kMetreTick - 2;
+
+// A layer's elevation, thickness and depth stand just above its boundary. Its name, a size
+// larger, stands just above its middle with its code a line below, where the layer has room for
+// both; a thinner layer with room for the name has it alone, in the middle.
+constexpr double kValuesAboveBoundary = 2;
+constexpr double kLayerNameSize = kTextSize + 1;
+constexpr double kNameAboveMiddle = 1;
+constexpr double kRoomForNameAndCode = 2 * kLineHeight + 2;
+constexpr double kRoomForName = kTextSize + 1;
+
+// A remark's depth is marked by a tick at the column's left edge; a remark the one above pushed
+// down is joined to its depth by a leader along the depth that bends down to its first line.
+constexpr double kRemarkTick = 4;
+constexpr double kLeaderBend = 3;
+constexpr double kLeaderEnd = 6;
+
+// A water level's mark is a triangle this high standing on the level's line. Its labels hang
+// from a height just below the level, or two lines less a little below the labels above: its
+// depth's baseline a little above that height, sitting on the line, and its date a line below.
+constexpr double kWaterTriangleHeight = 7;
+constexpr double kLabelBelowLevel = 2;
+constexpr double kCrowdedLabelsCloser = 2;
+constexpr double kLabelBaselineRise = 3;
+
+// An N value's point, and its value written beside it on the side the graph has room: right of
+// the points up to seven tenths of the axis, left of those beyond.
+constexpr double kNPointRadius = 2.5;
+constexpr double kNValueGap = 5;
+constexpr double kNValuesRightUpTo = kNAxisEnd * 0.7;
+
 // A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
 std::optional<double> NumberOf(TextView text) {
   const Text trimmed = TrimSpaces(text);
@@ -84,6 +120,26 @@ std::vector<Text> RemarkLines(const DepthText& remark) {
 
 }  // namespace
 
+// The body's kinds of piece in painting order: a later kind covers an earlier one. The layers'
+// patterns lie over every fill; the boundaries, the readings and the column lines over both.
+const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
+    {&SheetLayout::EachOf<&SheetLayout::layers_>, &SheetLayout::AddLayerFill},
+    {&SheetLayout::EachOf<&SheetLayout::layers_>, &SheetLayout::AddLayerPattern},
+    {&SheetLayout::EachLineBetweenMetres, &SheetLayout::AddGridRow},
+    {&SheetLayout::Once, &SheetLayout::AddGridColumns},
+    {&SheetLayout::EachMetre, &SheetLayout::AddScaleTicks},
+    {&SheetLayout::EachMetre, &SheetLayout::AddScaleNumber},
+    {&SheetLayout::EachOf<&SheetLayout::layers_>, &SheetLayout::AddBoundary},
+    {&SheetLayout::EachOf<&SheetLayout::colours_>, &SheetLayout::AddColour},
+    {&SheetLayout::EachOf<&SheetLayout::remarks_>, &SheetLayout::AddRemark},
+    {&SheetLayout::EachOf<&SheetLayout::water_>, &SheetLayout::AddWater},
+    {&SheetLayout::EachOf<&SheetLayout::tests_>, &SheetLayout::AddTestRow},
+    {&SheetLayout::Once, &SheetLayout::AddNLine},
+    {&SheetLayout::EachOf<&SheetLayout::nPoints_>, &SheetLayout::AddNPoint},
+    {&SheetLayout::EachOf<&SheetLayout::nValueTexts_>, &SheetLayout::AddNValue},
+    {&SheetLayout::Once, &SheetLayout::AddFrame},
+};
+
 SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre)
     : reading_(reading), unitsPerMetre_(unitsPerMetre) {
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
@@ -92,22 +148,7 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
   PlaceReadings();
   lowest_ = BodyHeight();
-  const auto metres = static_cast<std::size_t>(deepest_);
-  AddPieces(Kind::LayerFill, layers_.size());
-  AddPieces(Kind::LayerPattern, layers_.size());
-  AddPieces(Kind::GridRow, metres - 1);
-  AddPieces(Kind::GridColumns, 1);
-  AddPieces(Kind::ScaleTicks, metres);
-  AddPieces(Kind::ScaleNumber, metres);
-  AddPieces(Kind::Boundary, layers_.size());
-  AddPieces(Kind::Colour, colours_.size());
-  AddPieces(Kind::Remark, remarks_.size());
-  AddPieces(Kind::Water, water_.size());
-  AddPieces(Kind::TestRow, tests_.size());
-  AddPieces(Kind::NLine, 1);
-  AddPieces(Kind::NPoint, nPoints_.size());
-  AddPieces(Kind::NValue, nValueTexts_.size());
-  AddPieces(Kind::Frame, 1);
+  for (const PieceKind& kind : kPieceKinds) AddPieces(kind);
 }
 
 // Each named layer from the bottom of the one above to its own depth; a depth that is no
@@ -161,7 +202,7 @@ double SheetLayout::DeepestDepth() const {
 void SheetLayout::PlaceReadings() {
   double free = 0;
   for (PlacedLayer& layer : layers_) {
-    layer.baseline = std::max(Y(layer.bottom) - 2, free + kTextSize);
+    layer.baseline = std::max(Y(layer.bottom) - kValuesAboveBoundary, free + kTextSize);
     free = layer.baseline;
   }
   for (const RangeReading& range : reading_.ranges) {
@@ -187,7 +228,8 @@ void SheetLayout::PlaceReadings() {
     const std::optional<double> depth = DrawnDepth(water.depth);
     if (!depth) continue;
     const double y = Y(*depth);
-    const double label = std::max(y + 2, free + 2 * kLineHeight - 2);
+    const double label =
+        std::max(y + kLabelBelowLevel, free + 2 * kLineHeight - kCrowdedLabelsCloser);
     free = label;
     water_.push_back({&water, y, label, marked.insert(Hundredths(y)).second});
   }
@@ -198,7 +240,7 @@ void SheetLayout::PlaceReadings() {
     const DepthText& record = reading_.nValues[i];
     const std::optional<double> depth = DrawnDepth(record.depth);
     if (!depth) continue;
-    const double baseline = std::max(Y(*depth) + 3, free + kLineHeight);
+    const double baseline = std::max(Y(*depth) + kTextMiddle, free + kLineHeight);
     free = baseline;
     tests_.push_back({i, baseline});
     const std::optional<double> n = NumberOf(record.text);
@@ -215,14 +257,15 @@ void SheetLayout::PlaceReadings() {
                      [](const PlacedN& a, const PlacedN& b) { return a.at.y < b.at.y; });
 }
 
-// Numbers count pieces of the kind, each spanning the heights its shapes reach.
-void SheetLayout::AddPieces(Kind kind, std::size_t count) {
-  runs_.push_back({kind, spans_.size()});
+// Numbers the kind's pieces on from those before, each spanning the heights its shapes reach.
+void SheetLayout::AddPieces(const PieceKind& kind) {
+  firstPieces_.push_back(spans_.size());
   std::vector<DrawnShape> shapes;
+  const std::size_t count = (this->*kind.count)();
   for (std::size_t index = 0; index < count; ++index) {
     shapes.clear();
     SheetPen pen(shapes);
-    AddShapes(kind, index, kEveryHeight, pen);
+    (this->*kind.add)(index, kEveryHeight, pen);
     lowest_ = std::max(lowest_, pen.Lowest());
     Span span{kEveryHeight.bottom, kEveryHeight.top};
     for (const DrawnShape& shape : shapes) {
@@ -234,105 +277,65 @@ void SheetLayout::AddPieces(Kind kind, std::size_t count) {
 }
 
 void SheetLayout::AddPiece(std::size_t piece, Span heights, std::vector<DrawnShape>& shapes) const {
-  const auto run = std::prev(std::upper_bound(
-      runs_.begin(), runs_.end(), piece, [](std::size_t p, const Run& r) { return p < r.first; }));
+  const auto kind = static_cast<std::size_t>(
+      std::upper_bound(firstPieces_.begin(), firstPieces_.end(), piece) - firstPieces_.begin() - 1);
   SheetPen pen(shapes);
-  AddShapes(run->kind, piece - run->first, heights, pen);
+  (this->*kPieceKinds[kind].add)(piece - firstPieces_[kind], heights, pen);
 }
 
-void SheetLayout::AddShapes(Kind kind, std::size_t index, Span heights, SheetPen& pen) const {
-  switch (kind) {
-    case Kind::LayerFill: {
-      // Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
-      const PlacedLayer& layer = layers_[index];
-      pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
-                        layer.family->fill,
-                        std::nullopt,
-                        1});
-      return;
-    }
-    case Kind::LayerPattern: {
-      const PlacedLayer& layer = layers_[index];
-      std::vector<DrawnShape> marks;
-      AddPattern(layer.family->family,
-                 {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks,
-                 heights);
-      for (DrawnShape& mark : marks) pen.Add(std::move(mark));
-      return;
-    }
-    case Kind::GridRow: {
-      // A line each metre across the N graph, one each ten blows down it.
-      const double y = Y(static_cast<double>(index + 1));
-      pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, 0.5);
-      return;
-    }
-    case Kind::GridColumns:
-      for (int n = 0; n <= 50; n += 10) {
-        pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, 0.5);
-      }
-      return;
-    case Kind::ScaleTicks: {
-      // Ticks each 0.1 m along the scale column's right edge, longer at half and whole metres,
-      // one path a metre.
-      const double edge = kScaleColumn.right;
-      const auto metre = static_cast<double>(index);
-      std::vector<Point> ticks;
-      for (int tenth = 0; tenth <= 10; ++tenth) {
-        const double y = Y(metre + tenth / 10.0);
-        const double length = tenth % 10 == 0 ? 10 : tenth == 5 ? 6 : 3;
-        ticks.insert(ticks.end(), {{edge, y}, {edge - length, y}, {edge, y}});
-      }
-      pen.Add(DrawnPath{std::move(ticks), std::nullopt, kBlack, 0.5, false});
-      return;
-    }
-    case Kind::ScaleNumber: {
-      const int metre = static_cast<int>(index) + 1;
-      pen.Write(kScaleColumn.right - 12, Y(metre) + 3, Digits(metre), kSmallSize, TextAnchor::End);
-      return;
-    }
-    case Kind::Boundary:
-      AddBoundary(layers_[index], pen);
-      return;
-    case Kind::Colour:
-      AddColour(colours_[index], pen);
-      return;
-    case Kind::Remark:
-      AddRemark(remarks_[index], pen);
-      return;
-    case Kind::Water:
-      AddWater(water_[index], pen);
-      return;
-    case Kind::TestRow:
-      AddTestRow(tests_[index], pen);
-      return;
-    case Kind::NLine:
-      AddNLine(heights, pen);
-      return;
-    case Kind::NPoint:
-      pen.Add(DrawnCircle{nValues_[nPoints_[index]].at, 2.5, kNGraph});
-      return;
-    case Kind::NValue: {
-      // Written beside its point, on the side the graph has room.
-      const PlacedN& n = nValues_[nValueTexts_[index]];
-      const bool right = n.at.x < NGraphX(kNAxisEnd * 0.7);
-      pen.Add(DrawnText{{right ? n.at.x + 5 : n.at.x - 5, n.at.y + 3},
-                        n.reading->text,
-                        kSmallSize,
-                        right ? TextAnchor::Start : TextAnchor::End,
-                        false,
-                        kNGraph});
-      return;
-    }
-    case Kind::Frame:
-      AddFrame(pen);
-      return;
+// Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
+void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedLayer& layer = layers_[index];
+  pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
+                    layer.family->fill,
+                    std::nullopt,
+                    1});
+}
+
+void SheetLayout::AddLayerPattern(std::size_t index, Span heights, SheetPen& pen) const {
+  const PlacedLayer& layer = layers_[index];
+  std::vector<DrawnShape> marks;
+  AddPattern(layer.family->family,
+             {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks, heights);
+  for (DrawnShape& mark : marks) pen.Add(std::move(mark));
+}
+
+// A line each metre across the N graph, one at each tick down it.
+void SheetLayout::AddGridRow(std::size_t line, Span, SheetPen& pen) const {
+  const double y = Y(static_cast<double>(line + 1));
+  pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, kThinLine);
+}
+
+void SheetLayout::AddGridColumns(std::size_t, Span, SheetPen& pen) const {
+  for (const int n : kNAxisTicks) {
+    pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, kThinLine);
   }
+}
+
+// Ticks each 0.1 m along the scale column's right edge, longer at half and whole metres, one
+// path a metre.
+void SheetLayout::AddScaleTicks(std::size_t metre, Span, SheetPen& pen) const {
+  const double edge = kScaleColumn.right;
+  const auto top = static_cast<double>(metre);
+  std::vector<Point> ticks;
+  for (int tenth = 0; tenth <= 10; ++tenth) {
+    const double y = Y(top + tenth / 10.0);
+    const double length = tenth % 10 == 0 ? kMetreTick : tenth == 5 ? kHalfMetreTick : kTenthTick;
+    ticks.insert(ticks.end(), {{edge, y}, {edge - length, y}, {edge, y}});
+  }
+  pen.Add(DrawnPath{std::move(ticks), std::nullopt, kBlack, kThinLine, false});
+}
+
+void SheetLayout::AddScaleNumber(std::size_t line, Span, SheetPen& pen) const {
+  const int metre = static_cast<int>(line) + 1;
+  pen.Write(kScaleNumbersRight, Y(metre) + kTextMiddle, Digits(metre), kSmallSize, TextAnchor::End);
 }
 
 // The boundary across the elevation, thickness, depth, column and soil columns, with those three
 // values written above it (below the one before, where layers are thin); the name and code in
 // the middle of the layer.
-void SheetLayout::AddBoundary(const PlacedLayer& layer, SheetPen& pen) const {
+void SheetLayout::AddBoundary(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedLayer& layer = layers_[index];
   const double top = Y(layer.top);
   const double bottom = Y(layer.bottom);
   pen.Line({kElevationColumn.left, bottom}, {kSoilColumn.right, bottom});
@@ -349,27 +352,30 @@ void SheetLayout::AddBoundary(const PlacedLayer& layer, SheetPen& pen) const {
   const double middle = (top + bottom) / 2;
   const Text code =
       texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
-  if (height >= 2 * kLineHeight + 2) {
-    pen.WriteIn(kSoilColumn, middle - 1, layer.reading->name, kTextSize + 1, TextAnchor::Start);
+  if (height >= kRoomForNameAndCode) {
+    pen.WriteIn(kSoilColumn, middle - kNameAboveMiddle, layer.reading->name, kLayerNameSize,
+                TextAnchor::Start);
     pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight},
                       code,
                       kSmallSize,
                       TextAnchor::Start,
                       false,
                       kGrey});
-  } else if (height >= kTextSize + 1) {
-    pen.WriteIn(kSoilColumn, middle + 3.5, layer.reading->name, kTextSize, TextAnchor::Start);
+  } else if (height >= kRoomForName) {
+    pen.WriteIn(kSoilColumn, middle + kCellTextMiddle, layer.reading->name, kTextSize,
+                TextAnchor::Start);
   }
 }
 
 // The colour in the middle of the records it spans, its end marked across the column.
-void SheetLayout::AddColour(const PlacedColour& colour, SheetPen& pen) const {
+void SheetLayout::AddColour(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedColour& colour = colours_[index];
   pen.Line({kColourColumn.left, Y(colour.depth)}, {kColourColumn.right, Y(colour.depth)});
   const std::vector<Text> lines =
       WrappedLines(colour.reading->text, kColourColumn.Width() - 2 * kPad, kSmallSize);
   const double room = (colour.depth - colour.top) * unitsPerMetre_;
   if (room < kLineHeight * static_cast<double>(lines.size())) return;
-  double baseline = Y((colour.top + colour.depth) / 2) + 3 -
+  double baseline = Y((colour.top + colour.depth) / 2) + kTextMiddle -
                     (static_cast<double>(lines.size()) - 1) * kLineHeight / 2;
   for (const Text& line : lines) {
     pen.WriteIn(kColourColumn, baseline, line, kSmallSize);
@@ -379,17 +385,20 @@ void SheetLayout::AddColour(const PlacedColour& colour, SheetPen& pen) const {
 
 // The remark from its depth down, wrapped within the column; one the remark above pushed down
 // is joined to its depth by a leader line.
-void SheetLayout::AddRemark(const PlacedRemark& remark, SheetPen& pen) const {
+void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedRemark& remark = remarks_[index];
   const double left = kRemarksColumn.left;
   double baseline = remark.baseline;
   if (baseline > remark.y + kTextSize) {
-    pen.Add(DrawnPath{{{left, remark.y}, {left + 3, remark.y}, {left + 6, baseline - 3}},
+    pen.Add(DrawnPath{{{left, remark.y},
+                       {left + kLeaderBend, remark.y},
+                       {left + kLeaderEnd, baseline - kTextMiddle}},
                       std::nullopt,
                       kBlack,
-                      0.5,
+                      kThinLine,
                       false});
   } else {
-    pen.Line({left, remark.y}, {left + 4, remark.y}, kBlack, 0.5);
+    pen.Line({left, remark.y}, {left + kRemarkTick, remark.y}, kBlack, kThinLine);
   }
   for (const Text& line : RemarkLines(*remark.reading)) {
     pen.Write(left + 2 * kPad, baseline, line, kTextSize);
@@ -398,25 +407,31 @@ void SheetLayout::AddRemark(const PlacedRemark& remark, SheetPen& pen) const {
 }
 
 // A mark at the level, where no earlier level marked the same height, with its depth and date.
-void SheetLayout::AddWater(const PlacedWater& water, SheetPen& pen) const {
-  const double left = kWaterColumn.left;
+void SheetLayout::AddWater(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedWater& water = water_[index];
   const double y = water.y;
   if (water.marked) {
-    pen.Line({left + 2, y}, {left + 16, y}, kWater);
-    pen.Add(
-        DrawnPath{{{left + 4, y - 7}, {left + 14, y - 7}, {left + 9, y}}, kWater, kWater, 1, true});
+    const double top = y - kWaterTriangleHeight;
+    pen.Line({kWaterMark.left, y}, {kWaterMark.right, y}, kWater);
+    pen.Add(DrawnPath{
+        {{kWaterTriangle.left, top}, {kWaterTriangle.right, top}, {kWaterTriangle.Middle(), y}},
+        kWater,
+        kWater,
+        1,
+        true});
   }
   const WaterLevelReading& reading = *water.reading;
-  pen.WriteIn({left + 16, kWaterColumn.right}, water.label - 3, TrimSpaces(reading.depth),
+  pen.WriteIn(kWaterDepthColumn, water.label - kLabelBaselineRise, TrimSpaces(reading.depth),
               kTextSize, TextAnchor::Start);
-  pen.WriteIn({left, kWaterColumn.right}, water.label + kLineHeight - 3,
+  pen.WriteIn(kWaterColumn, water.label + kLineHeight - kLabelBaselineRise,
               texts::Date(TrimSpaces(reading.date.year), TrimSpaces(reading.date.month),
                           TrimSpaces(reading.date.day)),
               kSmallSize, TextAnchor::Start);
 }
 
 // The test's row: its depth, the blows of each 10 cm and blows/penetration.
-void SheetLayout::AddTestRow(const PlacedTest& test, SheetPen& pen) const {
+void SheetLayout::AddTestRow(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedTest& test = tests_[index];
   pen.WriteIn(kTestDepthColumn, test.baseline, reading_.nValues[test.index].depth, kTextSize,
               TextAnchor::End);
   if (test.index >= reading_.blows.size()) return;
@@ -432,7 +447,7 @@ void SheetLayout::AddTestRow(const PlacedTest& test, SheetPen& pen) const {
 
 // The N values joined in the order of the tests: a path for each stretch of joins that reaches
 // the heights.
-void SheetLayout::AddNLine(Span heights, SheetPen& pen) const {
+void SheetLayout::AddNLine(std::size_t, Span heights, SheetPen& pen) const {
   if (nValues_.size() < 2) return;
   std::vector<Point> points;
   const auto finish = [&] {
@@ -467,12 +482,25 @@ void SheetLayout::AddNLine(Span heights, SheetPen& pen) const {
   finish();
 }
 
+void SheetLayout::AddNPoint(std::size_t index, Span, SheetPen& pen) const {
+  pen.Add(DrawnCircle{nValues_[nPoints_[index]].at, kNPointRadius, kNGraph});
+}
+
+void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
+  const PlacedN& n = nValues_[nValueTexts_[index]];
+  const bool right = n.at.x < NGraphX(kNValuesRightUpTo);
+  pen.Add(DrawnText{{right ? n.at.x + kNValueGap : n.at.x - kNValueGap, n.at.y + kTextMiddle},
+                    n.reading->text,
+                    kSmallSize,
+                    right ? TextAnchor::Start : TextAnchor::End,
+                    false,
+                    kNGraph});
+}
+
 // The column lines and the outline from depth 0 down, over the fills they touch.
-void SheetLayout::AddFrame(SheetPen& pen) const {
+void SheetLayout::AddFrame(std::size_t, Span, SheetPen& pen) const {
   const double bottom = BodyHeight();
-  for (const double x : kColumnLines) pen.Line({x, Y(0)}, {x, bottom});
-  for (const double x : kTestLines) pen.Line({x, Y(0)}, {x, bottom});
-  for (const double x : kBlowLines) pen.Line({x, Y(0)}, {x, bottom}, kBlack, 0.5);
+  pen.ColumnLines({Y(0), Y(0), Y(0)}, bottom);
   pen.Add(DrawnRect{{kSheetMargin, Y(0), kNGraphColumn.right, bottom}, std::nullopt, kBlack, 1});
 }
 

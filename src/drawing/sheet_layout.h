@@ -5,7 +5,6 @@
 // made when asked, so a page holds the shapes of its own depth and no more, and the continuous
 // sheet asks for every piece. The body runs from depth 0 at y = 0 down.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <set>
 #include <vector>
@@ -42,28 +41,13 @@ class SheetLayout {
   void AddPiece(std::size_t piece, Span heights, std::vector<DrawnShape>& shapes) const;
 
  private:
-  enum class Kind : std::uint8_t {
-    LayerFill,
-    LayerPattern,
-    GridRow,
-    GridColumns,
-    ScaleTicks,
-    ScaleNumber,
-    Boundary,
-    Colour,
-    Remark,
-    Water,
-    TestRow,
-    NLine,
-    NPoint,
-    NValue,
-    Frame,
+  // A kind of piece: how many the sheet has, and the shapes of the one at an index. The kinds
+  // stand in one table in painting order (kPieceKinds, sheet_layout.cpp).
+  struct PieceKind {
+    std::size_t (SheetLayout::*count)() const;
+    void (SheetLayout::*add)(std::size_t index, Span heights, SheetPen& pen) const;
   };
-  // Pieces of one kind, numbered from first.
-  struct Run {
-    Kind kind;
-    std::size_t first;
-  };
+  static const PieceKind kPieceKinds[];
 
   struct PlacedLayer {
     double top = 0;
@@ -101,16 +85,34 @@ class SheetLayout {
   std::vector<Text> ChooseLayers(const RunReport& report);
   double DeepestDepth() const;
   void PlaceReadings();
-  void AddPieces(Kind kind, std::size_t count);
-  void AddShapes(Kind kind, std::size_t index, Span heights, SheetPen& pen) const;
+  void AddPieces(const PieceKind& kind);
 
-  void AddBoundary(const PlacedLayer& layer, SheetPen& pen) const;
-  void AddColour(const PlacedColour& colour, SheetPen& pen) const;
-  void AddRemark(const PlacedRemark& remark, SheetPen& pen) const;
-  void AddWater(const PlacedWater& water, SheetPen& pen) const;
-  void AddTestRow(const PlacedTest& test, SheetPen& pen) const;
-  void AddNLine(Span heights, SheetPen& pen) const;
-  void AddFrame(SheetPen& pen) const;
+  // How many pieces a kind has: one for each of the placed, each metre, each line between
+  // metres, or one.
+  template <auto placed>
+  std::size_t EachOf() const {
+    return (this->*placed).size();
+  }
+  std::size_t EachMetre() const { return static_cast<std::size_t>(deepest_); }
+  std::size_t EachLineBetweenMetres() const { return EachMetre() - 1; }
+  std::size_t Once() const { return 1; }
+
+  // The shapes of a kind's piece; those that lie wholly outside heights may be left out.
+  void AddLayerFill(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddLayerPattern(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddGridRow(std::size_t line, Span heights, SheetPen& pen) const;
+  void AddGridColumns(std::size_t, Span heights, SheetPen& pen) const;
+  void AddScaleTicks(std::size_t metre, Span heights, SheetPen& pen) const;
+  void AddScaleNumber(std::size_t line, Span heights, SheetPen& pen) const;
+  void AddBoundary(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddColour(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddRemark(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddWater(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddTestRow(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddNLine(std::size_t, Span heights, SheetPen& pen) const;
+  void AddNPoint(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddNValue(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddFrame(std::size_t, Span heights, SheetPen& pen) const;
 
   const LogReading& reading_;
   double unitsPerMetre_;
@@ -127,7 +129,7 @@ class SheetLayout {
   bool nValuesDownward_ = false;          // no test stands above the one before it
   double deepest_ = 1;
   SheetHead head_;
-  std::vector<Run> runs_;
+  std::vector<std::size_t> firstPieces_;  // of each kind, in the order of kPieceKinds
   std::vector<Span> spans_;
   double lowest_ = 0;
 };

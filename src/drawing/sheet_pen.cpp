@@ -39,4 +39,10 @@ void SheetPen::Line(Point from, Point to, Colour colour, double width) {
   Add(DrawnPath{{from, to}, std::nullopt, colour, width, false});
 }
 
+void SheetPen::ColumnLines(ColumnLineTops tops, double bottom) {
+  for (const double x : kColumnLines) Line({x, tops.sheet}, {x, bottom});
+  for (const double x : kTestLines) Line({x, tops.test}, {x, bottom});
+  for (const double x : kBlowLines) Line({x, tops.blows}, {x, bottom}, kBlack, kThinLine);
+}
+
 }  // namespace koris

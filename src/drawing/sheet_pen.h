@@ -1,6 +1,6 @@
 #pragma once
 // What every part of the boring log sheet writes with: its inks, its text sizes, and the steps
-// that put a text, a fitted text or a line into a list of shapes.
+// that put a text, a fitted text, a line or the lines between the columns into a list of shapes.
 #include <vector>
 
 #include "drawing/log_drawing.h"
@@ -16,6 +16,22 @@ inline constexpr double kTextSize = 9;
 inline constexpr double kSmallSize = 7.5;
 inline constexpr double kLineHeight = 11;
 inline constexpr double kPad = 3;
+// A text's middle stands this far above its baseline: a text level with a mark (a tick, a point,
+// a depth) has its baseline this far below it.
+inline constexpr double kTextMiddle = 3;
+// A text of kTextSize in the middle of a cell, a heading or a layer sits a little lower.
+inline constexpr double kCellTextMiddle = kTextSize / 2 - 1;
+
+// The grid's lines, the scale's ticks, the leaders and the lines between the blows.
+inline constexpr double kThinLine = 0.5;
+
+// Where the lines between the columns start: those across the whole sheet, those of the test
+// (below its heading band) and the thin ones between the blows.
+struct ColumnLineTops {
+  double sheet = 0;
+  double test = 0;
+  double blows = 0;
+};
 
 // Writes into shapes, keeping the lowest point a text reaches.
 class SheetPen {
@@ -29,6 +45,8 @@ class SheetPen {
   void WriteIn(const SheetColumn& column, double y, Text text, double size,
                TextAnchor anchor = TextAnchor::Middle);
   void Line(Point from, Point to, Colour colour = kBlack, double width = 1);
+  // The lines between the columns, each set from its top down to bottom.
+  void ColumnLines(ColumnLineTops tops, double bottom);
 
   double Lowest() const { return lowest_; }
 
