@@ -56,7 +56,7 @@ void AskAndPrint(QWidget* parent, const SheetPages& pages) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  const std::optional<PagedSheet> sheet = pages({100, PaperOf(printer)});
+  const std::optional<PagedSheet> sheet = pages(WindowPrintSetup(PaperOf(printer)));
   if (sheet && !PrintPages(printer, *sheet)) {
     QMessageBox::warning(parent, ToQString(window_texts::kApplicationTitle),
                          ToQString(window_texts::kPrintFailed));

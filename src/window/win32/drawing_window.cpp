@@ -215,12 +215,13 @@ class DrawingWindow {
     }
   }
 
-  // The sheet's pages, at 1:100 on the paper the print dialog chose; a box over this window when
-  // the printer fails. A sheet that could not be laid out was said so by the one who lays it out.
+  // The sheet's pages as both windows print them, on the paper the print dialog chose; a box over
+  // this window when the printer fails. A sheet that could not be laid out was said so by the one
+  // who lays it out.
   void Print() {
     const HDC printer = choosePrinter_(window_);
     if (printer == nullptr) return;
-    const std::optional<PagedSheet> sheet = shown_.pages({100, PaperOf(printer)});
+    const std::optional<PagedSheet> sheet = shown_.pages(WindowPrintSetup(PaperOf(printer)));
     const bool printed = !sheet || PrintPages(printer, shown_.title, *sheet);
     DeleteDC(printer);
     if (!printed) {
