@@ -85,9 +85,10 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   zoomOut->setShortcut(QKeySequence::ZoomOut);
 
   const auto zoomChanged = [=] {
-    shown->setText(ToQString(window_texts::ZoomShown(view->Percent())));
-    zoomIn->setEnabled(view->Percent() < kLargestZoom);
-    zoomOut->setEnabled(view->Percent() > kSmallestZoom);
+    shown->setText(ToQString(window_texts::ZoomShown(view->ZoomPercent())));
+    const ZoomButtons enabled = ZoomButtonsAt(view->ZoomPercent());
+    zoomIn->setEnabled(enabled.in);
+    zoomOut->setEnabled(enabled.out);
   };
   zoomChanged();
   view->OnZoomChanged(zoomChanged);

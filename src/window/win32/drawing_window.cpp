@@ -199,8 +199,8 @@ class DrawingWindow {
       case IDC_DRAWING_ZOOM_IN:
         if (code != BN_CLICKED) return;
         view_->SetZoom(id == IDC_DRAWING_ZOOM_ACTUAL ? kFullSize
-                       : id == IDC_DRAWING_ZOOM_IN   ? ZoomedIn(view_->Zoom())
-                                                     : ZoomedOut(view_->Zoom()));
+                       : id == IDC_DRAWING_ZOOM_IN   ? ZoomedIn(view_->ZoomPercent())
+                                                     : ZoomedOut(view_->ZoomPercent()));
         ShowZoom();
         return;
       case IDC_DRAWING_VIEW:
@@ -285,7 +285,7 @@ class DrawingWindow {
 
   // Centred on the monitor, as FirstWindowSize says.
   void SizeForMonitor() {
-    const double scale = view_->Scale();
+    const double scale = view_->ZoomScale();
     const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
     const RECT frame =
         FrameAround(window_, SheetPixels(shown_.drawing.width, scale) + edges,
@@ -301,10 +301,11 @@ class DrawingWindow {
   }
 
   void ShowZoom() {
-    const int zoom = view_->Zoom();
+    const int zoom = view_->ZoomPercent();
     SetWindowTextW(Control(IDC_DRAWING_ZOOM), ToWide(window_texts::ZoomShown(zoom)).c_str());
-    EnableControl(IDC_DRAWING_ZOOM_OUT, zoom > kSmallestZoom);
-    EnableControl(IDC_DRAWING_ZOOM_IN, zoom < kLargestZoom);
+    const ZoomButtons enabled = ZoomButtonsAt(zoom);
+    EnableControl(IDC_DRAWING_ZOOM_OUT, enabled.out);
+    EnableControl(IDC_DRAWING_ZOOM_IN, enabled.in);
   }
 
   void EnableControl(int id, bool enabled) {
