@@ -15,8 +15,7 @@ namespace {
 
 // The last name of a path without its extension, whatever separators follow it.
 Text FolderNameOf(TextView source) {
-  return Text(drive_path::Stem(drive_path::WithoutTrailingSeparators(source),
-                               drive_path::kSlashesAndDrive));
+  return Text(drive_path::Stem(drive_path::WithoutTrailingSeparators(source)));
 }
 
 Text CaseFolded(TextView name) {

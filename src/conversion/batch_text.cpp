@@ -14,7 +14,7 @@ Text Heading(const BatchItem& item) {
 }
 
 Text Progress(std::size_t index, std::size_t total, TextView source) {
-  const TextView name = drive_path::Name(source, drive_path::kSlashesAndDrive);
+  const TextView name = drive_path::Name(source);
   return u"[" + Number(static_cast<long long>(index + 1)) + u"/" +
          Number(static_cast<long long>(total)) + u"] " + Text(name);
 }

@@ -30,9 +30,8 @@ Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown) {
   const Text folder = folderShown.empty() ? Text() : drive_path::AsFolder(folderShown);
   Text text;
   for (const Text& path : paths) {
-    const TextView name = drive_path::Name(path, drive_path::kBackslash);
-    const bool shownFolder =
-        !name.empty() && drive_path::Folder(path, drive_path::kBackslash) == folder;
+    const TextView name = drive_path::Name(path);
+    const bool shownFolder = !name.empty() && drive_path::Folder(path) == folder;
     if (!text.empty()) text += u' ';
     text += u'"' + (shownFolder ? Text(name) : path) + u'"';
   }
