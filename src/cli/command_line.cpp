@@ -84,9 +84,7 @@ int RunFiles(const ModeWork& work, const std::vector<BatchItem>& items, Terminal
 
 // Each data file of a folder checked as a check of it alone would be.
 int CheckFolder(const ModeWork& work, const Text& folder) {
-  std::vector<BatchItem> items = PlanBatch(work.session.files, {folder}, u"");
-  // A check writes into no folder.
-  for (BatchItem& item : items) item.destination.clear();
+  const std::vector<BatchItem> items = ListSources(work.session.files, {folder});
   // In JSON a folder without data files is the report's problem alone.
   std::ostream silent(nullptr);
   TerminalHost host({}, {}, std::nullopt, work.world.in,

@@ -74,13 +74,11 @@ class ItemHost : public RunHost {
 
 }  // namespace
 
-std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
-                                 TextView destination) {
-  FolderNames names(destination);
+std::vector<BatchItem> ListSources(const FileSystem& files, const std::vector<Text>& sources) {
   std::vector<BatchItem> items;
   for (const Text& source : sources) {
     if (!files.IsFolder(source)) {
-      items.push_back({source, names.FolderFor(source), std::nullopt});
+      items.push_back({source, {}, std::nullopt});
       continue;
     }
     const Text folder = drive_path::AsTidyFolder(source);
@@ -93,7 +91,17 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
     } catch (const FileError& error) {
       items.push_back({source, {}, FileProblem(error)});
     }
-    for (const Text& name : found) items.push_back({folder + name, names.FolderFor(name), {}});
+    for (const Text& name : found) items.push_back({folder + name, {}, std::nullopt});
+  }
+  return items;
+}
+
+std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
+                                 TextView destination) {
+  FolderNames names(destination);
+  std::vector<BatchItem> items = ListSources(files, sources);
+  for (BatchItem& item : items) {
+    if (!item.refused) item.destination = names.FolderFor(item.source);
   }
   return items;
 }

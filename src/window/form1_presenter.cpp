@@ -134,7 +134,7 @@ std::vector<Text> Form1Presenter::DataFilesOf(const std::vector<std::filesystem:
   }
   // A folder gives its data files as the command line's several-file call takes them.
   std::vector<Text> sources;
-  for (const BatchItem& item : PlanBatch(files, accepted, u"")) {
+  for (const BatchItem& item : ListSources(files, accepted)) {
     if (item.refused) {
       problems.push_back(item.refused->message);
     } else {
