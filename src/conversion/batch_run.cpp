@@ -1,13 +1,13 @@
 #include "conversion/batch_run.h"
 
 #include <algorithm>
-#include <string>
 
 #include "conversion/conversion_run.h"
 #include "conversion/source_files.h"
 #include "platform/ascii.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
+#include "text/digits.h"
 #include "text/drive_path.h"
 
 namespace koris {
@@ -34,10 +34,7 @@ class FolderNames {
     const Text name = FolderNameOf(source);
     Text taken = name;
     for (int n = 2; std::find(used_.begin(), used_.end(), CaseFolded(taken)) != used_.end(); ++n) {
-      const std::string number = std::to_string(n);
-      taken = name;
-      taken.push_back(u'~');
-      taken.append(number.begin(), number.end());
+      taken = name + u'~' + Digits(n);
     }
     used_.push_back(CaseFolded(taken));
     return base_ + taken;
