@@ -236,7 +236,7 @@ int InSession(const Options& options, const CallWorld& world, int (*mode)(const 
   return mode({options, world, session});
 }
 
-int RunMode(const Options& options, const CallWorld& world) {
+int RunNamedMode(const Options& options, const CallWorld& world) {
   switch (options.mode) {
     case Mode::Convert:
       return InSession(options, world, Convert);
@@ -268,7 +268,7 @@ int RunCall(const std::vector<std::string>& args, const CallWorld& world) {
     world.err << "koris2nv-cli: " << usage->reason << '\n' << kUsage;
     return kExitUsage;
   }
-  return RunMode(std::get<Options>(parsed), world);
+  return RunNamedMode(std::get<Options>(parsed), world);
 }
 
 }  // namespace koris::cli
