@@ -64,6 +64,16 @@ RECT FrameAround(HWND window, int width, int height, UINT dpi) {
   return frame;
 }
 
+void ReplaceControlsFont(HWND window, const LOGFONTW& font, HFONT& current) {
+  const HFONT previous = current;
+  current = CreateFontIndirectW(&font);
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(current), TRUE);
+  }
+  if (previous != nullptr) DeleteObject(previous);
+}
+
 DpiScale::~DpiScale() {
   // The dialog is gone by now: nothing uses them.
   if (font_ != nullptr) DeleteObject(font_);
@@ -117,13 +127,7 @@ RECT DpiScale::Frame(UINT dpi) const {
 void DpiScale::MakeFontAndIcon() {
   LOGFONTW scaled = baseFont_;
   scaled.lfHeight = MulDiv(baseFont_.lfHeight, static_cast<int>(dpi_), static_cast<int>(baseDpi_));
-  const HFONT previous = font_;
-  font_ = CreateFontIndirectW(&scaled);
-  for (HWND child = GetWindow(dialog_, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-  }
-  if (previous != nullptr) DeleteObject(previous);
+  ReplaceControlsFont(dialog_, scaled, font_);
 
   // The title bar shows the small icon, the task bar and Alt+Tab the big one.
   SetIcon(dialog_, ICON_BIG, bigIcon_, ProgramIcon(instance_, SM_CXICON, SM_CYICON, dpi_));
