@@ -84,9 +84,7 @@ int RunFiles(const ModeWork& work, const std::vector<BatchItem>& items, Terminal
 
 // Each data file of a folder checked as a check of it alone would be.
 int CheckFolder(const ModeWork& work, const Text& folder) {
-  std::vector<BatchItem> items = PlanBatch(work.session.files, {folder}, u"");
-  // A check writes into no folder.
-  for (BatchItem& item : items) item.destination.clear();
+  const std::vector<BatchItem> items = ListSources(work.session.files, {folder});
   // In JSON a folder without data files is the report's problem alone.
   std::ostream silent(nullptr);
   TerminalHost host({}, {}, std::nullopt, work.world.in,
@@ -238,7 +236,7 @@ int InSession(const Options& options, const CallWorld& world, int (*mode)(const 
   return mode({options, world, session});
 }
 
-int RunMode(const Options& options, const CallWorld& world) {
+int RunNamedMode(const Options& options, const CallWorld& world) {
   switch (options.mode) {
     case Mode::Convert:
       return InSession(options, world, Convert);
@@ -270,7 +268,7 @@ int RunCall(const std::vector<std::string>& args, const CallWorld& world) {
     world.err << "koris2nv-cli: " << usage->reason << '\n' << kUsage;
     return kExitUsage;
   }
-  return RunMode(std::get<Options>(parsed), world);
+  return RunNamedMode(std::get<Options>(parsed), world);
 }
 
 }  // namespace koris::cli

@@ -1,13 +1,13 @@
 #include "conversion/batch_run.h"
 
 #include <algorithm>
-#include <string>
 
 #include "conversion/conversion_run.h"
 #include "conversion/source_files.h"
 #include "platform/ascii.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
+#include "text/digits.h"
 #include "text/drive_path.h"
 
 namespace koris {
@@ -15,8 +15,7 @@ namespace {
 
 // The last name of a path without its extension, whatever separators follow it.
 Text FolderNameOf(TextView source) {
-  return Text(drive_path::Stem(drive_path::WithoutTrailingSeparators(source),
-                               drive_path::kSlashesAndDrive));
+  return Text(drive_path::Stem(drive_path::WithoutTrailingSeparators(source)));
 }
 
 Text CaseFolded(TextView name) {
@@ -35,10 +34,7 @@ class FolderNames {
     const Text name = FolderNameOf(source);
     Text taken = name;
     for (int n = 2; std::find(used_.begin(), used_.end(), CaseFolded(taken)) != used_.end(); ++n) {
-      const std::string number = std::to_string(n);
-      taken = name;
-      taken.push_back(u'~');
-      taken.append(number.begin(), number.end());
+      taken = name + u'~' + Digits(n);
     }
     used_.push_back(CaseFolded(taken));
     return base_ + taken;
@@ -75,13 +71,11 @@ class ItemHost : public RunHost {
 
 }  // namespace
 
-std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
-                                 TextView destination) {
-  FolderNames names(destination);
+std::vector<BatchItem> ListSources(const FileSystem& files, const std::vector<Text>& sources) {
   std::vector<BatchItem> items;
   for (const Text& source : sources) {
     if (!files.IsFolder(source)) {
-      items.push_back({source, names.FolderFor(source), std::nullopt});
+      items.push_back({source, {}, std::nullopt});
       continue;
     }
     const Text folder = drive_path::AsTidyFolder(source);
@@ -94,7 +88,17 @@ std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text
     } catch (const FileError& error) {
       items.push_back({source, {}, FileProblem(error)});
     }
-    for (const Text& name : found) items.push_back({folder + name, names.FolderFor(name), {}});
+    for (const Text& name : found) items.push_back({folder + name, {}, std::nullopt});
+  }
+  return items;
+}
+
+std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
+                                 TextView destination) {
+  FolderNames names(destination);
+  std::vector<BatchItem> items = ListSources(files, sources);
+  for (BatchItem& item : items) {
+    if (!item.refused) item.destination = names.FolderFor(item.source);
   }
   return items;
 }

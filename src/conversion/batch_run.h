@@ -14,17 +14,19 @@ namespace koris {
 
 struct BatchItem {
   Text source;       // drive form
-  Text destination;  // DESTINATION\<name>, or empty when there is nothing to convert
+  Text destination;  // DESTINATION\<name>; empty until named, and when there is nothing to convert
   // Why nothing is converted for this source: a folder without data files, or one that cannot
   // be listed.
   std::optional<RunProblem> refused;
 };
 
-// The data files of the sources, in the order given: a folder gives every data file and boring
-// exchange file in it (kSourceFilePattern, letter case ignored, in name order), anything else is
-// taken as a data file and the run says what it is not. Each goes into DESTINATION\<its name
-// without extension>; a name that an earlier file of the batch took already (letter case ignored)
-// gets "~2", "~3", ... appended.
+// The data files the sources stand for, in the order given, none of them named a destination: a
+// folder gives every data file and boring exchange file in it (kSourceFilePattern, letter case
+// ignored, in name order), anything else is taken as a data file and the run says what it is not.
+std::vector<BatchItem> ListSources(const FileSystem& files, const std::vector<Text>& sources);
+
+// The listed sources, each going into DESTINATION\<its name without extension>; a name that an
+// earlier file of the batch took already (letter case ignored) gets "~2", "~3", ... appended.
 std::vector<BatchItem> PlanBatch(const FileSystem& files, const std::vector<Text>& sources,
                                  TextView destination);
 

@@ -1,11 +1,10 @@
 #include "conversion/batch_text.h"
 
 #include "run/messages.h"
+#include "text/digits.h"
 #include "text/drive_path.h"
 
 namespace koris::batch_text {
-
-using messages::Number;
 
 Text Heading(const BatchItem& item) {
   Text heading = u"== " + item.source;
@@ -14,14 +13,14 @@ Text Heading(const BatchItem& item) {
 }
 
 Text Progress(std::size_t index, std::size_t total, TextView source) {
-  const TextView name = drive_path::Name(source, drive_path::kSlashesAndDrive);
-  return u"[" + Number(static_cast<long long>(index + 1)) + u"/" +
-         Number(static_cast<long long>(total)) + u"] " + Text(name);
+  const TextView name = drive_path::Name(source);
+  return u"[" + Digits(static_cast<long long>(index + 1)) + u"/" +
+         Digits(static_cast<long long>(total)) + u"] " + Text(name);
 }
 
 Text CompletedLine(const std::vector<BatchRow>& rows) {
-  return Number(static_cast<long long>(CompletedCount(rows))) + u" / " +
-         Number(static_cast<long long>(rows.size())) + u" 件が正常に終了しました。";
+  return Digits(static_cast<long long>(CompletedCount(rows))) + u" / " +
+         Digits(static_cast<long long>(rows.size())) + u" 件が正常に終了しました。";
 }
 
 std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned) {
@@ -29,7 +28,7 @@ std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned
   for (const BatchRow& row : rows) {
     lines.push_back(row.source + u" | " + row.destination + u" | " +
                     Text(messages::OutcomeText(row.outcome)) + u" | " +
-                    Number(static_cast<long long>(row.registered)));
+                    Digits(static_cast<long long>(row.registered)));
   }
   ProblemCounts problems;
   for (const BatchRow& row : rows) AddProblemCounts(problems, row.problems);
@@ -37,7 +36,7 @@ std::vector<Text> Summary(const std::vector<BatchRow>& rows, std::size_t planned
   lines.push_back(CompletedLine(rows));
   if (rows.size() < planned) {
     lines.push_back(u"中止しました。残りの " +
-                    Number(static_cast<long long>(planned - rows.size())) +
+                    Digits(static_cast<long long>(planned - rows.size())) +
                     u" 件は変換していません。");
   }
   return lines;

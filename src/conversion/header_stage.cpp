@@ -124,16 +124,35 @@ HeaderReading HeaderReadingOf(const TitleValues& titles) {
   };
 }
 
+namespace {
+
+// The lines of CNT.TXT that hold anything, counted from 1 as the file counts them; the rest of its
+// ten lines stay empty.
+enum class ControlLine {
+  SecondFolder = 1,  // the destination's second folder below the drive, cut to four bytes
+  ThirdFolder = 2,
+  FourthFolder = 3,
+  Line4 = 4,  // always "4   ", its meaning unknown
+  Line5 = 5,  // always "1", its meaning unknown
+};
+constexpr std::size_t kControlLines = 10;
+
+std::size_t IndexOf(ControlLine line) { return static_cast<std::size_t>(line) - 1; }
+
+}  // namespace
+
 std::vector<Text> ControlFileLines(TextView validatedDestination) {
-  // A fresh table: lines 2 and 3 carry destination parts only, empty where it has fewer.
-  std::vector<Text> parts(6);
-  SplitFields(validatedDestination, u"\\", parts);
-  std::vector<Text> lines(10);
-  lines[0] = AnsiMidBytes(parts[3], 1, 4);
-  lines[1] = parts[4];
-  lines[2] = parts[5];
-  lines[3] = u"4   ";
-  lines[4] = u"1";
+  // The destination's names from slot 1, the drive, in a fresh table: a folder the destination
+  // does not reach leaves its line empty.
+  std::vector<Text> names(6);
+  SplitFields(validatedDestination, u"\\", names);
+  const auto folder = [&](std::size_t nth) { return names[nth + 1]; };
+  std::vector<Text> lines(kControlLines);
+  lines[IndexOf(ControlLine::SecondFolder)] = AnsiMidBytes(folder(2), 1, 4);
+  lines[IndexOf(ControlLine::ThirdFolder)] = folder(3);
+  lines[IndexOf(ControlLine::FourthFolder)] = folder(4);
+  lines[IndexOf(ControlLine::Line4)] = u"4   ";
+  lines[IndexOf(ControlLine::Line5)] = u"1";
   return lines;
 }
 

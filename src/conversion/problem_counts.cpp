@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "run/messages.h"
+#include "text/digits.h"
 
 namespace koris {
 namespace {
@@ -34,8 +34,8 @@ std::vector<Text> ProblemCountLines(const ProblemCounts& counts) {
   for (const auto& [topic, name] : kTopicNames) {
     const auto found = counts.find(topic);
     if (found == counts.end() || found->second == 0) continue;
-    line += (line.empty() ? u"問題の種類: " : u"、") + Text(name) + u" " +
-            messages::Number(found->second) + u" 件";
+    line += (line.empty() ? u"問題の種類: " : u"、") + Text(name) + u" " + Digits(found->second) +
+            u" 件";
   }
   if (line.empty()) return {};
   return {line};

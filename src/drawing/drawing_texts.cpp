@@ -1,33 +1,25 @@
 #include "drawing/drawing_texts.h"
 
-#include <string>
+#include "text/digits.h"
 
 namespace koris::drawing_texts {
-namespace {
-
-Text Number(std::size_t value) {
-  const std::string digits = std::to_string(value);
-  return Text(digits.begin(), digits.end());
-}
-
-}  // namespace
 
 Text SoilCode(TextView code, bool registered) {
   return (registered ? u"新規登録 " : u"コード ") + Text(code);
 }
 
 Text DepthNotNumber(std::size_t record, TextView name, TextView depth) {
-  return u"土層 " + Number(record) + u"「" + Text(name) + u"」の深度「" + Text(depth) +
+  return u"土層 " + Digits(record) + u"「" + Text(name) + u"」の深度「" + Text(depth) +
          u"」は数値でないため、描いていません。";
 }
 
 Text DepthTooDeep(std::size_t record, TextView name, TextView depth) {
-  return u"土層 " + Number(record) + u"「" + Text(name) + u"」の深度 " + Text(depth) +
+  return u"土層 " + Digits(record) + u"「" + Text(name) + u"」の深度 " + Text(depth) +
          u" は深すぎるため、描いていません。";
 }
 
 Text DepthAbove(std::size_t record, TextView name, TextView depth, TextView above) {
-  return u"土層 " + Number(record) + u"「" + Text(name) + u"」の深度 " + Text(depth) +
+  return u"土層 " + Digits(record) + u"「" + Text(name) + u"」の深度 " + Text(depth) +
          u" は上の土層の深度 " + Text(above) + u" より浅いため、描いていません。";
 }
 
@@ -38,10 +30,10 @@ Text Date(TextView year, TextView month, TextView day) {
   return date;
 }
 
-Text MoreNotes(std::size_t count) { return u"ほか " + Number(count) + u" 件"; }
+Text MoreNotes(std::size_t count) { return u"ほか " + Digits(count) + u" 件"; }
 
 Text PageNumber(std::size_t page, std::size_t pages) {
-  return Number(page) + u" / " + Number(pages);
+  return Digits(page) + u" / " + Digits(pages);
 }
 
 }  // namespace koris::drawing_texts

@@ -1,12 +1,12 @@
 #include "drawing/sheet_head.h"
 
 #include <initializer_list>
-#include <string>
 
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_columns.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
+#include "text/digits.h"
 
 namespace koris {
 namespace {
@@ -129,9 +129,8 @@ void Headings(double top, SheetPen& pen) {
           {texts::kBlows, texts::kPerPenetration, texts::kCentimetres});
   Heading(pen, kNGraphColumn, band, sub, {texts::kNValue});
   for (const int n : kNAxisTicks) {
-    const std::string digits = std::to_string(n);
-    pen.Write(NGraphX(n), bottom - kSubheadingRise, Text(digits.begin(), digits.end()), kSmallSize,
-              TextAnchor::Middle, kGrey);
+    pen.Write(NGraphX(n), bottom - kSubheadingRise, Digits(n), kSmallSize, TextAnchor::Middle,
+              kGrey);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
 #include "drawing/soil_patterns.h"
+#include "text/digits.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -85,11 +86,6 @@ Text Centimetres(double metres) {
                                     std::chars_format::fixed, 2);
   const std::string digits(buffer, result.ptr);
   return digits == "-0.00" ? u"0.00" : Text(digits.begin(), digits.end());
-}
-
-Text Digits(int number) {
-  const std::string digits = std::to_string(number);
-  return Text(digits.begin(), digits.end());
 }
 
 // The lines a text takes within width: cut at each "\" the data file writes for a new line, and

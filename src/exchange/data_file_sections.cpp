@@ -10,6 +10,7 @@
 #include "exchange/text_forms.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
+#include "text/digits.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -196,10 +197,10 @@ class SectionBuilder {
         return Note(import_messages::YearOutOfRange(file_, element, date.year),
                     ProblemTopic::YearOutOfRange);
       }
-      lines[IndexOf(at.year)] = messages::Number(*era);
+      lines[IndexOf(at.year)] = Digits(*era);
     }
-    if (date.month != 0) lines[IndexOf(at.month)] = messages::Number(date.month);
-    if (date.day != 0) lines[IndexOf(at.day)] = messages::Number(date.day);
+    if (date.month != 0) lines[IndexOf(at.month)] = Digits(date.month);
+    if (date.day != 0) lines[IndexOf(at.day)] = Digits(date.day);
   }
 
   // "$A": a record at every depth where a layer or a colour interval ends, in depth order. A
@@ -366,8 +367,8 @@ class SectionBuilder {
       date = {0, *monthValue, *dayValue};
     }
     if (date.month == 0 && date.day == 0) return Text();
-    return (date.month == 0 ? Text() : messages::Number(date.month)) + u"/" +
-           (date.day == 0 ? Text() : messages::Number(date.day));
+    return (date.month == 0 ? Text() : Digits(date.month)) + u"/" +
+           (date.day == 0 ? Text() : Digits(date.day));
   }
 
   // A level that says there was no water: a level not measured, the words for it in place of a

@@ -8,6 +8,7 @@
 #include "platform/codec.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
+#include "text/digits.h"
 
 namespace koris {
 namespace {
@@ -22,7 +23,7 @@ std::string DataFileBytes(const std::vector<DataFileSection>& sections) {
     bytes += "\r\n";
   };
   for (const DataFileSection& section : sections) {
-    line(Text{u'$', section.marker} + messages::Number(section.count));
+    line(Text{u'$', section.marker} + Digits(section.count));
     for (const Text& text : section.lines) line(text.starts_with(u'$') ? u" " + text : text);
   }
   return bytes;

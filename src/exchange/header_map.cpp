@@ -11,20 +11,22 @@ namespace koris {
 namespace {
 
 // The survey's dates and the elevation.
-bool IsImportsOwn(int line) {
-  return (line >= static_cast<int>(HeaderLine::SurveyStartYear) &&
-          line <= static_cast<int>(HeaderLine::SurveyEndDay)) ||
-         line == static_cast<int>(HeaderLine::GroundElevation);
+bool IsImportsOwn(HeaderLine line) {
+  return (line >= HeaderLine::SurveyStartYear && line <= HeaderLine::SurveyEndDay) ||
+         line == HeaderLine::GroundElevation;
 }
 
-std::optional<int> LineNumberOf(TextView text) {
+// The header line a map's line names by its number, if the map may fill it.
+std::optional<HeaderLine> HeaderLineOf(TextView text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
-  int line = 0;
+  int number = 0;
   for (const char16_t c : text) {
     if (c < u'0' || c > u'9') return std::nullopt;
-    line = line * 10 + (c - u'0');
+    number = number * 10 + (c - u'0');
   }
-  if (line < 1 || line > kHeaderLines || IsImportsOwn(line)) return std::nullopt;
+  if (number < 1 || number > kHeaderLines) return std::nullopt;
+  const auto line = static_cast<HeaderLine>(number);
+  if (IsImportsOwn(line)) return std::nullopt;
   return line;
 }
 
@@ -85,12 +87,11 @@ HeaderMap ParseHeaderMap(TextView text, TextView file) {
     const Text content = TrimSpaces(line->text);
     if (content.empty() || content[0] == u';') continue;
     const std::size_t equals = content.find(u'=');
-    const auto header = LineNumberOf(TrimSpaces(TextView(content).substr(0, equals)));
+    const auto header = HeaderLineOf(TrimSpaces(TextView(content).substr(0, equals)));
     if (equals == Text::npos || !header) {
       throw RunFault(import_messages::BadHeaderMapLine(file, number), Text(file), 0, number);
     }
-    map.paths[static_cast<std::size_t>(*header - 1)] =
-        PathsOf(TextView(content).substr(equals + 1));
+    map.paths[IndexOf(*header)] = PathsOf(TextView(content).substr(equals + 1));
   }
   return map;
 }

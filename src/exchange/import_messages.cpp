@@ -1,6 +1,6 @@
 #include "exchange/import_messages.h"
 
-#include "run/messages.h"
+#include "text/digits.h"
 
 namespace koris::import_messages {
 namespace {
@@ -14,22 +14,20 @@ Text OfElement(TextView element) { return u"交換用データの要素" + Quote
 
 // "交換用データの 3 番目の要素「E」": one record among those of its name.
 Text Record(TextView record, long long position) {
-  return u"交換用データの " + messages::Number(position) + u" 番目の要素" + Quoted(record);
+  return u"交換用データの " + Digits(position) + u" 番目の要素" + Quoted(record);
 }
 
 }  // namespace
 
 Text NotXml(TextView file, long long line) {
-  return InFile(u"交換用データ（XML）として読めません（" + messages::Number(line) + u" 行目）。",
-                file);
+  return InFile(u"交換用データ（XML）として読めません（" + Digits(line) + u" 行目）。", file);
 }
 
 Text CutOff(TextView file) { return InFile(u"交換用データ（XML）が途中で終わっています。", file); }
 
 Text EntityRefused(TextView file, long long line) {
-  return InFile(
-      u"交換用データの DTD の宣言や実体は読みません（" + messages::Number(line) + u" 行目）。",
-      file);
+  return InFile(u"交換用データの DTD の宣言や実体は読みません（" + Digits(line) + u" 行目）。",
+                file);
 }
 
 Text NotBoringFile(TextView file, TextView root) {
@@ -50,7 +48,7 @@ Text TooLarge(TextView file) {
 
 Text BadHeaderMapLine(TextView file, int line) {
   return InFile(
-      u"見出し対応表の " + messages::Number(line) +
+      u"見出し対応表の " + Digits(line) +
           u" 行目を読めません（「行番号=要素のパス」の形で、行番号は 1～33、ただし 6～11 と"
           u" 13 を除きます）。",
       file);
@@ -63,7 +61,7 @@ Text NoCp932Form(TextView file, TextView element, TextView character) {
 }
 
 Text YearOutOfRange(TextView file, TextView element, int year) {
-  return InFile(OfElement(element) + u"年 " + messages::Number(year) +
+  return InFile(OfElement(element) + u"年 " + Digits(year) +
                     u" は和暦の年として書けません（1966～2028 年）。見出しのその日付は空にします。",
                 file);
 }

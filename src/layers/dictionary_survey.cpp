@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +10,7 @@
 #include "layers/soil_dictionary.h"
 #include "layers/soil_record_index.h"
 #include "text/compare.h"
+#include "text/digits.h"
 #include "text/line_reader.h"
 
 namespace koris {
@@ -72,10 +72,7 @@ class Survey {
     Read(kExtension, std::move(extension));
     const NewCodes codes = NewCodesAfter(FindInsertionPoint(lines_[kExtension]).last);
     report_.codesLeft = codes.left;
-    if (codes.next) {
-      const std::string digits = std::to_string(*codes.next);
-      report_.nextCode = Text(digits.begin(), digits.end());
-    }
+    if (codes.next) report_.nextCode = Digits(*codes.next);
   }
   Survey(const Survey&) = delete;
   Survey& operator=(const Survey&) = delete;

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 #include <utility>
 
 #include "layers/soil_codes.h"
 #include "run/data_file.h"
 #include "run/output_file.h"
+#include "text/digits.h"
 #include "text/fields.h"
 #include "text/format.h"
 
@@ -45,9 +45,9 @@ LayerSection ReadLayerSection(DataFile& data, const SectionCount& count) {
 Text CodeSlot(double code) {
   if (code == 0 || !std::isfinite(code)) return u"  ";
   const auto lastDigits = static_cast<int>(std::fmod(std::fabs(code), 100.0));
-  std::string digits = std::to_string(lastDigits);
-  if (code < 0 && std::fabs(code) < 10) digits = "-" + digits;
-  return RightAlign(Text(digits.begin(), digits.end()), 2, u'0');
+  Text digits = Digits(lastDigits);
+  if (code < 0 && std::fabs(code) < 10) digits.insert(0, 1, u'-');
+  return RightAlign(digits, 2, u'0');
 }
 
 // Up to three slots, filled from the left by the characters among the first three that the table

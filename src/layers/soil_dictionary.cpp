@@ -9,6 +9,7 @@
 #include "platform/path_text.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
+#include "text/digits.h"
 #include "text/fields.h"
 #include "text/format.h"
 #include "text/line_reader.h"
@@ -26,13 +27,7 @@ double FourCharacterValue(TextView line) { return NumOrZero(line.substr(0, 4)); 
 
 // The code as the right-most four characters of "0000" and the digits.
 SoilRecord NewRecord(long long code, TextView name, TextView tag) {
-  const std::string digits = std::to_string(code);
-  return {RightAlign(Text(digits.begin(), digits.end()), 4, u'0'),
-          Text(name),
-          Text(tag),
-          Text(tag),
-          u"    ",
-          kNoCode};
+  return {RightAlign(Digits(code), 4, u'0'), Text(name), Text(tag), Text(tag), u"    ", kNoCode};
 }
 
 // The lines of a file as bytes, cut as the decoded lines are, each ended by CR LF as a rewrite

@@ -159,13 +159,6 @@ class PagePainter {
 
 }  // namespace
 
-// fontconfig and cairo keep the fonts they found and their caches for the life of the process,
-// on purpose: a leak checker (the tests' builds) is told so rather than report them.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libpango\nleak:libglib\n";
-}
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-
 bool PdfWritable() { return true; }
 
 void WritePdf(const PagedSheet& pages, WholeFile& file) {

@@ -1,13 +1,8 @@
 #include "run/messages.h"
 
-#include <string>
+#include "text/digits.h"
 
 namespace koris::messages {
-
-Text Number(long long value) {
-  const std::string digits = std::to_string(value);
-  return Text(digits.begin(), digits.end());
-}
 
 namespace {
 
@@ -41,12 +36,12 @@ Text FileFailure(const FileError& error) {
 
 Text ShortSection(TextView file, char16_t letter, int line) {
   return u"データファイルの " + Section(letter) + u" セクションが途中で終わっています（" +
-         Number(line) + u" 行目がありません）。\n" + Text(file);
+         Digits(line) + u" 行目がありません）。\n" + Text(file);
 }
 
 Text CountTooLarge(TextView file, char16_t letter, int line) {
   return u"データファイルの " + Section(letter) + u" セクションの件数が大きすぎます（" +
-         Number(line) + u" 行目）。\n" + Text(file);
+         Digits(line) + u" 行目）。\n" + Text(file);
 }
 
 Text NoHeader(TextView file) {
@@ -60,7 +55,7 @@ Text DictionaryBusy(TextView lockFile) {
 
 Text NoFreeSoilCode(TextView name, double lastCode, TextView extensionFile) {
   return u"土質名「" + Text(name) + u"」を登録できません。XKISHITU.TXT には、最後に登録された" +
-         u"コード " + Number(static_cast<int>(lastCode)) +
+         u"コード " + Digits(static_cast<int>(lastCode)) +
          u" より後に 4000 未満の空きコードがありません。空けられるコードは土質名辞書の報告" +
          u"（koris2nv-cli --dictionary、またはウィンドウの変換元ファイル一覧の右クリックメニュー" +
          u"「土質名辞書の報告…」）で確かめられます。XKISHITU.TXT を編集して 4000 未満の" +
@@ -103,7 +98,7 @@ Text OutputLine(const OutputReport& output, bool checkOnly) {
   Text line = Text(output.File()) + u": ";
   if (output.state == OutputState::Written) {
     line += checkOnly ? u"書き込みます（" : u"書き込みました（";
-    line += Number(output.lines) + u" 行";
+    line += Digits(output.lines) + u" 行";
     if (output.negativeCount) line += u"、" + section + u" セクションの件数が負です";
     return line + u"）";
   }
@@ -147,7 +142,7 @@ std::vector<Text> RegistrationLines(const std::vector<RegisteredName>& registere
   std::vector<Text> lines;
   for (const RegisteredName& name : registered) lines.push_back(RegisteredLine(name, checkOnly));
   if (codesLeft) {
-    lines.push_back(u"新しい土質名に付けられるコードは、残り " + Number(*codesLeft) +
+    lines.push_back(u"新しい土質名に付けられるコードは、残り " + Digits(*codesLeft) +
                     (checkOnly ? u" 個になります。" : u" 個です。") +
                     u"土質名辞書の報告で辞書の中身を確かめられます。");
   }
@@ -190,7 +185,7 @@ Text BrokenLineWhy(const BrokenLine& line) {
     case BrokenLineReason::Blank:
       return u"空行です";
     case BrokenLineReason::FieldCount:
-      return u"フィールドが 6 個ではなく " + Number(static_cast<long long>(line.fields)) +
+      return u"フィールドが 6 個ではなく " + Digits(static_cast<long long>(line.fields)) +
              u" 個です";
     case BrokenLineReason::CodeNotFourDigits:
       return u"コードが 4 桁の数字ではありません";
@@ -204,18 +199,18 @@ std::vector<Text> DictionaryReportLines(const DictionaryReport& report) {
   // "KISHITU.TXT 12 行目"; the file alone for the file as a whole.
   const auto place = [&report](std::size_t file, long long line) {
     Text text = report.files[file].name;
-    if (line != 0) text += u" " + Number(line) + u" 行目";
+    if (line != 0) text += u" " + Digits(line) + u" 行目";
     return text;
   };
   std::vector<Text> lines;
   for (const DictionaryFile& file : report.files) {
     lines.push_back(
         file.name + u": " +
-        (file.records ? u"記録 " + Number(*file.records) + u" 件" : Text(u"ファイルがありません")));
+        (file.records ? u"記録 " + Digits(*file.records) + u" 件" : Text(u"ファイルがありません")));
   }
   lines.push_back(
       report.nextCode
-          ? u"新しい土質名に付けられるコード: 残り " + Number(report.codesLeft) + u" 個、次は " +
+          ? u"新しい土質名に付けられるコード: 残り " + Digits(report.codesLeft) + u" 個、次は " +
                 *report.nextCode
           : Text(u"新しい土質名に付けられるコード: 4000 未満の空きコードはもうありません"));
   for (const auto& group : report.duplicateNames) {
@@ -239,7 +234,7 @@ std::vector<Text> DictionaryReportLines(const DictionaryReport& report) {
       return entry.name + u" " + entry.code + u"（" + place(entry.file, entry.line) + u"）";
     }));
   }
-  const auto count = [](std::size_t items) { return Number(static_cast<long long>(items)); };
+  const auto count = [](std::size_t items) { return Digits(static_cast<long long>(items)); };
   lines.push_back(u"まとめ: 重複した土質名 " + count(report.duplicateNames.size()) +
                   u" 件、共有されたコード " + count(report.sharedCodes.size()) +
                   u" 件、記録でない行 " + count(report.brokenLines.size()) + u" 件、表記の揺れ " +

@@ -22,9 +22,6 @@ inline constexpr char16_t kBadDrive[] =
     u"規定値のドライブ名が正しくありません。ドライブ名は１文字のアルファベットと \":\" "
     u"でなければいけません。  例 \"C:\", \"D:\"...";
 
-// A count as plain digits, as the messages show it.
-Text Number(long long value);
-
 // "…できません。" followed by the file, for a failed file operation.
 Text FileFailure(const FileError& error);
 // A section that ends before its announced records: file, section and line.

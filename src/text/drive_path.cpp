@@ -1,22 +1,32 @@
 #include "text/drive_path.h"
 
-namespace koris::drive_path {
+#include "platform/ascii.h"
 
-TextView Name(TextView path, TextView separators) {
-  return path.substr(path.find_last_of(separators) + 1);
+namespace koris::drive_path {
+namespace {
+
+constexpr TextView kSeparators = u"\\/";
+
+// Where the name starts: after the last separator, else after the drive the path starts with.
+std::size_t NameStart(TextView path) {
+  const std::size_t separator = path.find_last_of(kSeparators);
+  if (separator != TextView::npos) return separator + 1;
+  return path.size() >= 2 && path[1] == u':' && IsAsciiLetter(path[0]) ? 2 : 0;
 }
 
-TextView Stem(TextView path, TextView separators) {
-  const TextView name = Name(path, separators);
+}  // namespace
+
+TextView Name(TextView path) { return path.substr(NameStart(path)); }
+
+TextView Stem(TextView path) {
+  const TextView name = Name(path);
   return name.substr(0, name.rfind(u'.'));
 }
 
-TextView Folder(TextView path, TextView separators) {
-  return path.substr(0, path.find_last_of(separators) + 1);
-}
+TextView Folder(TextView path) { return path.substr(0, NameStart(path)); }
 
 TextView WithoutTrailingSeparators(TextView path) {
-  while (path.size() > 1 && kSlashes.find(path.back()) != TextView::npos) path.remove_suffix(1);
+  while (path.size() > 1 && kSeparators.find(path.back()) != TextView::npos) path.remove_suffix(1);
   return path;
 }
 

@@ -1,24 +1,20 @@
 #pragma once
 // Paths in drive form ("C:\LOGS\B-12.jdf"), as the runs and the window hold them: cut into their
-// name, stem and folder, and put together again. Which characters end a name is the caller's
-// choice, as each has always cut its paths.
+// name, stem and folder, and put together again. A path is cut as Windows cuts it: at "\" and
+// "/" alike, and after the drive ("C:") it starts with; a ":" further on belongs to a name, as it
+// may on Linux.
 #include "platform/text.h"
 
 namespace koris::drive_path {
 
-// What ends a folder's name: "\" alone; "\" and "/", as Windows takes both; and also a drive's
-// ":", as in "C:B-12.jdf".
-inline constexpr TextView kBackslash = u"\\";
-inline constexpr TextView kSlashes = u"\\/";
-inline constexpr TextView kSlashesAndDrive = u"\\/:";
-
-// What follows the last separator: "B-12.jdf"; the whole path without one, nothing after one at
-// its end.
-TextView Name(TextView path, TextView separators = kSlashes);
+// What follows the last separator or the drive: "B-12.jdf", also of "C:B-12.jdf"; the whole path
+// without either, nothing after a separator at its end.
+TextView Name(TextView path);
 // The name without its extension, from its last ".": "B-12".
-TextView Stem(TextView path, TextView separators = kSlashes);
-// Up to the last separator and with it: "C:\LOGS\"; nothing without one.
-TextView Folder(TextView path, TextView separators = kSlashes);
+TextView Stem(TextView path);
+// What comes before the name: "C:\LOGS\", "C:" of "C:B-12.jdf"; nothing without a separator or
+// a drive.
+TextView Folder(TextView path);
 
 // The path without the "\" and "/" it ends with; a lone first character stays.
 TextView WithoutTrailingSeparators(TextView path);

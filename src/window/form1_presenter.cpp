@@ -134,7 +134,7 @@ std::vector<Text> Form1Presenter::DataFilesOf(const std::vector<std::filesystem:
   }
   // A folder gives its data files as the command line's several-file call takes them.
   std::vector<Text> sources;
-  for (const BatchItem& item : PlanBatch(files, accepted, u"")) {
+  for (const BatchItem& item : ListSources(files, accepted)) {
     if (item.refused) {
       problems.push_back(item.refused->message);
     } else {
@@ -318,8 +318,7 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
   };
   // The save dialog opens in the log's folder, where a user looks for what belongs to the log.
   const std::filesystem::path name = PathFromText(window_texts::DrawingFileName(source));
-  const auto folder =
-      session_.files.Drives().ToNative(drive_path::Folder(source, drive_path::kBackslash));
+  const auto folder = session_.files.Drives().ToNative(drive_path::Folder(source));
   // Printed pages are laid out afresh from the log, as the command line's PDF is.
   const auto pages = [&](const PageSetup& setup) -> std::optional<PagedSheet> {
     view_.SetBusyPointer(true);

@@ -1,15 +1,14 @@
 #include "window/window_texts.h"
 
-#include <string>
-
 #include "conversion/batch_text.h"
 #include "run/messages.h"
+#include "text/digits.h"
 #include "text/drive_path.h"
 
 namespace koris::window_texts {
 
 Text RegisteredCount(std::size_t count) {
-  return u"土質名を " + messages::Number(static_cast<long long>(count)) + u" 件登録しました…";
+  return u"土質名を " + Digits(static_cast<long long>(count)) + u" 件登録しました…";
 }
 
 Text CheckTitle(TextView source) { return u"変換前の確認: " + Text(source); }
@@ -18,10 +17,7 @@ Text DrawingTitle(TextView source) { return u"柱状図: " + Text(source); }
 
 Text DrawingFileName(TextView source) { return Text(drive_path::Stem(source)) + u".svg"; }
 
-Text ZoomShown(int percent) {
-  const std::string digits = std::to_string(percent);
-  return u"表示倍率 " + Text(digits.begin(), digits.end()) + u"%";
-}
+Text ZoomShown(int percent) { return u"表示倍率 " + Digits(percent) + u"%"; }
 
 Text DictionaryTitle(TextView dataFolder) { return u"土質名辞書の報告: " + Text(dataFolder); }
 
@@ -30,9 +26,8 @@ Text ChosenFiles(const std::vector<Text>& paths, TextView folderShown) {
   const Text folder = folderShown.empty() ? Text() : drive_path::AsFolder(folderShown);
   Text text;
   for (const Text& path : paths) {
-    const TextView name = drive_path::Name(path, drive_path::kBackslash);
-    const bool shownFolder =
-        !name.empty() && drive_path::Folder(path, drive_path::kBackslash) == folder;
+    const TextView name = drive_path::Name(path);
+    const bool shownFolder = !name.empty() && drive_path::Folder(path) == folder;
     if (!text.empty()) text += u' ';
     text += u'"' + (shownFolder ? Text(name) : path) + u'"';
   }

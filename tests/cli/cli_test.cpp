@@ -41,7 +41,7 @@ TEST_F(CliTest, HelpAndUsageErrors) {
                   "DESTINATION"))
       << help.out;
   for (const char* documented :
-       {"--version", "--data-folder", "--dictionary", "relative", "Exit status"}) {
+       {"\n  --help ", "--version", "--data-folder", "--dictionary", "relative", "Exit status"}) {
     EXPECT_TRUE(Has(help.out, documented)) << documented;
   }
 

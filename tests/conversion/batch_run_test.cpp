@@ -21,9 +21,9 @@ TEST(BatchRunTest, EachDataFileGetsAFolderOfItsOwn) {
     test::WriteBytes(m.OnC(name), "");
   }
   fs::create_directories(m.OnC("EMPTY"));
-  const std::vector<BatchItem> items =
-      PlanBatch(*m.files, {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf", u"C:\\A/a.jdf"},
-                u"C:\\OUT\\");
+  const std::vector<Text> sources = {u"C:\\A", u"C:\\B\\", u"C:\\EMPTY", u"C:\\NONE.jdf",
+                                     u"C:\\A/a.jdf"};
+  const std::vector<BatchItem> items = PlanBatch(*m.files, sources, u"C:\\OUT\\");
   struct Expected {
     const char16_t* source;
     const char16_t* destination;
@@ -39,6 +39,14 @@ TEST(BatchRunTest, EachDataFileGetsAFolderOfItsOwn) {
     EXPECT_EQ(items[i].source, expected[i].source) << i;
     EXPECT_EQ(items[i].destination, expected[i].destination) << Utf8(items[i].source);
     EXPECT_EQ(items[i].refused.has_value(), items[i].destination.empty()) << i;
+  }
+  // Listing alone gives the same sources and names no destination.
+  const std::vector<BatchItem> listed = ListSources(*m.files, sources);
+  ASSERT_EQ(listed.size(), items.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    EXPECT_EQ(listed[i].source, items[i].source) << i;
+    EXPECT_EQ(listed[i].destination, u"") << i;
+    EXPECT_EQ(listed[i].refused.has_value(), items[i].refused.has_value()) << i;
   }
   EXPECT_TRUE(DestinationIsFile(*m.files, u"C:\\A\\a.jdf"));
   EXPECT_FALSE(DestinationIsFile(*m.files, u"C:\\A\\"));

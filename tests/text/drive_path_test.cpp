@@ -9,36 +9,37 @@ namespace {
 
 using test::Utf8;
 
-TEST(DrivePath, NameStemAndFolderEndWhereTheCallerSays) {
+TEST(DrivePath, NameStemAndFolderAreCutAsWindowsCutsThem) {
   struct Case {
     TextView path;
-    TextView separators;
     TextView name;
     TextView stem;
     TextView folder;
   };
-  using namespace drive_path;
   const std::vector<Case> cases = {
-      {u"C:\\LOGS\\B-12.jdf", kSlashes, u"B-12.jdf", u"B-12", u"C:\\LOGS\\"},
-      {u"C:\\LOGS/B-12.jdf", kSlashes, u"B-12.jdf", u"B-12", u"C:\\LOGS/"},
-      {u"C:\\LOGS/B-12.jdf", kBackslash, u"LOGS/B-12.jdf", u"LOGS/B-12", u"C:\\"},
-      {u"C:B-12.jdf", kSlashes, u"C:B-12.jdf", u"C:B-12", u""},
-      {u"C:B-12.jdf", kSlashesAndDrive, u"B-12.jdf", u"B-12", u"C:"},
-      {u"Z:\\home\\a:b.jdf", kSlashes, u"a:b.jdf", u"a:b", u"Z:\\home\\"},
-      {u"Z:\\home\\a:b.jdf", kSlashesAndDrive, u"b.jdf", u"b", u"Z:\\home\\a:"},
+      {u"C:\\LOGS\\B-12.jdf", u"B-12.jdf", u"B-12", u"C:\\LOGS\\"},
+      {u"C:\\LOGS/B-12.jdf", u"B-12.jdf", u"B-12", u"C:\\LOGS/"},
+      {u"C:/LOGS\\B-12.jdf", u"B-12.jdf", u"B-12", u"C:/LOGS\\"},
+      // A drive-relative path: the drive is no part of the name.
+      {u"C:B-12.jdf", u"B-12.jdf", u"B-12", u"C:"},
+      {u"C:", u"", u"", u"C:"},
+      // Further on, ":" belongs to the name, as a Linux name may hold one.
+      {u"Z:\\home\\a:b.jdf", u"a:b.jdf", u"a:b", u"Z:\\home\\"},
+      {u"1:B-12.jdf", u"1:B-12.jdf", u"1:B-12", u""},
       // The extension is the name's last one; a folder's "." is none.
-      {u"C:\\A.B\\c.d.jdf", kSlashes, u"c.d.jdf", u"c.d", u"C:\\A.B\\"},
-      {u"C:\\A.B\\README", kSlashes, u"README", u"README", u"C:\\A.B\\"},
-      {u"C:\\LOGS\\.jdf", kSlashes, u".jdf", u"", u"C:\\LOGS\\"},
-      {u"C:\\LOGS\\", kSlashes, u"", u"", u"C:\\LOGS\\"},
-      {u"B-12.jdf", kSlashesAndDrive, u"B-12.jdf", u"B-12", u""},
-      {u"", kSlashes, u"", u"", u""},
+      {u"C:\\A.B\\c.d.jdf", u"c.d.jdf", u"c.d", u"C:\\A.B\\"},
+      {u"C:\\A.B\\README", u"README", u"README", u"C:\\A.B\\"},
+      {u"C:\\LOGS\\.jdf", u".jdf", u"", u"C:\\LOGS\\"},
+      {u"C:\\LOGS\\", u"", u"", u"C:\\LOGS\\"},
+      {u"\\\\SERVER\\LOGS\\B-12.jdf", u"B-12.jdf", u"B-12", u"\\\\SERVER\\LOGS\\"},
+      {u"B-12.jdf", u"B-12.jdf", u"B-12", u""},
+      {u"", u"", u"", u""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(Utf8(c.path) + " cut at " + Utf8(c.separators));
-    EXPECT_EQ(Name(c.path, c.separators), c.name);
-    EXPECT_EQ(Stem(c.path, c.separators), c.stem);
-    EXPECT_EQ(Folder(c.path, c.separators), c.folder);
+    SCOPED_TRACE(Utf8(c.path));
+    EXPECT_EQ(drive_path::Name(c.path), c.name);
+    EXPECT_EQ(drive_path::Stem(c.path), c.stem);
+    EXPECT_EQ(drive_path::Folder(c.path), c.folder);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "window/win32/dpi_scale.h"
 
 #include "window/form1_layout.h"
+#include "window/win32/window_class.h"
 
 namespace koris {
 
@@ -18,9 +19,6 @@ Function* User32(const char* name) {
 int ScaledPixels(int twips, UINT dpi) {
   return MulDiv(twips, static_cast<int>(dpi), form1::kTwipsPerPixel * USER_DEFAULT_SCREEN_DPI);
 }
-
-// The program's icon: the first of the resources of every koris2nv program.
-constexpr WORD kProgramIcon = 1;
 
 HICON ProgramIcon(HINSTANCE instance, int width, int height, UINT dpi) {
   return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
@@ -62,6 +60,16 @@ RECT FrameAround(HWND window, int width, int height, UINT dpi) {
     AdjustWindowRectEx(&frame, style, FALSE, extended);
   }
   return frame;
+}
+
+void ReplaceControlsFont(HWND window, const LOGFONTW& font, HFONT& current) {
+  const HFONT previous = current;
+  current = CreateFontIndirectW(&font);
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(current), TRUE);
+  }
+  if (previous != nullptr) DeleteObject(previous);
 }
 
 DpiScale::~DpiScale() {
@@ -117,13 +125,7 @@ RECT DpiScale::Frame(UINT dpi) const {
 void DpiScale::MakeFontAndIcon() {
   LOGFONTW scaled = baseFont_;
   scaled.lfHeight = MulDiv(baseFont_.lfHeight, static_cast<int>(dpi_), static_cast<int>(baseDpi_));
-  const HFONT previous = font_;
-  font_ = CreateFontIndirectW(&scaled);
-  for (HWND child = GetWindow(dialog_, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-  }
-  if (previous != nullptr) DeleteObject(previous);
+  ReplaceControlsFont(dialog_, scaled, font_);
 
   // The title bar shows the small icon, the task bar and Alt+Tab the big one.
   SetIcon(dialog_, ICON_BIG, bigIcon_, ProgramIcon(instance_, SM_CXICON, SM_CYICON, dpi_));

@@ -16,6 +16,9 @@ UINT WindowDpi(HWND window);
 int SystemMetric(int index, UINT dpi);
 // The window's outer rectangle, at (0, 0), around a client area of width by height pixels at dpi.
 RECT FrameAround(HWND window, int width, int height, UINT dpi);
+// Makes font and gives it to every control of window, then deletes the font current held, which
+// holds the new one after.
+void ReplaceControlsFont(HWND window, const LOGFONTW& font, HFONT& current);
 
 class DpiScale {
  public:

@@ -9,31 +9,18 @@
 #include "window/drawing_fit.h"
 #include "window/win32/dpi_scale.h"
 #include "window/win32/drawing_painter.h"
+#include "window/win32/window_class.h"
 
 namespace koris {
 namespace {
 
 constexpr wchar_t kClass[] = L"koris2nvDrawingView";
 
-void RegisterOnce(HINSTANCE instance, WNDPROC proc) {
-  static const bool registered = [&] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.style = CS_HREDRAW | CS_VREDRAW;
-    type.lpfnWndProc = proc;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = kClass;
-    return RegisterClassExW(&type) != 0;
-  }();
-  static_cast<void>(registered);
-}
-
 }  // namespace
 
 DrawingView::DrawingView(HINSTANCE instance, HWND parent, int id, const LogDrawing& drawing)
     : drawing_(drawing), dpi_(WindowDpi(parent)) {
-  RegisterOnce(instance, Proc);
+  RegisterWindowClass(instance, {.name = kClass, .proc = Proc, .style = CS_HREDRAW | CS_VREDRAW});
   CreateWindowExW(WS_EX_CLIENTEDGE, kClass, L"",
                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0, parent,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);

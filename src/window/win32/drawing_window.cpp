@@ -14,14 +14,13 @@
 #include "window/win32/form1_ids.h"
 #include "window/win32/sheet_printer.h"
 #include "window/win32/win32_text.h"
+#include "window/win32/window_class.h"
 #include "window/window_texts.h"
 
 namespace koris {
 namespace {
 
 constexpr wchar_t kClass[] = L"koris2nvDrawing";
-// The program's icon: the first of the resources of every koris2nv program.
-constexpr WORD kProgramIcon = 1;
 
 // The row of buttons above the view, in pixels at the default density.
 constexpr int kMargin = 6;
@@ -47,27 +46,15 @@ constexpr std::array<Button, 5> kButtons = {{
     {IDC_DRAWING_ZOOM_IN, window_texts::kZoomIn, kZoomWidth, 0},
 }};
 
-void RegisterOnce(HINSTANCE instance, WNDPROC proc) {
-  static const bool registered = [&] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = proc;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
-    type.lpszClassName = kClass;
-    return RegisterClassExW(&type) != 0;
-  }();
-  static_cast<void>(registered);
-}
-
 class DrawingWindow {
  public:
   DrawingWindow(HINSTANCE instance, HWND owner, const DrawingToShow& shown,
                 const SvgFileChooser& chooseFile, const PrinterChooser& choosePrinter)
       : owner_(owner), shown_(shown), chooseFile_(chooseFile), choosePrinter_(choosePrinter) {
-    RegisterOnce(instance, Proc);
+    RegisterWindowClass(instance, {.name = kClass,
+                                   .proc = Proc,
+                                   .background = GetSysColorBrush(COLOR_BTNFACE),
+                                   .icon = kProgramIcon});
     // Made on the owner's monitor, so it takes that monitor's density from the start.
     const RECT work = WorkArea();
     CreateWindowExW(0, kClass, ToWide(shown.title).c_str(),
@@ -244,13 +231,7 @@ class DrawingWindow {
     font.lfCharSet = SHIFTJIS_CHARSET;
     const wchar_t face[] = L"MS UI Gothic";
     std::copy(std::begin(face), std::end(face), font.lfFaceName);
-    const HFONT previous = font_;
-    font_ = CreateFontIndirectW(&font);
-    for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    }
-    if (previous != nullptr) DeleteObject(previous);
+    ReplaceControlsFont(window_, font, font_);
   }
 
   int BarHeight() const { return Pixels(kMargin + kButtonHeight + kMargin); }
