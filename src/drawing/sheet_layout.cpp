@@ -243,7 +243,8 @@ void SheetLayout::AddPiece(std::size_t piece, Span heights, std::vector<DrawnSha
 void SheetLayout::AddShapes(Kind kind, std::size_t index, Span heights, SheetPen& pen) const {
   switch (kind) {
     case Kind::LayerFill: {
-      // Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
+      // Each layer's fill, then (in pieces of their own, over every fill) its family's pattern with
+      // the marks of the soils its name mixes in.
       const PlacedLayer& layer = layers_[index];
       pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
                         layer.family->fill,
@@ -254,7 +255,7 @@ void SheetLayout::AddShapes(Kind kind, std::size_t index, Span heights, SheetPen
     case Kind::LayerPattern: {
       const PlacedLayer& layer = layers_[index];
       std::vector<DrawnShape> marks;
-      AddPattern(layer.family->family,
+      AddPattern(layer.family->family, SoilMixesOf(layer.reading->name),
                  {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks,
                  heights);
       for (DrawnShape& mark : marks) pen.Add(std::move(mark));
