@@ -67,7 +67,7 @@ FoundWord MainWord(TextView name) {
   return chosen;
 }
 
-// The longest word that begins at the text's start.
+// The longest word that begins at position at of text.
 std::optional<FoundWord> WordAt(TextView text, std::size_t at) {
   std::optional<FoundWord> longest;
   for (const SoilFamilyEntry& entry : kFamilies) {
@@ -108,8 +108,8 @@ std::vector<SoilMix> SoilMixesOf(TextView name) {
     words.push_back(*word);
     at = word->end;
   }
-  // From the main word back: a word with nothing before the next one is as much of the layer as
-  // that one ("砂礫" sand as much as gravel, "砂礫混り" both a little).
+  // From the main word back: a word with nothing between it and the next word is as much of the
+  // layer as that one ("砂礫" sand as much as gravel, "砂礫混り" both a little).
   std::optional<MixAmount> amount = MixAmount::Even;
   std::size_t next = main.start;
   for (auto word = words.rbegin(); word != words.rend(); ++word) {

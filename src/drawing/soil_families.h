@@ -27,8 +27,8 @@ std::span<const SoilFamilyEntry> SoilFamilies();
 // "砂岩" a rock): of the words found, the one that ends last chooses, the longer on a tie.
 const SoilFamilyEntry& SoilFamilyOf(TextView name);
 
-// How much of another soil a name mixes into its main one: "礫混じり砂" a little gravel,
-// "砂質シルト" more sand, "砂礫" as much sand as gravel.
+// How much of another soil a name mixes into its main one, from less to more: "礫混じり砂" a
+// little gravel, "砂質シルト" more sand, "砂礫" as much sand as gravel.
 enum class MixAmount { Sparse, Dense, Even };
 
 struct SoilMix {
