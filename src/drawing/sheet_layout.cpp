@@ -279,7 +279,8 @@ void SheetLayout::AddPiece(std::size_t piece, Span heights, std::vector<DrawnSha
   (this->*kPieceKinds[kind].add)(piece - firstPieces_[kind], heights, pen);
 }
 
-// Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
+// Each layer's fill, then (in pieces of their own, over every fill) its family's pattern with
+// the marks of the soils its name mixes in.
 void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
   pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
@@ -291,7 +292,7 @@ void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
 void SheetLayout::AddLayerPattern(std::size_t index, Span heights, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
   std::vector<DrawnShape> marks;
-  AddPattern(layer.family->family,
+  AddPattern(layer.family->family, SoilMixesOf(layer.reading->name),
              {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks, heights);
   for (DrawnShape& mark : marks) pen.Add(std::move(mark));
 }

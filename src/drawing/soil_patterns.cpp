@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "drawing/soil_mix_marks.h"
 
 namespace koris {
 namespace {
@@ -82,6 +86,95 @@ const std::array<SoilPattern, 9> kPatterns = {{
 constexpr double kMarkPen = 0.7;
 // A ring as a polygon: the painters' primitives have no outlined circle.
 constexpr int kRingSides = 10;
+// The least room between a mark and one of an earlier layer of marks.
+constexpr double kMarkGap = 1;
+
+// Marks repeated over tiles from the sheet's origin moved by offset. A mixed soil's motif shifts
+// every other row by half a tile, and its marks stand or go together.
+struct MarkLayer {
+  double width;
+  double height;
+  Point offset;
+  bool motif;
+  std::span<const PatternMark> marks;
+};
+
+// The motifs of the soils mixed in, then the main soil's pattern, then the pattern of a soil
+// mixed in as much as the main one: each layer's marks keep clear of the layers before it.
+std::vector<MarkLayer> LayersOf(SoilFamily family, std::span<const SoilMix> mixes) {
+  std::vector<MarkLayer> layers;
+  const auto addPattern = [&](SoilFamily of) {
+    const SoilPattern& pattern = PatternOf(of);
+    if (!pattern.marks.empty()) {
+      layers.push_back({pattern.width, pattern.height, {0, 0}, false, pattern.marks});
+    }
+  };
+  for (const SoilMix& mix : mixes) {
+    const MixMotif* motif = MotifOf(mix.family);
+    if (!motif) continue;
+    const MixLattice lattice = LatticeOf(mix.amount);
+    layers.push_back({lattice.width,
+                      lattice.height,
+                      {motif->phase.x * lattice.width, motif->phase.y * lattice.height},
+                      true,
+                      motif->marks});
+  }
+  addPattern(family);
+  for (const SoilMix& mix : mixes) {
+    if (mix.amount == MixAmount::Even) addPattern(mix.family);
+  }
+  return layers;
+}
+
+// The origin of each of a layer's tiles near box and heights.
+template <typename Visit>
+void ForEachTile(const MarkLayer& layer, const Box& box, Span heights, Visit visit) {
+  // A mark reaches a little past its tile: two rows either side of the heights are enough, also
+  // for the marks near them of every layer that the layer's marks keep clear of.
+  const double firstColumn =
+      std::floor((box.left - layer.offset.x) / layer.width) - (layer.motif ? 1 : 0);
+  const double firstRow = std::max(std::floor((box.top - layer.offset.y) / layer.height),
+                                   std::floor((heights.top - layer.offset.y) / layer.height) - 2);
+  const double end = std::min(box.bottom, heights.bottom + 2 * layer.height);
+  for (double row = firstRow; row * layer.height + layer.offset.y < end; ++row) {
+    const double shift = layer.motif && std::fmod(row, 2) != 0 ? layer.width / 2 : 0;
+    for (double column = firstColumn; column * layer.width + layer.offset.x < box.right; ++column) {
+      visit(Point{column * layer.width + layer.offset.x + shift,
+                  row * layer.height + layer.offset.y});
+    }
+  }
+}
+
+// Where the marks of earlier layers stand, by bands of height.
+class TakenRoom {
+ public:
+  bool IsClear(const Box& box) const {
+    if (bands_.empty()) return true;
+    for (std::int64_t band = BandOf(box.top - kMarkGap); band <= BandOf(box.bottom + kMarkGap);
+         ++band) {
+      const auto found = bands_.find(band);
+      if (found == bands_.end()) continue;
+      for (const Box& taken : found->second) {
+        if (box.left < taken.right + kMarkGap && taken.left < box.right + kMarkGap &&
+            box.top < taken.bottom + kMarkGap && taken.top < box.bottom + kMarkGap) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  void Take(const Box& box) {
+    for (std::int64_t band = BandOf(box.top); band <= BandOf(box.bottom); ++band) {
+      bands_[band].push_back(box);
+    }
+  }
+
+ private:
+  static constexpr double kBand = 16;
+  static std::int64_t BandOf(double y) { return static_cast<std::int64_t>(std::floor(y / kBand)); }
+  std::unordered_map<std::int64_t, std::vector<Box>> bands_;
+};
 
 Box MarkBox(const PatternMark& mark, Point origin) {
   if (mark.shape != MarkShape::Stroke) {
@@ -137,21 +230,33 @@ const SoilPattern& PatternOf(SoilFamily family) {
   return kPatterns.back();
 }
 
-void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes, Span heights) {
-  const SoilPattern& pattern = PatternOf(family);
-  if (pattern.marks.empty()) return;
-  // A mark reaches a little past its tile: two rows either side of the heights are enough.
-  const double firstColumn = std::floor(box.left / pattern.width);
-  const double firstRow =
-      std::max(std::floor(box.top / pattern.height), std::floor(heights.top / pattern.height) - 2);
-  const double end = std::min(box.bottom, heights.bottom + 2 * pattern.height);
-  for (double row = firstRow; row * pattern.height < end; ++row) {
-    for (double column = firstColumn; column * pattern.width < box.right; ++column) {
-      const Point origin{column * pattern.width, row * pattern.height};
-      for (const PatternMark& mark : pattern.marks) {
-        if (Inside(MarkBox(mark, origin), box)) shapes.push_back(MarkShapeAt(mark, origin));
+void AddPattern(SoilFamily family, std::span<const SoilMix> mixes, const Box& box,
+                std::vector<DrawnShape>& shapes, Span heights) {
+  const std::vector<MarkLayer> layers = LayersOf(family, mixes);
+  TakenRoom taken;
+  const auto stands = [&](const PatternMark& mark, Point origin) {
+    const Box markBox = MarkBox(mark, origin);
+    return Inside(markBox, box) && taken.IsClear(markBox);
+  };
+  std::vector<Box> placed;
+  for (const MarkLayer& layer : layers) {
+    placed.clear();
+    const auto place = [&](const PatternMark& mark, Point origin) {
+      placed.push_back(MarkBox(mark, origin));
+      shapes.push_back(MarkShapeAt(mark, origin));
+    };
+    ForEachTile(layer, box, heights, [&](Point origin) {
+      if (!layer.motif) {
+        for (const PatternMark& mark : layer.marks) {
+          if (stands(mark, origin)) place(mark, origin);
+        }
+      } else if (std::all_of(layer.marks.begin(), layer.marks.end(),
+                             [&](const PatternMark& mark) { return stands(mark, origin); })) {
+        for (const PatternMark& mark : layer.marks) place(mark, origin);
       }
-    }
+    });
+    if (&layer == &layers.back()) break;
+    for (const Box& markBox : placed) taken.Take(markBox);
   }
 }
 

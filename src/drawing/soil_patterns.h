@@ -35,7 +35,10 @@ const SoilPattern& PatternOf(SoilFamily family);
 // The marks of the family's pattern that lie whole inside box, tiled from the sheet's origin so
 // that the marks of neighbouring layers line up. Where only some heights are wanted (a page of a
 // tall layer), the rows of tiles far from them are left out.
-void AddPattern(SoilFamily family, const Box& box, std::vector<DrawnShape>& shapes,
-                Span heights = kEveryHeight);
+// The motifs of the soils mixed in (soil_mix_marks.h) stand whole and the main soil's marks
+// keep clear of them; a soil mixed in as much as the main one also fills the room left with its
+// own pattern's marks.
+void AddPattern(SoilFamily family, std::span<const SoilMix> mixes, const Box& box,
+                std::vector<DrawnShape>& shapes, Span heights = kEveryHeight);
 
 }  // namespace koris

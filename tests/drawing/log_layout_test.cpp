@@ -207,7 +207,7 @@ TEST(LogLayoutTest, EachSoilFamilyHasItsOwnPatternInsideItsLayer) {
   std::vector<std::size_t> counts;
   for (const SoilFamilyEntry& family : SoilFamilies()) {
     std::vector<DrawnShape> marks;
-    AddPattern(family.family, layer, marks);
+    AddPattern(family.family, {}, layer, marks);
     if (family.family == SoilFamily::Plain) {
       EXPECT_TRUE(marks.empty());
       continue;
@@ -239,12 +239,12 @@ TEST(LogLayoutTest, APatternAskedForSomeHeightsHasEveryMarkThatReachesThem) {
       {1000, 1300}, {1003.7, 1297.1}, {0, 5}, {3990, 4100}};
   for (const SoilFamilyEntry& family : SoilFamilies()) {
     std::vector<DrawnShape> whole;
-    AddPattern(family.family, layer, whole);
+    AddPattern(family.family, {}, layer, whole);
     for (const auto& [top, bottom] : heights) {
       SCOPED_TRACE(testing::Message()
                    << static_cast<int>(family.family) << " " << top << "-" << bottom);
       std::vector<DrawnShape> part;
-      AddPattern(family.family, layer, part, {top, bottom});
+      AddPattern(family.family, {}, layer, part, {top, bottom});
       std::set<std::pair<double, double>> given;
       for (const DrawnShape& mark : part) {
         given.insert({BoundsOf(mark).left, BoundsOf(mark).top});
