@@ -77,7 +77,7 @@ class SectionBuilder {
   }
 
   static Text Depth(const FoundField& field) {
-    auto depth = DepthText(field.text);
+    auto depth = DataFileDepth(field.text);
     if (!depth) throw UnreadableField{field.element, Text(field.text)};
     return *depth;
   }
@@ -373,7 +373,7 @@ class SectionBuilder {
   std::optional<LogEnd> End() const {
     std::optional<LogEnd> end;
     const auto reach = [&](TextView written) {
-      const auto depth = DepthText(written);
+      const auto depth = DataFileDepth(written);
       if (!depth) return;
       const double value = NumOrZero(*depth);
       if (!end || value > end->depth) end = LogEnd{value, *depth};

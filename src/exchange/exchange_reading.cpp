@@ -112,7 +112,7 @@ class ReadingBuilder {
   // number.
   Text Depth(const XmlRecord& record, TextView RecordNames::*member) const {
     const FoundField field = Field(record, member);
-    const auto depth = DepthText(field.text);
+    const auto depth = DataFileDepth(field.text);
     if (!depth) throw UnreadableField{field.element, field.text};
     return *depth;
   }

@@ -104,7 +104,7 @@ std::vector<Text> RemarkLines(TextView text) {
 
 bool IsNumber(TextView text) { return DecimalOf(text).has_value(); }
 
-std::optional<Text> DepthText(TextView text) {
+std::optional<Text> DataFileDepth(TextView text) {
   const auto decimal = DecimalOf(text);
   if (!decimal) return std::nullopt;
   Text fraction(decimal->fraction);

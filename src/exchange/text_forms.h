@@ -26,7 +26,7 @@ bool IsNumber(TextView text);
 
 // A depth without leading zeros and with at least two decimals: 004.15 -> 4.15, 4.5 -> 4.50,
 // 12 -> 12.00, +1.5 -> 1.50. Nothing when the text is no number.
-std::optional<Text> DepthText(TextView text);
+std::optional<Text> DataFileDepth(TextView text);
 
 // A level as written, without the leading zeros of its whole part: 000.80 -> 0.80, 3.4 -> 3.4.
 // Nothing when the text is no number.
