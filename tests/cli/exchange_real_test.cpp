@@ -160,7 +160,7 @@ TEST_F(RealExchangeFiles, WithAnotherVersionsLayerNamesKeepTheirLayers) {
   EXPECT_EQ(HeaderLines(converted.header, 6), "32|7");
 }
 
-TEST_F(RealExchangeFiles, InOneBatchAllCompleteAndTheSummaryCountsProblemsByKind) {
+TEST_F(RealExchangeFiles, InOneBatchTheSummaryCountsProblemsByKind) {
   const CliResult all = scratch_.Run({"--yes", kReal.string(), (scratch_ / "ALL").string()});
   EXPECT_EQ(all.exitCode, 1) << all.out << all.err;
   EXPECT_TRUE(Has(all.out, "7 / 8 件が正常に終了しました。")) << all.out;
