@@ -14,6 +14,7 @@ constexpr std::pair<ProblemTopic, TextView> kTopicNames[] = {
     {ProblemTopic::NoCp932Form, u"シフトJISにない文字"},
     {ProblemTopic::LayerWithoutName, u"土質名の要素がない層"},
     {ProblemTopic::NotANumber, u"数値でない見出しの値"},
+    {ProblemTopic::WaterBelowHole, u"孔底より深い水位"},
     {ProblemTopic::Other, u"その他"},
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "exchange/import_messages.h"
 #include "exchange/text_forms.h"
@@ -22,6 +23,17 @@ constexpr long long kMaxCount = 32767;
 constexpr double kNotMeasured[] = {-99.99, 999.99};
 constexpr char16_t kNoWaterText[] = u"水位無し";
 constexpr TextView kNoWaterWords[] = {u"水位無し", u"水位なし"};
+// Levels that published files write for no water, below the bottom of nearly every boring: such
+// a level wherever the log ends, a problem of the file rather than a reading.
+constexpr double kNoWaterMarks[] = {99.99, 999.00, 9999.00};
+// Levels and depths as read (as floats) closer than this are one.
+constexpr double kSameLevel = 0.001;
+
+// The bottom of the hole as a number and as the depth is written.
+struct LogEnd {
+  double depth = 0;
+  Text text;
+};
 
 // The header lines of a date of the survey.
 struct DateLines {
@@ -38,12 +50,6 @@ constexpr DateLines kSurveyEnd{HeaderLine::SurveyEndYear, HeaderLine::SurveyEndM
 struct UnreadableField {
   TextView element;
   Text text;
-};
-
-// A field's text under the first of the versions' names that the record holds with text.
-struct FoundField {
-  TextView element;  // where it was found, else the first name looked for
-  TextView text;
 };
 
 class SectionBuilder {
@@ -67,33 +73,12 @@ class SectionBuilder {
     result_.sections.push_back(std::move(section));
   }
 
-  // The field named by member of each version, the declared version's first.
   FoundField Field(const XmlRecord& record, TextView RecordNames::*member) const {
-    FoundField found{RecordNamesOf(versions_[0]).*member, {}};
-    for (const DtdVersion version : versions_) {
-      const TextView name = RecordNamesOf(version).*member;
-      if (name.empty()) continue;
-      if (found.element.empty()) found.element = name;
-      const TextView text = record.Field(name);
-      if (!text.empty()) return {name, text};
-    }
-    return found;
-  }
-
-  // Every name a field is looked for under, in the order tried.
-  std::vector<TextView> NamesOf(TextView RecordNames::*member) const {
-    std::vector<TextView> names;
-    for (const DtdVersion version : versions_) {
-      const TextView name = RecordNamesOf(version).*member;
-      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
-        names.push_back(name);
-      }
-    }
-    return names;
+    return FieldOf(record, log_.version, member);
   }
 
   static Text Depth(const FoundField& field) {
-    auto depth = DepthText(field.text);
+    auto depth = DataFileDepth(field.text);
     if (!depth) throw UnreadableField{field.element, Text(field.text)};
     return *depth;
   }
@@ -220,7 +205,7 @@ class SectionBuilder {
         const TextView name = Field(layer, &RecordNames::layerName).text;
         // An empty name element is a layer the log leaves unnamed; no name element at all is a
         // name under an element this import does not know.
-        const std::vector<TextView> nameElements = NamesOf(&RecordNames::layerName);
+        const std::vector<TextView> nameElements = NamesOf(log_.version, &RecordNames::layerName);
         if (std::none_of(nameElements.begin(), nameElements.end(),
                          [&](TextView element) { return layer.Holds(element); })) {
           Note(import_messages::LayerWithoutName(file_, layer.element, layer.position, depth,
@@ -366,9 +351,7 @@ class SectionBuilder {
       }
       date = {0, *monthValue, *dayValue};
     }
-    if (date.month == 0 && date.day == 0) return Text();
-    return (date.month == 0 ? Text() : Digits(date.month)) + u"/" +
-           (date.day == 0 ? Text() : Digits(date.day));
+    return MonthDay(date);
   }
 
   // A level that says there was no water: a level not measured, the words for it in place of a
@@ -377,7 +360,7 @@ class SectionBuilder {
     if (IsNumber(level)) {
       const double value = NumOrZero(level);
       for (const double sentinel : kNotMeasured) {
-        if (std::abs(value - sentinel) < 0.001) return true;
+        if (std::abs(value - sentinel) < kSameLevel) return true;
       }
     }
     if (level == kNoWaterText) return true;
@@ -386,15 +369,54 @@ class SectionBuilder {
                        [&](TextView words) { return remark.find(words) != TextView::npos; });
   }
 
-  // "$W": "level,month/day" per measured level; a level not measured or no water left out.
+  // Where the log ends: its total depth, or its deepest layer where that is deeper; nothing when
+  // the file gives neither.
+  std::optional<LogEnd> End() const {
+    std::optional<LogEnd> end;
+    const auto reach = [&](TextView written) {
+      const auto depth = DataFileDepth(written);
+      if (!depth) return;
+      const double value = NumOrZero(*depth);
+      if (!end || value > end->depth) end = LogEnd{value, *depth};
+    };
+    reach(log_.HeaderOf(&HeaderPaths::totalLength));
+    for (const XmlRecord& layer : log_.layers) reach(Field(layer, &RecordNames::layerBottom).text);
+    return end;
+  }
+
+  // A level no log holds: a mark for no water, or a level below the bottom of the hole, which
+  // may be the elevation of the water written in the depth's place (a level between the mouth's
+  // elevation less the log's depth and 1 m above the mouth). Noted; true when it is such a level.
+  bool BelowTheHole(const XmlRecord& water, const Text& level, const std::optional<LogEnd>& end) {
+    const double value = NumOrZero(level);
+    const auto near = [&](double mark) { return std::abs(value - mark) < kSameLevel; };
+    if (std::any_of(std::begin(kNoWaterMarks), std::end(kNoWaterMarks), near)) {
+      Note(import_messages::NoWaterMark(file_, water.element, water.position, level),
+           ProblemTopic::WaterBelowHole);
+      return true;
+    }
+    if (!end || value <= end->depth + kSameLevel) return false;
+    const TextView mouth = log_.Header(HeaderPathsOf(log_.version).elevation);
+    const bool elevation = IsNumber(mouth) && value >= NumOrZero(mouth) - end->depth - kSameLevel &&
+                           value <= NumOrZero(mouth) + 1 + kSameLevel;
+    Note(import_messages::WaterBelowHole(file_, water.element, water.position, level, end->text,
+                                         elevation ? mouth : TextView()),
+         ProblemTopic::WaterBelowHole);
+    return true;
+  }
+
+  // "$W": "level,month/day" per measured level; a level not measured or no water left out, and
+  // a level below the hole's bottom too.
   DataFileSection WaterSection() {
     std::vector<Text> lines;
+    const std::optional<LogEnd> end = End();
     for (const XmlRecord& water : log_.waters) {
       const FoundField level = Field(water, &RecordNames::waterLevel);
       if (level.text.empty() || SaysNoWater(water, level.text)) continue;
       ReadRecord(water, [&] {
         const auto written = LevelText(level.text);
         if (!written) throw UnreadableField{level.element, Text(level.text)};
+        if (BelowTheHole(water, *written, end)) return;
         const Text date = WaterDate(water);
         lines.push_back(*written + u"," + (date.empty() ? Text(u"\"\"") : date));
       });

@@ -94,4 +94,27 @@ Text HeaderNotANumber(TextView file, TextView element, TextView text) {
                 file);
 }
 
+Text WaterBelowHole(TextView file, TextView record, long long position, TextView level,
+                    TextView end, TextView mouth) {
+  Text message = Record(record, position) + u"の水位 " + Text(level) + u" m は孔の深さ " +
+                 Text(end) + u" m より深いため書きません。";
+  if (!mouth.empty()) {
+    message +=
+        u"孔口標高 " + Text(mouth) + u" m に近い値で、深度の代わりに標高を書いたのかもしれません。";
+  }
+  return InFile(message, file);
+}
+
+Text NoWaterMark(TextView file, TextView record, long long position, TextView level) {
+  return InFile(Record(record, position) + u"の水位 " + Text(level) +
+                    u" は水位無しを表す値とみて書きません。",
+                file);
+}
+
+Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text) {
+  const Text why = text.empty() ? Quoted(field) + u"が空の"
+                                : Quoted(field) + u"の値" + Quoted(text) + u"が読めない";
+  return Record(record, position) + u"は、" + why + u"ため柱状図に載せません。";
+}
+
 }  // namespace koris::import_messages

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/digits.h"
+
 namespace koris {
 namespace {
 
@@ -102,7 +104,7 @@ std::vector<Text> RemarkLines(TextView text) {
 
 bool IsNumber(TextView text) { return DecimalOf(text).has_value(); }
 
-std::optional<Text> DepthText(TextView text) {
+std::optional<Text> DataFileDepth(TextView text) {
   const auto decimal = DecimalOf(text);
   if (!decimal) return std::nullopt;
   Text fraction(decimal->fraction);
@@ -155,6 +157,17 @@ std::optional<Date> DateOf(TextView text) {
   const auto day = DatePart(dayText, 31);
   if (!year || !month || !day) return std::nullopt;
   return Date{*year, *month, *day};
+}
+
+Text MonthDay(const Date& date) {
+  if (date.month == 0 && date.day == 0) return Text();
+  return (date.month == 0 ? Text() : Digits(date.month)) + u"/" +
+         (date.day == 0 ? Text() : Digits(date.day));
+}
+
+std::optional<int> CodeOf(TextView text) {
+  if (text.empty()) return std::nullopt;
+  return DatePart(text, 9999);
 }
 
 std::optional<int> EraYearOf(int year) {

@@ -52,6 +52,7 @@ enum class ProblemTopic {
   NoCp932Form,       // a character written as the program's stand-in
   LayerWithoutName,  // a layer whose name is under no known element
   NotANumber,        // a value of the header that is no number, left empty
+  WaterBelowHole,    // a water level below the bottom of the hole, or a mark for no water
 };
 
 // A problem as the run showed it, with what it names: the file, and for a fault in the data file

@@ -94,14 +94,16 @@ TEST_F(RealExchangeFiles, WithPartialDatesKeepTheYearAndMonth) {
     const char* name;
     const char* start;  // header lines 6 and 7
     const char* end;    // header lines 9 and 10
+    int exitCode;       // 1: a problem of another kind
   } cases[] = {
-      {"KKRDB_BEDKK53350235001", "|", "55|12"},
-      {"KKRDB_BEDKK53366462005", "|", "1|8"},
-      {"CBRDB_BEDCB53360416001", "|", "10|12"},
+      {"KKRDB_BEDKK53350235001", "|", "55|12", 0},
+      {"KKRDB_BEDKK53366462005", "|", "1|8", 1},
+      {"CBRDB_BEDCB53360416001", "|", "10|12", 0},
   };
   for (const auto& c : cases) {
     const Converted converted = Convert(c.name);
-    EXPECT_EQ(converted.run.exitCode, 0) << c.name << converted.run.out << converted.run.err;
+    EXPECT_EQ(converted.run.exitCode, c.exitCode)
+        << c.name << converted.run.out << converted.run.err;
     EXPECT_FALSE(Has(converted.run.out, "日付")) << converted.run.out;
     EXPECT_EQ(HeaderLines(converted.header, 6), c.start) << c.name;
     EXPECT_EQ(HeaderLines(converted.header, 9), c.end) << c.name;
@@ -128,6 +130,27 @@ TEST_F(RealExchangeFiles, ThatSayNoWaterHaveNoWaterLevel) {
   }
 }
 
+TEST_F(RealExchangeFiles, WithAnElevationForAWaterLevelLeaveItOutAsAProblem) {
+  // A 7 m log whose collar stands at 415.92 m gives its one level as 414.67.
+  const Converted converted = Convert("KKRDB_BEDKK53366462005");
+  EXPECT_EQ(converted.run.exitCode, 1) << converted.run.out << converted.run.err;
+  EXPECT_TRUE(Has(converted.run.out, "N9.TXT: 書き込みませんでした（$W セクションがありません）"))
+      << converted.run.out;
+  EXPECT_TRUE(
+      Has(converted.run.out + converted.run.err,
+          "1 番目の要素「孔内水位」の水位 414.67 m は孔の深さ 7.00 m より深いため書きません。"
+          "孔口標高 415.92 m に近い値"))
+      << converted.run.out << converted.run.err;
+  EXPECT_TRUE(converted.n9.empty());
+}
+
+TEST_F(RealExchangeFiles, WithEveryColumnOfTheSheetConvertAsBefore) {
+  const Converted converted = Convert("BOREHOLE_FUKUI_18000231551304410-BED0001");
+  EXPECT_EQ(converted.run.exitCode, 0) << converted.run.out << converted.run.err;
+  EXPECT_EQ(converted.x1.size(), 13u);
+  EXPECT_EQ(converted.n9.size(), 7u);
+}
+
 TEST_F(RealExchangeFiles, WithAnotherVersionsLayerNamesKeepTheirLayers) {
   const Converted converted = Convert("BOREHOLE_FUKUI_18000210472000331-BED0001");
   EXPECT_EQ(converted.run.exitCode, 0) << converted.run.out << converted.run.err;
@@ -137,13 +160,14 @@ TEST_F(RealExchangeFiles, WithAnotherVersionsLayerNamesKeepTheirLayers) {
   EXPECT_EQ(HeaderLines(converted.header, 6), "32|7");
 }
 
-TEST_F(RealExchangeFiles, InOneBatchAllCompleteAndTheSummaryCountsProblemsByKind) {
+TEST_F(RealExchangeFiles, InOneBatchTheSummaryCountsProblemsByKind) {
   const CliResult all = scratch_.Run({"--yes", kReal.string(), (scratch_ / "ALL").string()});
-  EXPECT_EQ(all.exitCode, 0) << all.out << all.err;
-  EXPECT_TRUE(Has(all.out, "7 / 7 件が正常に終了しました。")) << all.out;
-  EXPECT_FALSE(Has(all.out, "問題の種類")) << all.out;
+  EXPECT_EQ(all.exitCode, 1) << all.out << all.err;
+  EXPECT_TRUE(Has(all.out, "7 / 8 件が正常に終了しました。")) << all.out;
+  EXPECT_TRUE(Has(all.out, "問題の種類: 孔底より深い水位 1 件\n")) << all.out;
 
-  // Two files whose dates cannot be read and a record that cannot: the kinds summed up.
+  // Two dates that cannot be read and a level below the hole in one file, a record that cannot
+  // be read in another: the kinds summed up.
   std::string bad = ReadBytes(kReal / "KKRDB_BEDKK53366462005.xml");
   for (const std::string date : {"0000-00-00", "1989-08-00"}) {
     bad.replace(bad.find(date), date.size(), "平成元年");
@@ -156,7 +180,9 @@ TEST_F(RealExchangeFiles, InOneBatchAllCompleteAndTheSummaryCountsProblemsByKind
                                         (kReal / "KKRDB_BEDKK53350235001.xml").string(),
                                         (scratch_ / "BATCH").string()});
   EXPECT_EQ(batch.exitCode, 1) << batch.out << batch.err;
-  EXPECT_TRUE(Has(batch.out, "問題の種類: 読めない記録 1 件、日付が読めない 2 件\n")) << batch.out;
+  EXPECT_TRUE(
+      Has(batch.out, "問題の種類: 読めない記録 1 件、日付が読めない 2 件、孔底より深い水位 1 件\n"))
+      << batch.out;
   EXPECT_TRUE(Has(batch.out, "1 / 3 件が正常に終了しました。")) << batch.out;
   EXPECT_TRUE(Has(batch.out, "1 番目の要素「孔内水位」は、「孔内水位_孔内水位」の値「0-0.80」"))
       << batch.out;

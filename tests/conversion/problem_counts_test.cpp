@@ -22,8 +22,8 @@ TEST(ProblemCounts, AreSummedOverTheFilesInAFixedOrderOfKinds) {
       std::vector<Text>{u"問題の種類: 読めない記録 1 件、日付が読めない 3 件、シフトJISにない文字 "
                         u"1 件、その他 1 件"});
   // Every kind has its name.
-  for (const ProblemTopic topic :
-       {ProblemTopic::YearOutOfRange, ProblemTopic::LayerWithoutName, ProblemTopic::NotANumber}) {
+  for (const ProblemTopic topic : {ProblemTopic::YearOutOfRange, ProblemTopic::LayerWithoutName,
+                                   ProblemTopic::NotANumber, ProblemTopic::WaterBelowHole}) {
     const std::vector<Text> lines = ProblemCountLines(CountProblems({Problem(topic)}));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].ends_with(u" 1 件"));

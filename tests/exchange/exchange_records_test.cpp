@@ -4,27 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "exchange/exchange_import.h"
-#include "platform/codec.h"
 #include "exchange/exchange_xml.h"
+#include "platform/codec.h"
 #include "support/scratch.h"
 
 namespace koris {
 namespace {
 
 using test::Boring;
-using test::kExchangeFile;
+using test::Element;
 using test::ImportExchange;
-
-// An element with its children, each "name>text" written as <name>text</name>.
-std::string Element(const std::string& name, const std::vector<std::string>& children) {
-  std::string xml = "<" + name + ">";
-  for (const std::string& child : children) {
-    const std::size_t split = child.find('>');
-    const std::string childName = child.substr(0, split);
-    xml += "<" + childName + ">" + child.substr(split + 1) + "</" + childName + ">";
-  }
-  return xml + "</" + name + ">";
-}
+using test::kExchangeFile;
 
 std::string Layer300(const std::string& depth, const std::string& name) {
   return Element("岩石土区分", {"岩石土区分_下端深度>" + depth, "岩石土区分_岩石土名>" + name,
@@ -67,7 +57,7 @@ TEST(ExchangePlaceholders, AreNoRecordsAndNoProblem) {
   const std::string remark = Element(
       "観察記事", {"観察記事_上端深度>0.00", "観察記事_下端深度>1.00", "観察記事_記事>細砂"});
   const std::string colour = Element("色調", {"色調_下端深度>1.00", "色調_色調名>灰"});
-  const std::string real = layer + colour + remark + test + Water("1.20");
+  const std::string real = layer + colour + remark + test + Water("0.80");
   const struct {
     const char* kind;
     std::string placeholder;
@@ -87,7 +77,8 @@ TEST(ExchangePlaceholders, AreNoRecordsAndNoProblem) {
   const ImportedDataFile expected = ImportExchange(Boring("3.00", real));
   ASSERT_TRUE(expected.problems.empty());
   for (const auto& c : cases) {
-    const ImportedDataFile imported = ImportExchange(Boring("3.00", c.placeholder + real + c.placeholder));
+    const ImportedDataFile imported =
+        ImportExchange(Boring("3.00", c.placeholder + real + c.placeholder));
     EXPECT_EQ(imported.bytes, expected.bytes) << c.kind;
     EXPECT_TRUE(imported.problems.empty()) << c.kind;
   }
@@ -249,7 +240,6 @@ TEST(ExchangeWaterLevels, ThatSayNoWaterAreLeftOutAndOtherKindsKept) {
       {"3.00", "2.50", "91", "被圧水位", u"2.50,3/5"},
       {"3.00", "1.20", "1", "", u"1.20,3/5"},
       {"3.00", "1.20", "2", "", u"1.20,3/5"},
-      {"3.00", "99.99", "", "", u"99.99,3/5"},
       {"3.00", "000.80", "", "", u"0.80,3/5"},
   };
   for (const auto& c : cases) {
@@ -257,12 +247,62 @@ TEST(ExchangeWaterLevels, ThatSayNoWaterAreLeftOutAndOtherKindsKept) {
                                        "孔内水位_孔内水位>" + c.level};
     if (c.version != "4.00") fields.push_back("孔内水位_水位種別コード>" + c.code);
     fields.push_back("孔内水位_水位種別備考>" + c.remark);
-    const ImportedDataFile imported = ImportExchange(Boring(c.version, Element("孔内水位", fields)));
+    const ImportedDataFile imported =
+        ImportExchange(Boring(c.version, Element("孔内水位", fields)));
     const std::vector<Text> expected =
         c.line.empty() ? std::vector<Text>{} : std::vector<Text>{u"$W1", c.line};
     EXPECT_EQ(Lines(Section(imported.bytes, u'W')), Lines(expected))
         << c.level << " " << c.code << " " << c.remark;
     EXPECT_TRUE(imported.problems.empty()) << c.level;
+  }
+}
+
+TEST(ExchangeWaterLevels, BelowTheHoleAreLeftOutAndCounted) {
+  const struct {
+    const char* name;
+    std::string length;  // 総掘進長
+    std::string layer;   // the deepest layer's bottom
+    std::string mouth;   // 孔口標高
+    std::string level;
+    Text line;     // empty: left out, a problem
+    Text message;  // what the problem says beside the level (only that where it ends in "\n")
+  } cases[] = {
+      {"at the bottom", "7.00", "6.00", "415.92", "7.00", u"7.00,3/5", u""},
+      {"below it", "7.00", "6.00", "100.00", "8.00", u"",
+       u"孔の深さ 7.00 m より深いため書きません。\n"},
+      {"an elevation", "7.00", "6.00", "415.92", "414.67", u"", u"標高を書いたのかもしれません"},
+      {"elevation band's foot", "7.00", "6.00", "415.92", "408.92", u"", u"標高"},
+      {"below the band", "7.00", "6.00", "415.92", "408.50", u"", u"深いため書きません。\n"},
+      {"the deepest layer below the length", "7.00", "9.00", "", "8.50", u"8.50,3/5", u""},
+      {"below the deepest layer", "", "9.00", "", "9.50", u"", u"孔の深さ 9.00 m"},
+      {"no end known", "", "", "", "50.00", u"50.00,3/5", u""},
+      {"a mark", "", "", "", "99.99", u"", u"水位無しを表す値"},
+      {"a mark in a deep log", "120.00", "", "", "99.99", u"", u"水位無しを表す値"},
+      {"another mark", "7.00", "", "", "999.00", u"", u"水位無しを表す値"},
+      {"and another", "7.00", "", "", "9999.00", u"", u"水位無しを表す値"},
+  };
+  for (const auto& c : cases) {
+    const std::string title =
+        Element("ボーリング基本情報", {"孔口標高>" + c.mouth, "総掘進長>" + c.length});
+    const std::string layer = c.layer.empty() ? "" : Layer300(c.layer, "砂");
+    const ImportedDataFile imported = ImportExchange(Boring("3.00", layer + Water(c.level), title));
+    const std::vector<Text> expected =
+        c.line.empty() ? std::vector<Text>{} : std::vector<Text>{u"$W1", c.line};
+    EXPECT_EQ(Lines(Section(imported.bytes, u'W')), Lines(expected)) << c.name;
+    if (c.line.empty()) {
+      ASSERT_EQ(imported.problems.size(), 1u) << c.name;
+      const RunProblem& problem = imported.problems[0];
+      EXPECT_EQ(problem.topic, ProblemTopic::WaterBelowHole) << c.name;
+      EXPECT_NE(problem.message.find(u"1 番目の要素「孔内水位」の水位 " +
+                                     Text(c.level.begin(), c.level.end())),
+                Text::npos)
+          << c.name << ": " << test::Utf8(problem.message);
+      EXPECT_NE(problem.message.find(c.message), Text::npos)
+          << c.name << ": " << test::Utf8(problem.message);
+      EXPECT_TRUE(problem.message.ends_with(u"\n" + kExchangeFile)) << c.name;
+    } else {
+      EXPECT_TRUE(imported.problems.empty()) << c.name;
+    }
   }
 }
 

@@ -15,9 +15,11 @@ TEST(TextForms, Depths) {
       {u"004.15", u"4.15"}, {u"4.5", u"4.50"}, {u"12", u"12.00"},    {u"+1.5", u"1.50"},
       {u"-0.5", u"-0.50"},  {u".5", u"0.50"},  {u"4.125", u"4.125"}, {u"0", u"0.00"},
   };
-  for (const auto& [text, depth] : cases) EXPECT_EQ(DepthText(text), depth) << test::Utf8(text);
+  for (const auto& [text, depth] : cases) {
+    EXPECT_EQ(DataFileDepth(text), depth) << test::Utf8(text);
+  }
   for (const Text text : {u"", u"1,5", u"1.5m", u"１.５", u".", u"1.2.3", u"- 1"}) {
-    EXPECT_FALSE(DepthText(text)) << test::Utf8(text);
+    EXPECT_FALSE(DataFileDepth(text)) << test::Utf8(text);
   }
 }
 
