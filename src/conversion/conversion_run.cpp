@@ -59,12 +59,14 @@ bool EnsureDestinationFolder(FileSystem& files, RunHost& host, const Text& desti
 }
 
 // An exchange file becomes the text of a data file before any stage, so a file that cannot be
-// imported writes nothing; what the import notes joins the run's problems.
+// imported writes nothing; what the import notes joins the run's problems, and what the sheet
+// shows beyond the data file joins the reading.
 bool ImportExchangeSource(RunContext& ctx) {
   if (!IsExchangeFile(ctx.sourcePath)) return false;
   ImportedDataFile imported = ImportExchangeFile(ctx.Files(), ctx.sourcePath);
   ctx.sourceText = std::make_shared<const DataFileText>(DecodeCp932(imported.bytes));
   for (RunProblem& problem : imported.problems) ctx.report.problems.push_back(std::move(problem));
+  if (ctx.reading) ctx.reading->exchange = std::move(imported.reading);
   return true;
 }
 

@@ -21,24 +21,28 @@ constexpr std::size_t kMaxRecords = 32767;
 constexpr std::size_t kRecordDepth = 2;
 constexpr std::size_t kFieldDepth = 3;
 
+// Each kind of record kept, by its name and where the log keeps it.
+constexpr std::pair<TextView RecordNames::*, std::vector<XmlRecord> BoringLog::*> kKept[] = {
+    {&RecordNames::layer, &BoringLog::layers},
+    {&RecordNames::colour, &BoringLog::colours},
+    {&RecordNames::remark, &BoringLog::remarks},
+    {&RecordNames::test, &BoringLog::tests},
+    {&RecordNames::water, &BoringLog::waters},
+    {&RecordNames::soilClass, &BoringLog::soilClasses},
+    {&RecordNames::state, &BoringLog::states},
+    {&RecordNames::sample, &BoringLog::samples},
+    {&RecordNames::drilling, &BoringLog::drilling},
+    {&RecordNames::remarkRule, &BoringLog::remarkRules},
+    {&RecordNames::loadingTest, &BoringLog::loadingTests},
+    {&RecordNames::permeabilityTest, &BoringLog::permeabilityTests},
+    {&RecordNames::lugeonTest, &BoringLog::lugeonTests},
+    {&RecordNames::pWaveTest, &BoringLog::pWaveTests},
+    {&RecordNames::sWaveTest, &BoringLog::sWaveTests},
+    {&RecordNames::otherTest, &BoringLog::otherTests},
+    {&RecordNames::loggingResult, &BoringLog::loggingResults},
+};
+
 }  // namespace
-
-TextView XmlRecord::Field(TextView name) const {
-  for (const auto& [field, text] : fields) {
-    if (field == name) return text;
-  }
-  return {};
-}
-
-bool XmlRecord::Holds(TextView name) const {
-  return std::any_of(fields.begin(), fields.end(),
-                     [&](const auto& field) { return field.first == name; });
-}
-
-TextView BoringLog::Header(TextView path) const {
-  const auto found = header.find(Text(path));
-  return found == header.end() ? TextView() : TextView(found->second);
-}
 
 BoringCollector::BoringCollector(const HeaderMap& map, Text file) : file_(std::move(file)) {
   for (const std::vector<Text>& paths : map.paths) wanted_.insert(paths.begin(), paths.end());
@@ -54,11 +58,7 @@ void BoringCollector::StartRoot(TextView name, const std::vector<XmlAttribute>& 
   if (!version) throw RunFault(import_messages::UnknownVersion(file_, versionText), file_);
   log_.version = *version;
   for (const DtdVersion tried : VersionsTriedFor(*version)) {
-    const HeaderPaths& own = HeaderPathsOf(tried);
-    for (const TextView path : {own.startDate, own.endDate, own.start[0], own.start[1],
-                                own.start[2], own.end[0], own.end[1], own.end[2], own.elevation}) {
-      if (!path.empty()) wanted_.insert(Text(path));
-    }
+    for (const TextView path : HeaderPathsOf(tried).All()) wanted_.insert(Text(path));
   }
   rooted_ = true;
 }
@@ -66,11 +66,9 @@ void BoringCollector::StartRoot(TextView name, const std::vector<XmlAttribute>& 
 std::vector<XmlRecord>* BoringCollector::RecordsNamed(TextView name) {
   for (const DtdVersion version : VersionsTriedFor(log_.version)) {
     const RecordNames& names = RecordNamesOf(version);
-    if (name == names.layer) return &log_.layers;
-    if (name == names.colour) return &log_.colours;
-    if (name == names.remark) return &log_.remarks;
-    if (name == names.test) return &log_.tests;
-    if (name == names.water) return &log_.waters;
+    for (const auto& [record, kept] : kKept) {
+      if (name == names.*record) return &(log_.*kept);
+    }
   }
   return nullptr;
 }

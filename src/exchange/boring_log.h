@@ -1,6 +1,6 @@
 #pragma once
 // What the import keeps of an exchange file: the texts of the header's elements and the records of
-// コア情報 it converts, each text as ElementText leaves it.
+// コア情報 it reads, each text as ElementText leaves it.
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,13 +24,40 @@ struct XmlRecord {
 struct BoringLog {
   DtdVersion version = DtdVersion::V400;
   std::unordered_map<Text, Text> header;  // the first text of each path asked for
+  // What a data file carries.
   std::vector<XmlRecord> layers;
   std::vector<XmlRecord> colours;
   std::vector<XmlRecord> remarks;
   std::vector<XmlRecord> tests;
   std::vector<XmlRecord> waters;
+  // What only the sheet shows.
+  std::vector<XmlRecord> soilClasses;
+  std::vector<XmlRecord> states;
+  std::vector<XmlRecord> samples;
+  std::vector<XmlRecord> drilling;
+  std::vector<XmlRecord> remarkRules;
+  std::vector<XmlRecord> loadingTests;
+  std::vector<XmlRecord> permeabilityTests;
+  std::vector<XmlRecord> lugeonTests;
+  std::vector<XmlRecord> pWaveTests;
+  std::vector<XmlRecord> sWaveTests;
+  std::vector<XmlRecord> otherTests;
+  std::vector<XmlRecord> loggingResults;
   // The header text of a path; empty when the file has none.
   TextView Header(TextView path) const;
+  // The first header text under any version's path of member, the declared version's first.
+  TextView HeaderOf(TextView HeaderPaths::*member) const;
 };
+
+// A field's text under the first of the versions' names that the record holds with text.
+struct FoundField {
+  TextView element;  // where it was found, else the first name looked for
+  TextView text;
+};
+
+// The field named by member of each version, the declared version's first.
+FoundField FieldOf(const XmlRecord& record, DtdVersion declared, TextView RecordNames::*member);
+// Every name a field is looked for under, in the order tried.
+std::vector<TextView> NamesOf(DtdVersion declared, TextView RecordNames::*member);
 
 }  // namespace koris

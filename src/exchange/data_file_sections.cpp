@@ -39,12 +39,6 @@ struct UnreadableField {
   Text text;
 };
 
-// A field's text under the first of the versions' names that the record holds with text.
-struct FoundField {
-  TextView element;  // where it was found, else the first name looked for
-  TextView text;
-};
-
 class SectionBuilder {
  public:
   SectionBuilder(const BoringLog& log, const HeaderMap& map, const Text& file)
@@ -66,29 +60,8 @@ class SectionBuilder {
     result_.sections.push_back(std::move(section));
   }
 
-  // The field named by member of each version, the declared version's first.
   FoundField Field(const XmlRecord& record, TextView RecordNames::*member) const {
-    FoundField found{RecordNamesOf(versions_[0]).*member, {}};
-    for (const DtdVersion version : versions_) {
-      const TextView name = RecordNamesOf(version).*member;
-      if (name.empty()) continue;
-      if (found.element.empty()) found.element = name;
-      const TextView text = record.Field(name);
-      if (!text.empty()) return {name, text};
-    }
-    return found;
-  }
-
-  // Every name a field is looked for under, in the order tried.
-  std::vector<TextView> NamesOf(TextView RecordNames::*member) const {
-    std::vector<TextView> names;
-    for (const DtdVersion version : versions_) {
-      const TextView name = RecordNamesOf(version).*member;
-      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
-        names.push_back(name);
-      }
-    }
-    return names;
+    return FieldOf(record, log_.version, member);
   }
 
   static Text Depth(const FoundField& field) {
@@ -219,7 +192,7 @@ class SectionBuilder {
         const TextView name = Field(layer, &RecordNames::layerName).text;
         // An empty name element is a layer the log leaves unnamed; no name element at all is a
         // name under an element this import does not know.
-        const std::vector<TextView> nameElements = NamesOf(&RecordNames::layerName);
+        const std::vector<TextView> nameElements = NamesOf(log_.version, &RecordNames::layerName);
         if (std::none_of(nameElements.begin(), nameElements.end(),
                          [&](TextView element) { return layer.Holds(element); })) {
           Note(import_messages::LayerWithoutName(file_, layer.element, layer.position, depth,
@@ -365,9 +338,7 @@ class SectionBuilder {
       }
       date = {0, *monthValue, *dayValue};
     }
-    if (date.month == 0 && date.day == 0) return Text();
-    return (date.month == 0 ? Text() : messages::Number(date.month)) + u"/" +
-           (date.day == 0 ? Text() : messages::Number(date.day));
+    return MonthDay(date);
   }
 
   // A level that says there was no water: a level not measured, the words for it in place of a

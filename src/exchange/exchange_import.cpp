@@ -2,6 +2,7 @@
 
 #include "exchange/boring_collector.h"
 #include "exchange/data_file_sections.h"
+#include "exchange/exchange_reading.h"
 #include "exchange/import_messages.h"
 #include "exchange/xml_bytes.h"
 #include "platform/ascii.h"
@@ -85,8 +86,8 @@ void ExchangeImport::Feed(std::string_view piece) {
 ImportedDataFile ExchangeImport::Finish() {
   parts_->Parse([&] { parts_->bytes.Finish(); });
   ImportedSections sections = SectionsOf(parts_->collector.Log(), parts_->map, parts_->file);
-  ImportedDataFile result{DataFileBytes(sections.sections),
-                          std::move(parts_->collector.Problems())};
+  ImportedDataFile result{DataFileBytes(sections.sections), std::move(parts_->collector.Problems()),
+                          ExchangeReadingOf(parts_->collector.Log())};
   for (RunProblem& problem : sections.problems) result.problems.push_back(std::move(problem));
   return result;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // One boring exchange file (BEDnnnn.XML) turned into the data file a run converts: the same bytes
-// a data file typed from it would hold, so a run of either writes the same files.
+// a data file typed from it would hold, so a run of either writes the same files; and what the
+// sheet shows of it that no data file holds.
 #include <string>
 #include <vector>
 
 #include "exchange/header_map.h"
 #include "platform/file_system.h"
+#include "run/log_reading.h"
 #include "run/run_report.h"
 
 namespace koris {
@@ -18,6 +20,7 @@ struct ImportedDataFile {
   std::vector<RunProblem> problems;  // what does not stop a run: a record left out, a date
                                      // that cannot be read, a character without a code page
                                      // 932 form, ...
+  ExchangeReading reading;           // what the sheet shows beyond the data file
 };
 
 // The exchange file's bytes in pieces, as they are read.

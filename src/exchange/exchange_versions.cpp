@@ -31,6 +31,55 @@ constexpr RecordNames kV2{
     .waterMonth = u"",
     .waterDay = u"",
     .waterKindRemark = u"孔内水位_水位種別備考",
+    .soilClass = u"地盤材料の工学的分類",
+    .soilClassBottom = u"地盤分類_下端深度",
+    .soilClassSymbol = u"地盤分類_工学的分類記号",
+    .state = u"相対密度稠度",
+    .stateBottom = u"相対密度稠度_下端深度",
+    .densityCode = u"相対密度_コード",
+    .densityText = u"相対密度_状態",
+    .consistencyCode = u"相対稠度_コード",
+    .consistencyText = u"相対稠度_状態",
+    .sample = u"試料採取",
+    .sampleTop = u"試料採取_上端深度",
+    .sampleBottom = u"試料採取_下端深度",
+    .sampleNumber = u"試料採取_試料番号",
+    .sampleMethod = u"試料採取_採取方法",
+    .sampleTests = u"試料採取_試験名",
+    .drilling = u"掘削工程",
+    .drillingDate = u"掘削工程_測定年月日",
+    .drillingDepth = u"掘削工程_掘進深度",
+    .drillingCasing = u"掘削工程_ケーシング下端深度",
+    .remarkRule = u"観察記事枠線",
+    .remarkRuleBottom = u"観察記事枠線_下端深度",
+    .loadingTest = u"孔内水平載荷試験",
+    .loadingDepth = u"孔内水平載荷試験_試験深度",
+    .loadingModulus = u"孔内水平載荷試験_変形係数",
+    .permeabilityTest = u"透水試験",
+    .permeabilityTop = u"透水試験_上端深度",
+    .permeabilityBottom = u"透水試験_下端深度",
+    .permeabilityCoefficient = u"透水試験_透水係数",
+    .lugeonTest = u"ルジオン試験",
+    .lugeonTop = u"ルジオン試験_上端深度",
+    .lugeonBottom = u"ルジオン試験_下端深度",
+    .lugeonValue = u"ルジオン試験_ルジオン値",
+    .pWaveTest = u"P波試験",
+    .pWaveTop = u"P波試験_上端深度",
+    .pWaveBottom = u"P波試験_下端深度",
+    .pWaveVelocity = u"P波試験_速度",
+    .sWaveTest = u"S波試験",
+    .sWaveTop = u"S波試験_上端深度",
+    .sWaveBottom = u"S波試験_下端深度",
+    .sWaveVelocity = u"S波試験_速度",
+    .otherTest = u"その他原位置試験",
+    .otherTestName = u"その他原位置試験_試験名",
+    .otherTestTop = u"その他原位置試験_上端深度",
+    .otherTestBottom = u"その他原位置試験_下端深度",
+    .otherTestResult = u"その他原位置試験_試験結果",
+    .loggingResult = u"地下水検層試験判定結果",
+    .loggingTop = u"地下水検層試験判定結果_上端深度",
+    .loggingBottom = u"地下水検層試験判定結果_下端深度",
+    .loggingText = u"地下水検層試験判定結果_地下水検層結果",
 };
 
 constexpr RecordNames V110() {
@@ -56,7 +105,8 @@ constexpr RecordNames V300() {
   return names;
 }
 
-// 4.00 counts the increments of a test in millimetres.
+// 4.00 counts the increments of a test in millimetres, and renamed the loading test, the drilling
+// record and the groundwater logging.
 constexpr RecordNames V400() {
   RecordNames names = kV2;
   names.layer = u"工学的地質区分名現場土質名";
@@ -68,6 +118,17 @@ constexpr RecordNames V400() {
   names.incrementPenetration = {u"標準貫入試験_0_100貫入量", u"標準貫入試験_100_200貫入量",
                                 u"標準貫入試験_200_300貫入量"};
   names.millimetres = true;
+  names.drilling = u"削孔工程";
+  names.drillingDate = u"削孔工程_測定年月日";
+  names.drillingDepth = u"削孔工程_削孔深度";
+  names.drillingCasing = u"削孔工程_ケーシング下端深度";
+  names.loadingTest = u"孔内載荷試験";
+  names.loadingDepth = u"孔内載荷試験_試験深度";
+  names.loadingModulus = u"孔内載荷試験_変形係数";
+  names.loggingResult = u"トレーサーによる地下水流動層検層判定結果";
+  names.loggingTop = u"トレーサーによる地下水流動層検層判定結果_上端深度";
+  names.loggingBottom = u"トレーサーによる地下水流動層検層判定結果_下端深度";
+  names.loggingText = u"トレーサーによる地下水流動層検層判定結果_地下水流動層検層結果";
   return names;
 }
 
@@ -81,17 +142,37 @@ constexpr HeaderPaths kDatedHeader{
     .start = {},
     .end = {},
     .elevation = u"標題情報/ボーリング基本情報/孔口標高",
+    .totalLength = u"標題情報/ボーリング基本情報/総掘進長",
+    .company = u"標題情報/調査会社/調査会社_名称",
+    .chiefEngineer = u"標題情報/調査会社/調査会社_主任技師",
+    .longitude = {u"標題情報/経度緯度情報/経度_度", u"標題情報/経度緯度情報/経度_分",
+                  u"標題情報/経度緯度情報/経度_秒"},
+    .latitude = {u"標題情報/経度緯度情報/緯度_度", u"標題情報/経度緯度情報/緯度_分",
+                 u"標題情報/経度緯度情報/緯度_秒"},
+    .datum = u"標題情報/経度緯度情報/測地系",
 };
 
-constexpr HeaderPaths kV110Header{
-    .startDate = u"",
-    .endDate = u"",
-    .start = {u"標題情報/調査期間/調査期間_開始年", u"標題情報/調査期間/調査期間_開始月",
-              u"標題情報/調査期間/調査期間_開始日"},
-    .end = {u"標題情報/調査期間/調査期間_終了年", u"標題情報/調査期間/調査期間_終了月",
-            u"標題情報/調査期間/調査期間_終了日"},
-    .elevation = u"標題情報/ボーリング基本情報/孔口標高",
-};
+constexpr HeaderPaths V110Header() {
+  HeaderPaths paths = kDatedHeader;
+  paths.startDate = u"";
+  paths.endDate = u"";
+  paths.start = {u"標題情報/調査期間/調査期間_開始年", u"標題情報/調査期間/調査期間_開始月",
+                 u"標題情報/調査期間/調査期間_開始日"};
+  paths.end = {u"標題情報/調査期間/調査期間_終了年", u"標題情報/調査期間/調査期間_終了月",
+               u"標題情報/調査期間/調査期間_終了日"};
+  return paths;
+}
+
+// 4.00 renamed the total length and gave each person a name and a registration number.
+constexpr HeaderPaths V400Header() {
+  HeaderPaths paths = kDatedHeader;
+  paths.totalLength = u"標題情報/ボーリング基本情報/総削孔長";
+  paths.chiefEngineer = u"標題情報/調査会社/調査会社_主任技師_氏名";
+  return paths;
+}
+
+constexpr HeaderPaths kV110Header = V110Header();
+constexpr HeaderPaths kV400Header = V400Header();
 
 }  // namespace
 
@@ -118,7 +199,26 @@ const RecordNames& RecordNamesOf(DtdVersion version) {
 }
 
 const HeaderPaths& HeaderPathsOf(DtdVersion version) {
-  return version == DtdVersion::V110 ? kV110Header : kDatedHeader;
+  switch (version) {
+    case DtdVersion::V110:
+      return kV110Header;
+    case DtdVersion::V2:
+    case DtdVersion::V300:
+      return kDatedHeader;
+    case DtdVersion::V400:
+      break;
+  }
+  return kV400Header;
+}
+
+std::vector<TextView> HeaderPaths::All() const {
+  std::vector<TextView> all = {startDate, endDate,       elevation, totalLength,
+                               company,   chiefEngineer, datum};
+  for (const std::array<TextView, 3>* parts : {&start, &end, &longitude, &latitude}) {
+    all.insert(all.end(), parts->begin(), parts->end());
+  }
+  std::erase_if(all, [](TextView path) { return path.empty(); });
+  return all;
 }
 
 std::array<DtdVersion, 4> VersionsTriedFor(DtdVersion declared) {

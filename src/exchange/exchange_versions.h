@@ -3,6 +3,7 @@
 // BED0200/0201/0210.DTD, BED0300.DTD, BED0400.DTD): the same records under other names.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -40,15 +41,77 @@ struct RecordNames {
   TextView waterMonth;  // month and day of their own (1.10)
   TextView waterDay;
   TextView waterKindRemark;  // what kind of level it is, in words ("水位無し"); empty before 2.x
+
+  // The records of the sheet's columns that no section of a data file holds.
+  TextView soilClass;  // 地盤材料の工学的分類, by bottom depths
+  TextView soilClassBottom;
+  TextView soilClassSymbol;
+  TextView state;  // 相対密度・相対稠度, by bottom depths: a code and words for each
+  TextView stateBottom;
+  TextView densityCode;
+  TextView densityText;
+  TextView consistencyCode;
+  TextView consistencyText;
+  TextView sample;
+  TextView sampleTop;
+  TextView sampleBottom;
+  TextView sampleNumber;
+  TextView sampleMethod;  // in words; its code names no method the import could print
+  TextView sampleTests;   // repeated, each one test or a list of them
+  TextView drilling;      // how deep the hole was on a day
+  TextView drillingDate;
+  TextView drillingDepth;
+  TextView drillingCasing;
+  TextView remarkRule;  // where the remarks' column is ruled
+  TextView remarkRuleBottom;
+  // The in-situ tests, each at a depth or over an interval, with its main result.
+  TextView loadingTest;
+  TextView loadingDepth;
+  TextView loadingModulus;
+  TextView permeabilityTest;
+  TextView permeabilityTop;
+  TextView permeabilityBottom;
+  TextView permeabilityCoefficient;
+  TextView lugeonTest;
+  TextView lugeonTop;
+  TextView lugeonBottom;
+  TextView lugeonValue;
+  TextView pWaveTest;
+  TextView pWaveTop;
+  TextView pWaveBottom;
+  TextView pWaveVelocity;
+  TextView sWaveTest;
+  TextView sWaveTop;
+  TextView sWaveBottom;
+  TextView sWaveVelocity;
+  TextView otherTest;  // named by the file
+  TextView otherTestName;
+  TextView otherTestTop;
+  TextView otherTestBottom;
+  TextView otherTestResult;
+  TextView loggingResult;  // the groundwater logging's finding per interval
+  TextView loggingTop;
+  TextView loggingBottom;
+  TextView loggingText;
 };
 
-// Where the survey's period and the elevation of the hole's mouth stand, from the root.
+// Where the import's own header texts stand, from the root: the survey's period, the hole's
+// mouth and length, and the title's texts that no line of a data file holds.
 struct HeaderPaths {
   TextView startDate;  // "YYYY-MM-DD", or empty where the version splits it into three
   TextView endDate;
   std::array<TextView, 3> start;  // year, month, day (1.10)
   std::array<TextView, 3> end;
   TextView elevation;
+  TextView totalLength;
+  TextView company;
+  TextView chiefEngineer;
+  std::array<TextView, 3> longitude;  // degrees, minutes, seconds
+  std::array<TextView, 3> latitude;
+  TextView datum;  // a code: 0 the Tokyo datum, 1 JGD2000, 2 JGD2011
+
+  // Every path above that the version has.
+  std::vector<TextView> All() const;
 };
 
 inline constexpr char16_t kRootElement[] = u"ボーリング情報";

@@ -96,4 +96,10 @@ Text HeaderNotANumber(TextView file, TextView element, TextView text) {
                 file);
 }
 
+Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text) {
+  const Text why = text.empty() ? Quoted(field) + u"が空の"
+                                : Quoted(field) + u"の値" + Quoted(text) + u"が読めない";
+  return Record(record, position) + u"は、" + why + u"ため柱状図に載せません。";
+}
+
 }  // namespace koris::import_messages

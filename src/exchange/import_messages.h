@@ -1,5 +1,6 @@
 #pragma once
-// Every text the import of an exchange file shows, each ending with the file it names.
+// Every text the import of an exchange file shows, each ending with the file it names, but for
+// the sheet's notes.
 #include <vector>
 
 #include "platform/text.h"
@@ -37,5 +38,9 @@ Text LayerWithoutName(TextView file, TextView record, long long position, TextVi
                       const std::vector<TextView>& lookedFor);
 // A header value that is no number: its line stays empty.
 Text HeaderNotANumber(TextView file, TextView element, TextView text);
+
+// Notes of what the sheet leaves out, which the sheet itself shows: no file named.
+// A record of a column no data file holds whose depth (or date) is empty or cannot be read.
+Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text);
 
 }  // namespace koris::import_messages

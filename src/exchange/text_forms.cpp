@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "run/messages.h"
+
 namespace koris {
 namespace {
 
@@ -155,6 +157,17 @@ std::optional<Date> DateOf(TextView text) {
   const auto day = DatePart(dayText, 31);
   if (!year || !month || !day) return std::nullopt;
   return Date{*year, *month, *day};
+}
+
+Text MonthDay(const Date& date) {
+  if (date.month == 0 && date.day == 0) return Text();
+  return (date.month == 0 ? Text() : messages::Number(date.month)) + u"/" +
+         (date.day == 0 ? Text() : messages::Number(date.day));
+}
+
+std::optional<int> CodeOf(TextView text) {
+  if (text.empty()) return std::nullopt;
+  return DatePart(text, 9999);
 }
 
 std::optional<int> EraYearOf(int year) {

@@ -52,6 +52,13 @@ std::optional<Date> DateOf(TextView text);
 // A year, month or day of its own: one to four digits up to max, 0 (unknown) for zeros or no
 // text; nothing otherwise.
 std::optional<int> DatePart(TextView text, int max);
+// "month/day" as far as the date knows it: "3/5", "3/" for a month alone, "/5" for a day alone;
+// empty without both.
+Text MonthDay(const Date& date);
+
+// A code of one to four digits, leading zeros and all ("01" is 1); nothing for no text or any
+// other.
+std::optional<int> CodeOf(TextView text);
 
 // The two-digit era year the header's year line holds, written so that the data file's rule
 // reads the year back: 1966-1988 as year - 1925, 1989-2028 as year - 1988; nothing outside.

@@ -1,6 +1,7 @@
 #pragma once
 // What the stages read from a log, kept for a picture of it: each value as the stage reads or
-// makes it for its file, so the picture shows what the files will carry.
+// makes it for its file, so the picture shows what the files will carry; and what an exchange
+// file gives beyond a data file.
 #include <array>
 #include <vector>
 
@@ -64,6 +65,61 @@ struct BlowReadings {
   std::array<Text, 3> increments;  // each 10 cm
 };
 
+// What the file says of an interval of the log.
+struct IntervalText {
+  Text top;  // where the interval begins: the bottom of the one above, 0.00 for the first
+  Text bottom;
+  Text text;
+};
+
+// A sample taken from the hole.
+struct SampleReading {
+  Text top;
+  Text bottom;  // empty where the file gives none
+  Text number;  // as the file names the sample
+  Text method;  // in the file's words; empty where it gives only a code, which names no method
+  Text tests;   // what it was tested for, as the file lists them ("比重,粒度")
+};
+
+// An in-situ test and its main result.
+struct InSituReading {
+  Text test;      // the record's own name, or the name the file gives an other test
+  Text top;       // its depth, or where its interval begins
+  Text bottom;    // empty for a test at one depth
+  Text quantity;  // what the result is (変形係数, 透水係数, ...); empty for an other test's
+  Text result;    // as written
+  Text unit;      // kN/m², m/s, Lu; empty where the result is words or carries its own
+};
+
+// How deep the hole was drilled by the end of a day.
+struct DrillingDay {
+  Text date;  // month/day, as far as the file knows it: "1/8", "1/"
+  Text depth;
+  Text casing;  // the casing's bottom that day; empty where not given
+};
+
+// The title's texts that no line of a data file holds.
+struct TitleReading {
+  Text company;
+  Text chiefEngineer;
+  Text longitude;  // degrees, minutes and seconds as the file gives them: 135°45′46.77″
+  Text latitude;
+  Text datum;  // the datum of the two: 日本測地系, JGD2000 or JGD2011
+};
+
+// What only an exchange file gives the sheet; empty for a data file. Depths are written as the
+// data file writes them (4.15, 12.00), every other text as the file writes it, trimmed.
+struct ExchangeReading {
+  TitleReading title;
+  std::vector<IntervalText> soilClasses;   // 地盤材料の工学的分類: its symbol, as written
+  std::vector<IntervalText> states;        // 相対密度・相対稠度: the state in words
+  std::vector<SampleReading> samples;      // in the file's order
+  std::vector<InSituReading> inSituTests;  // by kind of test, each kind in the file's order
+  std::vector<DrillingDay> drillingDays;   // in the file's order
+  std::vector<Text> remarkRules;           // depths where the remarks' column is ruled
+  std::vector<Text> notes;                 // a sentence per record left out of these
+};
+
 struct LogReading {
   HeaderReading header;
   std::vector<LayerReading> layers;            // the named "$A" records, in order
@@ -72,6 +128,7 @@ struct LogReading {
   std::vector<DepthText> remarks;              // "$K": the remark from its start depth
   std::vector<WaterLevelReading> waterLevels;  // "$W"
   std::vector<BlowReadings> blows;             // "$C": each test's readings, as nValues
+  ExchangeReading exchange;                    // the columns and title texts beyond a data file's
 };
 
 }  // namespace koris

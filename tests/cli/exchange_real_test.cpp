@@ -128,6 +128,13 @@ TEST_F(RealExchangeFiles, ThatSayNoWaterHaveNoWaterLevel) {
   }
 }
 
+TEST_F(RealExchangeFiles, WithEveryColumnOfTheSheetConvertAsBefore) {
+  const Converted converted = Convert("BOREHOLE_FUKUI_18000231551304410-BED0001");
+  EXPECT_EQ(converted.run.exitCode, 0) << converted.run.out << converted.run.err;
+  EXPECT_EQ(converted.x1.size(), 10u);
+  EXPECT_EQ(converted.n9.size(), 7u);
+}
+
 TEST_F(RealExchangeFiles, WithAnotherVersionsLayerNamesKeepTheirLayers) {
   const Converted converted = Convert("BOREHOLE_FUKUI_18000210472000331-BED0001");
   EXPECT_EQ(converted.run.exitCode, 0) << converted.run.out << converted.run.err;
@@ -140,7 +147,7 @@ TEST_F(RealExchangeFiles, WithAnotherVersionsLayerNamesKeepTheirLayers) {
 TEST_F(RealExchangeFiles, InOneBatchAllCompleteAndTheSummaryCountsProblemsByKind) {
   const CliResult all = scratch_.Run({"--yes", kReal.string(), (scratch_ / "ALL").string()});
   EXPECT_EQ(all.exitCode, 0) << all.out << all.err;
-  EXPECT_TRUE(Has(all.out, "7 / 7 件が正常に終了しました。")) << all.out;
+  EXPECT_TRUE(Has(all.out, "8 / 8 件が正常に終了しました。")) << all.out;
   EXPECT_FALSE(Has(all.out, "問題の種類")) << all.out;
 
   // Two files whose dates cannot be read and a record that cannot: the kinds summed up.

@@ -203,5 +203,29 @@ TEST_F(RunReportTest, ACheckReportsWhatTheRunThenDoesAndWritesNothing) {
   EXPECT_EQ(faulty.registered[0].code, u"2004");
 }
 
+// What only the sheet shows of an exchange file reaches the check's reading beside what the stages
+// read; a data file has none of it.
+TEST_F(RunReportTest, ACheckOfAnExchangeFileReadsItsColumnsBeyondTheDataFile) {
+  test::WriteBytes(machine.OnC("LOGS/BED0001.XML"),
+                   "<ボーリング情報 DTD_version=\"3.00\"><コア情報><岩石土区分>"
+                   "<岩石土区分_下端深度>2.00</岩石土区分_下端深度>"
+                   "<岩石土区分_岩石土名>砂</岩石土区分_岩石土名></岩石土区分>"
+                   "<試料採取><試料採取_上端深度>1.15</試料採取_上端深度>"
+                   "<試料採取_試料番号>P-1</試料採取_試料番号></試料採取>"
+                   "</コア情報></ボーリング情報>");
+  LogReading reading;
+  const RunReport check = CheckRun(*machine.session, u"C:\\LOGS\\BED0001.XML", &reading);
+  EXPECT_EQ(check.outcome, RunOutcome::Completed);
+  ASSERT_EQ(reading.layers.size(), 1u);
+  ASSERT_EQ(reading.exchange.samples.size(), 1u);
+  EXPECT_EQ(reading.exchange.samples[0].number, u"P-1");
+
+  WriteSource(HeaderSection() + u"$A 1\n" + test::LayerRecord(u"砂"));
+  LogReading data;
+  EXPECT_EQ(CheckRun(*machine.session, u"C:\\LOGS\\A.jdf", &data).outcome, RunOutcome::Completed);
+  EXPECT_EQ(data.layers.size(), 1u);
+  EXPECT_TRUE(data.exchange.samples.empty());
+}
+
 }  // namespace
 }  // namespace koris

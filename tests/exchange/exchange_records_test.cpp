@@ -12,19 +12,9 @@ namespace koris {
 namespace {
 
 using test::Boring;
+using test::Element;
 using test::kExchangeFile;
 using test::ImportExchange;
-
-// An element with its children, each "name>text" written as <name>text</name>.
-std::string Element(const std::string& name, const std::vector<std::string>& children) {
-  std::string xml = "<" + name + ">";
-  for (const std::string& child : children) {
-    const std::size_t split = child.find('>');
-    const std::string childName = child.substr(0, split);
-    xml += "<" + childName + ">" + child.substr(split + 1) + "</" + childName + ">";
-  }
-  return xml + "</" + name + ">";
-}
 
 std::string Layer300(const std::string& depth, const std::string& name) {
   return Element("岩石土区分", {"岩石土区分_下端深度>" + depth, "岩石土区分_岩石土名>" + name,

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/exchange_import.h"
 
@@ -24,6 +25,17 @@ inline std::string Boring(const std::string& version, const std::string& core,
                           const std::string& title = "") {
   return "<ボーリング情報 DTD_version=\"" + version + "\"><標題情報>" + title +
          "</標題情報><コア情報>" + core + "</コア情報></ボーリング情報>";
+}
+
+// An element with its children, each "name>text" written as <name>text</name>.
+inline std::string Element(const std::string& name, const std::vector<std::string>& children) {
+  std::string xml = "<" + name + ">";
+  for (const std::string& child : children) {
+    const std::size_t split = child.find('>');
+    const std::string childName = child.substr(0, split);
+    xml += "<" + childName + ">" + child.substr(split + 1) + "</" + childName + ">";
+  }
+  return xml + "</" + name + ">";
 }
 
 }  // namespace koris::test
