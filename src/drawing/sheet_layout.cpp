@@ -7,11 +7,13 @@
 #include <tuple>
 #include <utility>
 
+#include "drawing/depth_numbers.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_columns.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
 #include "drawing/soil_patterns.h"
+#include "drawing/wrapped_lines.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -58,22 +60,8 @@ constexpr double kNPointRadius = 2.5;
 constexpr double kNValueGap = 5;
 constexpr double kNValuesRightUpTo = kNAxisEnd * 0.7;
 
-// A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
-std::optional<double> NumberOf(TextView text) {
-  const Text trimmed = TrimSpaces(text);
-  const double value = NumOrZero(trimmed);
-  if (!std::isfinite(value)) return std::nullopt;
-  if (value != 0) return value;
-  // NumOrZero gives 0 for any text that is no number; a written zero has a zero digit and
-  // nothing but signs and points besides.
-  const bool hasZero = trimmed.find_first_of(u"0\uFF10") != Text::npos;
-  const bool onlyZero = trimmed.find_first_not_of(u"0\uFF10.\uFF0E+-\uFF0B\uFF0D") == Text::npos;
-  if (hasZero && onlyZero) return 0.0;
-  return std::nullopt;
-}
-
 std::optional<double> DrawnDepth(TextView text) {
-  const std::optional<double> depth = NumberOf(text);
+  const std::optional<double> depth = MetresOf(text);
   if (!depth || *depth < 0 || *depth > kDeepestDrawnMetres) return std::nullopt;
   return depth;
 }
@@ -90,28 +78,6 @@ Text Centimetres(double metres) {
 Text Digits(int number) {
   const std::string digits = std::to_string(number);
   return Text(digits.begin(), digits.end());
-}
-
-// The lines a text takes within width: cut at each "\" the data file writes for a new line, and
-// wrapped where the next character would pass the width.
-std::vector<Text> WrappedLines(TextView text, double width, double size) {
-  std::vector<Text> lines(1);
-  double used = 0;
-  for (const char16_t c : text) {
-    if (c == u'\\') {
-      lines.emplace_back();
-      used = 0;
-      continue;
-    }
-    const double advance = EmsOf(TextView(&c, 1)) * size;
-    if (used + advance > width && !lines.back().empty()) {
-      lines.emplace_back();
-      used = 0;
-    }
-    lines.back() += c;
-    used += advance;
-  }
-  return lines;
 }
 
 std::vector<Text> RemarkLines(const DepthText& remark) {
@@ -143,7 +109,7 @@ const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
 SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre)
     : reading_(reading), unitsPerMetre_(unitsPerMetre) {
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
-  groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
+  groundElevation_ = MetresOf(TitleOf(reading).groundElevationValue);
   head_ = LayOutHead(reading, ChooseLayers(report));
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
   PlaceReadings();
@@ -164,7 +130,7 @@ std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
   Text topText = u"0";
   for (std::size_t i = 0; i < reading_.layers.size(); ++i) {
     const LayerReading& layer = reading_.layers[i];
-    const std::optional<double> depth = NumberOf(layer.depth);
+    const std::optional<double> depth = MetresOf(layer.depth);
     if (!depth) {
       notes.push_back(texts::DepthNotNumber(i + 1, layer.name, layer.depth));
     } else if (*depth > kDeepestDrawnMetres) {
@@ -243,7 +209,7 @@ void SheetLayout::PlaceReadings() {
     const double baseline = std::max(Y(*depth) + kTextMiddle, free + kLineHeight);
     free = baseline;
     tests_.push_back({i, baseline});
-    const std::optional<double> n = NumberOf(record.text);
+    const std::optional<double> n = MetresOf(record.text);
     if (!n) continue;
     const Point at{NGraphX(*n), Y(*depth)};
     const double x = Hundredths(at.x);
