@@ -15,6 +15,8 @@ namespace {
 constexpr double kLineSpacing = 11.0 / kRemarkSize;
 constexpr double kSizeStep = 0.2;
 constexpr char16_t kEllipsis[] = u"…";
+// Heights computed two ways may differ in their last bits.
+constexpr double kRoundingSlack = 1e-9;
 
 double LineHeight(double size) { return size * kLineSpacing; }
 
@@ -47,7 +49,7 @@ std::vector<double> LineTops(double top, double height, std::size_t count, doubl
       if (edge == edges.end() || *edge >= top + height) break;
       top = *edge;
     }
-    if (top + height > bottom) break;
+    if (top + height > bottom + kRoundingSlack) break;
     tops.push_back(top);
     top += height;
   }

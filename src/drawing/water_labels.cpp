@@ -4,18 +4,6 @@
 #include <cstddef>
 
 namespace koris {
-namespace {
-
-// What a label's ink covers around the height it hangs from, by the ascent and descent of the
-// sheet's Japanese font: the depth's text above it and the date's below; and what a marker
-// covers around its level.
-constexpr double kAscent = 0.88;
-constexpr double kDescent = 0.12;
-constexpr double kLabelAbove = kLabelBaselineRise + kTextSize * kAscent;
-constexpr double kLabelBelow = kLineHeight - kLabelBaselineRise + kSmallSize * kDescent;
-constexpr double kMarkerAbove = kWaterTriangleHeight;
-
-}  // namespace
 
 double MarkerHeight(double depth, double unitsPerMetre) {
   return depth < 0 ? -kAboveGround : depth * unitsPerMetre;
@@ -35,7 +23,7 @@ std::vector<double> PlaceWaterLabels(const std::vector<double>& markers) {
     // The markers whose line is below the label's top, top down: the label moves below each
     // other one its ink would meet.
     auto other = std::upper_bound(heights.begin(), heights.end(), label - kLabelAbove);
-    for (; other != heights.end() && *other - kMarkerAbove < label + kLabelBelow; ++other) {
+    for (; other != heights.end() && *other - kWaterTriangleHeight < label + kLabelBelow; ++other) {
       if (*other != marker) label = std::max(label, *other + kLabelAbove);
     }
     labels.push_back(label);

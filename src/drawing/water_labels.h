@@ -20,6 +20,13 @@ inline constexpr double kLabelBelowLevel = 2;
 inline constexpr double kCrowdedLabelsCloser = 2;
 inline constexpr double kLabelBaselineRise = 3;
 
+// What a label's ink covers around the height it hangs from, by the ascent and descent of the
+// sheet's Japanese font (of its em): the depth's text above that height and the date's below.
+inline constexpr double kFontAscent = 0.88;
+inline constexpr double kFontDescent = 0.12;
+inline constexpr double kLabelAbove = kLabelBaselineRise + kTextSize * kFontAscent;
+inline constexpr double kLabelBelow = kLineHeight - kLabelBaselineRise + kSmallSize * kFontDescent;
+
 // The height of a level's marker: its depth's, or above the surface for a level above it.
 double MarkerHeight(double depth, double unitsPerMetre);
 
