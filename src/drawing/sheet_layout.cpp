@@ -50,7 +50,7 @@ constexpr double kLeaderBend = 3;
 constexpr double kLeaderEnd = 6;
 constexpr double kRemarkText = kRemarksColumn.left + 2 * kPad;
 constexpr double kRemarkWidth = kRemarksColumn.Width() - 4 * kPad;
-constexpr double kPlacedOnDepth = 0.005;
+constexpr double kPlacedOnDepth = 0.005;  // nearer its depth than this, a remark stands on it
 // A note names a cut remark by its first words.
 constexpr std::size_t kRemarkOpening = 12;
 
@@ -217,12 +217,12 @@ void SheetLayout::PlaceReadings(std::vector<Text>& notes) {
   nValuesDownward_ =
       std::is_sorted(nValues_.begin(), nValues_.end(),
                      [](const PlacedN& a, const PlacedN& b) { return a.at.y < b.at.y; });
-  PlaceRemarks(notes);
+  PlaceRemarkColumn(notes);
 }
 
 // The frames' lines, and the remarks' paragraphs in depth order from the top of the column
 // down to the log's end, or the body's where the log does not tell its end.
-void SheetLayout::PlaceRemarks(std::vector<Text>& notes) {
+void SheetLayout::PlaceRemarkColumn(std::vector<Text>& notes) {
   for (const Text& rule : reading_.exchange.remarkRules) {
     if (const auto depth = NotedDepth(rule, texts::kRemarkRule, notes)) {
       remarkRules_.push_back(Y(*depth));
@@ -249,10 +249,10 @@ void SheetLayout::PlaceRemarks(std::vector<Text>& notes) {
     notes.resize(noted);
     head_ = LayOutHead(reading_, notes);
     const std::vector<double> breaks = PageBreaks(end);
-    std::vector<double> keptOff;
+    std::vector<double> edges;
     std::merge(remarkRules_.begin(), remarkRules_.end(), breaks.begin(), breaks.end(),
-               std::back_inserter(keptOff));
-    remarks_ = koris::PlaceRemarks(paragraphs_, {unitsPerMetre_, kRemarkWidth, end, keptOff});
+               std::back_inserter(edges));
+    remarks_ = PlaceRemarks(paragraphs_, {unitsPerMetre_, kRemarkWidth, end, edges});
     for (const PlacedParagraph& remark : remarks_) {
       if (!remark.cut) continue;
       Text opening = remark.paragraph->text.substr(0, kRemarkOpening);

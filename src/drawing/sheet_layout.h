@@ -97,7 +97,7 @@ class SheetLayout {
   double DeepestDepth() const;
   // Each reading's place; notes names what is left out.
   void PlaceReadings(std::vector<Text>& notes);
-  void PlaceRemarks(std::vector<Text>& notes);
+  void PlaceRemarkColumn(std::vector<Text>& notes);
   std::vector<double> PageBreaks(double end) const;
   void PlaceWater(std::vector<Text>& notes);
   void AddPieces(const PieceKind& kind);
