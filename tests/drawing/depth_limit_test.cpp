@@ -29,7 +29,9 @@ TEST(DepthLimitTest, TheEndIsTheTotalDepthOrTheDeepestLayerWhereDeeper) {
     SCOPED_TRACE(c.name);
     const std::optional<LogEnd> end = LogEndOf(c.total, c.layer);
     ASSERT_EQ(end.has_value(), c.end.has_value());
-    if (end) EXPECT_EQ(end->metres, *c.end);
+    if (end) {
+      EXPECT_EQ(end->metres, *c.end);
+    }
   }
   EXPECT_EQ(LogEndOf(u" 7.00", std::nullopt)->written, u"7.00");
 }

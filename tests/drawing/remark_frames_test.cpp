@@ -127,14 +127,20 @@ TEST(RemarkFramesTest, EachParagraphFromItsDepthWithoutOverlapOrCrossingAnEdge) 
       ASSERT_EQ(p.lines.size(), c.lineCounts[i]);
       EXPECT_NEAR(p.lines.front().baseline, c.firstBaselines[i], 1e-9);
       EXPECT_EQ(p.cut, c.cuts[i]);
-      if (p.cut) EXPECT_EQ(p.lines.back().text.back(), u'…');
+      if (p.cut) {
+        EXPECT_EQ(p.lines.back().text.back(), u'…');
+      }
       const double height = p.size * 11 / 9;
       for (const PlacedRemarkLine& line : p.lines) {
         const double top = line.baseline - p.size;
         EXPECT_LE(EmsOf(line.text) * p.size, kWidth);
-        if (above) EXPECT_GE(top, *above - 1e-9);
+        if (above) {
+          EXPECT_GE(top, *above - 1e-9);
+        }
         EXPECT_LE(top + height, c.end + 1e-9);
-        for (const double edge : c.edges) EXPECT_FALSE(edge > top + 1e-9 && edge < top + height);
+        for (const double edge : c.edges) {
+          EXPECT_FALSE(edge > top + 1e-9 && edge < top + height);
+        }
         above = top + height;
       }
     }

@@ -28,9 +28,13 @@ TEST(WaterLabelsTest, EachLabelClearOfTheOtherMarkersAndTheLabelAbove) {
     SCOPED_TRACE(c.name);
     const std::vector<double> labels = PlaceWaterLabels(c.markers);
     ASSERT_EQ(labels.size(), c.markers.size());
-    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(labels[i], c.expected[i], 1e-9);
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_NEAR(labels[i], c.expected[i], 1e-9);
+    }
     for (std::size_t i = 0; i < labels.size(); ++i) {
-      if (i > 0) EXPECT_GE(labels[i] - kLabelAbove, labels[i - 1] + kLabelBelow);
+      if (i > 0) {
+        EXPECT_GE(labels[i] - kLabelAbove, labels[i - 1] + kLabelBelow);
+      }
       for (const double marker : c.markers) {
         if (marker == c.markers[i]) continue;
         const bool meets = marker > labels[i] - kLabelAbove &&
