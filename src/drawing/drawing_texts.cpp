@@ -23,6 +23,20 @@ Text DepthAbove(std::size_t record, TextView name, TextView depth, TextView abov
          u" は上の土層の深度 " + Text(above) + u" より浅いため、描いていません。";
 }
 
+Text BelowTheEnd(TextView kind, TextView depth, TextView end) {
+  return Text(kind) + u" " + Text(depth) + u" m は孔底 " + Text(end) +
+         u" m より深いため、描いていません。";
+}
+
+Text TooDeep(TextView kind, TextView depth) {
+  return Text(kind) + u" " + Text(depth) + u" m は深すぎるため、描いていません。";
+}
+
+Text RemarkCut(TextView depth, TextView opening) {
+  return u"記事 " + Text(depth) + u" m「" + Text(opening) +
+         u"…」は欄に収まらないため、一部を省いています。";
+}
+
 Text Date(TextView year, TextView month, TextView day) {
   Text date = Text(year) + u"年";
   if (!month.empty()) date += Text(month) + u"月";

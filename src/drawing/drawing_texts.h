@@ -52,6 +52,14 @@ inline constexpr char16_t kNoLayers[] = u"土層 ($A) がないため、柱状�
 Text DepthNotNumber(std::size_t record, TextView name, TextView depth);
 Text DepthTooDeep(std::size_t record, TextView name, TextView depth);
 Text DepthAbove(std::size_t record, TextView name, TextView depth, TextView above);
+// A reading left out below the log's end, or below any boring's where the end is not known: its
+// kind as the sheet heads it and its depth.
+Text BelowTheEnd(TextView kind, TextView depth, TextView end);
+Text TooDeep(TextView kind, TextView depth);
+inline constexpr char16_t kRemarkRule[] = u"記事の枠線";
+inline constexpr char16_t kMayBeElevation[] = u"標高の可能性があります。";
+// A remark whose end the column could not hold, by its depth and its first words.
+Text RemarkCut(TextView depth, TextView opening);
 // A date of the title block or of a water level, from its trimmed parts; a part left empty is
 // left out.
 Text Date(TextView year, TextView month, TextView day);

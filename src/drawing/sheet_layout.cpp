@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "drawing/depth_numbers.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_columns.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
 #include "drawing/soil_patterns.h"
 #include "text/digits.h"
+#include "drawing/water_labels.h"
+#include "drawing/wrapped_lines.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -39,45 +43,23 @@ constexpr double kNameAboveMiddle = 1;
 constexpr double kRoomForNameAndCode = 2 * kLineHeight + 2;
 constexpr double kRoomForName = kTextSize + 1;
 
-// A remark's depth is marked by a tick at the column's left edge; a remark the one above pushed
-// down is joined to its depth by a leader along the depth that bends down to its first line.
+// A remark's depth is marked by a tick at the column's left edge; a remark placed off its depth
+// is joined to it by a leader along the depth that bends to its first line. Its text stands
+// clear of the column's edges.
 constexpr double kRemarkTick = 4;
 constexpr double kLeaderBend = 3;
 constexpr double kLeaderEnd = 6;
-
-// A water level's mark is a triangle this high standing on the level's line. Its labels hang
-// from a height just below the level, or two lines less a little below the labels above: its
-// depth's baseline a little above that height, sitting on the line, and its date a line below.
-constexpr double kWaterTriangleHeight = 7;
-constexpr double kLabelBelowLevel = 2;
-constexpr double kCrowdedLabelsCloser = 2;
-constexpr double kLabelBaselineRise = 3;
+constexpr double kRemarkText = kRemarksColumn.left + 2 * kPad;
+constexpr double kRemarkWidth = kRemarksColumn.Width() - 4 * kPad;
+constexpr double kPlacedOnDepth = 0.005;  // nearer its depth than this, a remark stands on it
+// A note names a cut remark by its first words.
+constexpr std::size_t kRemarkOpening = 12;
 
 // An N value's point, and its value written beside it on the side the graph has room: right of
 // the points up to seven tenths of the axis, left of those beyond.
 constexpr double kNPointRadius = 2.5;
 constexpr double kNValueGap = 5;
 constexpr double kNValuesRightUpTo = kNAxisEnd * 0.7;
-
-// A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
-std::optional<double> NumberOf(TextView text) {
-  const Text trimmed = TrimSpaces(text);
-  const double value = NumOrZero(trimmed);
-  if (!std::isfinite(value)) return std::nullopt;
-  if (value != 0) return value;
-  // NumOrZero gives 0 for any text that is no number; a written zero has a zero digit and
-  // nothing but signs and points besides.
-  const bool hasZero = trimmed.find_first_of(u"0\uFF10") != Text::npos;
-  const bool onlyZero = trimmed.find_first_not_of(u"0\uFF10.\uFF0E+-\uFF0B\uFF0D") == Text::npos;
-  if (hasZero && onlyZero) return 0.0;
-  return std::nullopt;
-}
-
-std::optional<double> DrawnDepth(TextView text) {
-  const std::optional<double> depth = NumberOf(text);
-  if (!depth || *depth < 0 || *depth > kDeepestDrawnMetres) return std::nullopt;
-  return depth;
-}
 
 // Metres to the centimetre, as the sheet writes elevations and thicknesses.
 Text Centimetres(double metres) {
@@ -86,32 +68,6 @@ Text Centimetres(double metres) {
                                     std::chars_format::fixed, 2);
   const std::string digits(buffer, result.ptr);
   return digits == "-0.00" ? u"0.00" : Text(digits.begin(), digits.end());
-}
-
-// The lines a text takes within width: cut at each "\" the data file writes for a new line, and
-// wrapped where the next character would pass the width.
-std::vector<Text> WrappedLines(TextView text, double width, double size) {
-  std::vector<Text> lines(1);
-  double used = 0;
-  for (const char16_t c : text) {
-    if (c == u'\\') {
-      lines.emplace_back();
-      used = 0;
-      continue;
-    }
-    const double advance = EmsOf(TextView(&c, 1)) * size;
-    if (used + advance > width && !lines.back().empty()) {
-      lines.emplace_back();
-      used = 0;
-    }
-    lines.back() += c;
-    used += advance;
-  }
-  return lines;
-}
-
-std::vector<Text> RemarkLines(const DepthText& remark) {
-  return WrappedLines(remark.text, kRemarksColumn.Width() - 4 * kPad, kTextSize);
 }
 
 }  // namespace
@@ -127,6 +83,7 @@ const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
     {&SheetLayout::EachMetre, &SheetLayout::AddScaleNumber},
     {&SheetLayout::EachOf<&SheetLayout::layers_>, &SheetLayout::AddBoundary},
     {&SheetLayout::EachOf<&SheetLayout::colours_>, &SheetLayout::AddColour},
+    {&SheetLayout::EachOf<&SheetLayout::remarkRules_>, &SheetLayout::AddRemarkRule},
     {&SheetLayout::EachOf<&SheetLayout::remarks_>, &SheetLayout::AddRemark},
     {&SheetLayout::EachOf<&SheetLayout::water_>, &SheetLayout::AddWater},
     {&SheetLayout::EachOf<&SheetLayout::tests_>, &SheetLayout::AddTestRow},
@@ -136,13 +93,17 @@ const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
     {&SheetLayout::Once, &SheetLayout::AddFrame},
 };
 
-SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre)
-    : reading_(reading), unitsPerMetre_(unitsPerMetre) {
+SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre,
+                         std::optional<double> pageBottom)
+    : reading_(reading), unitsPerMetre_(unitsPerMetre), pageBottom_(pageBottom) {
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
-  groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
-  head_ = LayOutHead(reading, ChooseLayers(report));
+  groundElevation_ = MetresOf(TitleOf(reading).groundElevationValue);
+  std::vector<Text> notes = ChooseLayers(report);
+  limit_ = LimitOf();
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
-  PlaceReadings();
+  // The head, which holds the notes, is laid out with the remarks: its height moves the pages'
+  // ends, which no remark's line crosses.
+  PlaceReadings(notes);
   lowest_ = BodyHeight();
   for (const PieceKind& kind : kPieceKinds) AddPieces(kind);
 }
@@ -160,7 +121,7 @@ std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
   Text topText = u"0";
   for (std::size_t i = 0; i < reading_.layers.size(); ++i) {
     const LayerReading& layer = reading_.layers[i];
-    const std::optional<double> depth = NumberOf(layer.depth);
+    const std::optional<double> depth = MetresOf(layer.depth);
     if (!depth) {
       notes.push_back(texts::DepthNotNumber(i + 1, layer.name, layer.depth));
     } else if (*depth > kDeepestDrawnMetres) {
@@ -181,6 +142,29 @@ std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
   return notes;
 }
 
+DepthLimit SheetLayout::LimitOf() const {
+  std::optional<LogEnd> deepestLayer;
+  if (!layers_.empty()) {
+    deepestLayer = LogEnd{layers_.back().bottom, TrimSpaces(layers_.back().reading->depth)};
+  }
+  return {LogEndOf(reading_.header.totalLength, std::move(deepestLayer)), groundElevation_};
+}
+
+// A reading's depth where the sheet draws it: a number from the surface down to the log's end.
+std::optional<double> SheetLayout::DrawnDepth(TextView depth) const {
+  const std::optional<double> metres = MetresOf(depth);
+  if (!metres || *metres < 0 || !limit_.Holds(*metres)) return std::nullopt;
+  return metres;
+}
+
+// The same, with a note for a reading below the end, of the kind the note names.
+std::optional<double> SheetLayout::NotedDepth(TextView depth, TextView kind,
+                                              std::vector<Text>& notes) const {
+  const std::optional<double> metres = MetresOf(depth);
+  if (metres && !limit_.Holds(*metres)) notes.push_back(limit_.Note(kind, depth));
+  return DrawnDepth(depth);
+}
+
 double SheetLayout::DeepestDepth() const {
   double deepest = layers_.empty() ? 0 : layers_.back().bottom;
   const auto deeper = [&](TextView text) {
@@ -195,51 +179,29 @@ double SheetLayout::DeepestDepth() const {
 
 // Where each reading's marks stand. A text that would cover the one above it in its column
 // stands below it instead, so each column is placed from the top down, once.
-void SheetLayout::PlaceReadings() {
+void SheetLayout::PlaceReadings(std::vector<Text>& notes) {
   double free = 0;
   for (PlacedLayer& layer : layers_) {
     layer.baseline = std::max(Y(layer.bottom) - kValuesAboveBoundary, free + kTextSize);
     free = layer.baseline;
   }
   for (const RangeReading& range : reading_.ranges) {
-    const std::optional<double> depth = DrawnDepth(range.depth);
+    const std::optional<double> depth = NotedDepth(range.depth, texts::kColour, notes);
     const std::optional<double> top = DrawnDepth(range.top);
     if (depth && top && *depth >= *top) colours_.push_back({&range, *top, *depth});
   }
-  // The first remark's first line stands below the headings' line, as at any depth.
-  free = kTextSize - kLineHeight;
-  for (const DepthText& remark : reading_.remarks) {
-    const std::optional<double> depth = DrawnDepth(remark.depth);
-    if (!depth) continue;
-    const double y = Y(*depth);
-    const double baseline = std::max(y + kTextSize, free + kLineHeight);
-    remarks_.push_back({&remark, y, baseline});
-    free = baseline + static_cast<double>(RemarkLines(remark).size() - 1) * kLineHeight;
-  }
-  // A mark drawn where the same mark stands already adds no ink: a log that measures thousands
-  // of levels within a few metres gets each height's mark once, and each its label.
-  free = 0;
-  std::set<double> marked;
-  for (const WaterLevelReading& water : reading_.waterLevels) {
-    const std::optional<double> depth = DrawnDepth(water.depth);
-    if (!depth) continue;
-    const double y = Y(*depth);
-    const double label =
-        std::max(y + kLabelBelowLevel, free + 2 * kLineHeight - kCrowdedLabelsCloser);
-    free = label;
-    water_.push_back({&water, y, label, marked.insert(Hundredths(y)).second});
-  }
+  PlaceWater(notes);
   free = 0;
   std::set<std::pair<double, double>> spots;
   std::set<std::tuple<double, double, Text>> written;
   for (std::size_t i = 0; i < reading_.nValues.size(); ++i) {
     const DepthText& record = reading_.nValues[i];
-    const std::optional<double> depth = DrawnDepth(record.depth);
+    const std::optional<double> depth = NotedDepth(record.depth, texts::kPenetrationTest, notes);
     if (!depth) continue;
     const double baseline = std::max(Y(*depth) + kTextMiddle, free + kLineHeight);
     free = baseline;
     tests_.push_back({i, baseline});
-    const std::optional<double> n = NumberOf(record.text);
+    const std::optional<double> n = MetresOf(record.text);
     if (!n) continue;
     const Point at{NGraphX(*n), Y(*depth)};
     const double x = Hundredths(at.x);
@@ -251,6 +213,104 @@ void SheetLayout::PlaceReadings() {
   nValuesDownward_ =
       std::is_sorted(nValues_.begin(), nValues_.end(),
                      [](const PlacedN& a, const PlacedN& b) { return a.at.y < b.at.y; });
+  PlaceRemarkColumn(notes);
+}
+
+// The frames' lines, and the remarks' paragraphs in depth order from the top of the column
+// down to the log's end, or the body's where the log does not tell its end.
+void SheetLayout::PlaceRemarkColumn(std::vector<Text>& notes) {
+  for (const Text& rule : reading_.exchange.remarkRules) {
+    if (const auto depth = NotedDepth(rule, texts::kRemarkRule, notes)) {
+      remarkRules_.push_back(Y(*depth));
+    }
+  }
+  std::sort(remarkRules_.begin(), remarkRules_.end());
+  std::vector<RemarkParagraph> paragraphs;
+  for (const DepthText& remark : reading_.remarks) {
+    const std::optional<double> depth = MetresOf(remark.depth);
+    if (!depth || *depth < 0) continue;
+    for (RemarkParagraph& paragraph : RemarkParagraphs(*depth, remark.depth, remark.text)) {
+      if (NotedDepth(paragraph.written, texts::kRemarks, notes)) {
+        paragraphs.push_back(std::move(paragraph));
+      }
+    }
+  }
+  paragraphs_ = InDepthOrder(std::move(paragraphs));
+  const double end = std::min(limit_.End() ? Y(*limit_.End()) : BodyHeight(), BodyHeight());
+  // The notes of cut remarks stand above the first page's body and may move its end: the
+  // remarks are placed again for the pages that makes, a few times at most.
+  const std::size_t noted = notes.size();
+  constexpr int kTries = 3;
+  for (int tryCount = 0; tryCount < kTries; ++tryCount) {
+    notes.resize(noted);
+    head_ = LayOutHead(reading_, notes);
+    const std::vector<double> breaks = PageBreaks(end);
+    std::vector<double> edges;
+    std::merge(remarkRules_.begin(), remarkRules_.end(), breaks.begin(), breaks.end(),
+               std::back_inserter(edges));
+    remarks_ = PlaceRemarks(paragraphs_, {unitsPerMetre_, kRemarkWidth, end, edges});
+    for (const PlacedParagraph& remark : remarks_) {
+      if (!remark.cut) continue;
+      Text opening = remark.paragraph->text.substr(0, kRemarkOpening);
+      std::replace(opening.begin(), opening.end(), u'\\', u' ');
+      notes.push_back(texts::RemarkCut(remark.paragraph->written, opening));
+    }
+    const PageBands placedFor = Bands();
+    head_ = LayOutHead(reading_, notes);
+    if (!pageBottom_ || Bands().first == placedFor.first) break;
+  }
+}
+
+// Each level's marker at its height, above the surface for one above the ground; their labels
+// down the column in depth order, clear of the markers. A mark drawn where the same mark stands
+// already adds no ink: a log that measures thousands of levels within a few metres gets each
+// height's mark once, and each its label.
+void SheetLayout::PlaceWater(std::vector<Text>& notes) {
+  std::vector<const WaterLevelReading*> levels;
+  std::vector<double> depths;
+  for (const WaterLevelReading& water : reading_.waterLevels) {
+    const std::optional<double> depth = MetresOf(water.depth);
+    if (!depth) continue;
+    if (!limit_.Holds(*depth)) {
+      notes.push_back(limit_.WaterNote(water.depth, *depth));
+      continue;
+    }
+    levels.push_back(&water);
+    depths.push_back(*depth);
+  }
+  std::vector<std::size_t> order(levels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
+  std::vector<double> markers;
+  for (const std::size_t i : order) markers.push_back(MarkerHeight(depths[i], unitsPerMetre_));
+  const std::vector<double> labels = PlaceWaterLabels(markers);
+  std::set<double> marked;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const double y = markers[k];
+    water_.push_back({levels[order[k]], y, labels[k], marked.insert(Hundredths(y)).second});
+  }
+}
+
+PageBands SheetLayout::Bands() const {
+  // Whole metres a page holds, at least one however small the paper.
+  const auto band = [&](double depthTop) {
+    return std::max(1.0, std::floor((pageBottom_.value_or(0) - depthTop) / unitsPerMetre_)) *
+           unitsPerMetre_;
+  };
+  const double headTop = kSheetMargin + head_.titleHeight;
+  const double firstTop = headTop + head_.notesHeight + kHeadingHeight;
+  const double otherTop = headTop + kHeadingHeight;
+  return {firstTop, band(firstTop), otherTop, band(otherTop)};
+}
+
+// Where the pages break the body above end; none on a sheet of one piece.
+std::vector<double> SheetLayout::PageBreaks(double end) const {
+  std::vector<double> breaks;
+  if (!pageBottom_) return breaks;
+  const PageBands bands = Bands();
+  for (double y = bands.first; y < end; y += bands.other) breaks.push_back(y);
+  return breaks;
 }
 
 // Numbers the kind's pieces on from those before, each spanning the heights its shapes reach.
@@ -380,16 +440,21 @@ void SheetLayout::AddColour(std::size_t index, Span, SheetPen& pen) const {
   }
 }
 
-// The remark from its depth down, wrapped within the column; one the remark above pushed down
-// is joined to its depth by a leader line.
+void SheetLayout::AddRemarkRule(std::size_t index, Span, SheetPen& pen) const {
+  const double y = remarkRules_[index];
+  pen.Line({kRemarksColumn.left, y}, {kRemarksColumn.right, y});
+}
+
+// The paragraph's lines from where it was placed; a paragraph off its depth is joined to it by a
+// leader line.
 void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
-  const PlacedRemark& remark = remarks_[index];
+  const PlacedParagraph& remark = remarks_[index];
+  if (remark.lines.empty()) return;
   const double left = kRemarksColumn.left;
-  double baseline = remark.baseline;
-  if (baseline > remark.y + kTextSize) {
-    pen.Add(DrawnPath{{{left, remark.y},
-                       {left + kLeaderBend, remark.y},
-                       {left + kLeaderEnd, baseline - kTextMiddle}},
+  const double first = remark.lines.front().baseline;
+  if (std::abs(first - remark.size - remark.y) > kPlacedOnDepth) {
+    const double middle = first - remark.size * kTextMiddle / kTextSize;
+    pen.Add(DrawnPath{{{left, remark.y}, {left + kLeaderBend, remark.y}, {left + kLeaderEnd, middle}},
                       std::nullopt,
                       kBlack,
                       kThinLine,
@@ -397,9 +462,8 @@ void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
   } else {
     pen.Line({left, remark.y}, {left + kRemarkTick, remark.y}, kBlack, kThinLine);
   }
-  for (const Text& line : RemarkLines(*remark.reading)) {
-    pen.Write(left + 2 * kPad, baseline, line, kTextSize);
-    baseline += kLineHeight;
+  for (const PlacedRemarkLine& line : remark.lines) {
+    pen.Write(kRemarkText, line.baseline, line.text, remark.size);
   }
 }
 

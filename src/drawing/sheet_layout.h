@@ -9,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "drawing/depth_limit.h"
 #include "drawing/log_drawing.h"
+#include "drawing/remark_frames.h"
 #include "drawing/sheet_head.h"
 #include "drawing/soil_families.h"
 #include "run/log_reading.h"
@@ -17,22 +19,33 @@
 
 namespace koris {
 
-// Deeper than any boring: a depth beyond it is noted, not drawn, so no sheet grows without end.
-inline constexpr double kDeepestDrawnMetres = 100000;
-
 class SheetPen;
+
+// Where a page of the sheet shows the body: the first from below its notes, each later one from
+// below its headings; each a whole number of metres.
+struct PageBands {
+  double firstTop = 0;  // the body's top on the page
+  double first = 0;     // the heights it shows
+  double otherTop = 0;
+  double other = 0;
+};
 
 class SheetLayout {
  public:
   // report is the check's: it tells which names a run would register and whether "$A" was
   // there. reading must outlive the layout: a piece's texts are taken from it when it is made.
-  SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre);
+  // pageBottom, for a sheet on pages, is the lowest a page's body may reach: no remark's line
+  // is cut by a page's end.
+  SheetLayout(const LogReading& reading, const RunReport& report, double unitsPerMetre,
+              std::optional<double> pageBottom = std::nullopt);
 
   double UnitsPerMetre() const { return unitsPerMetre_; }
   const SheetHead& Head() const { return head_; }
   // Down to the deepest whole metre; a text may reach down to Lowest().
   double BodyHeight() const { return Y(deepest_); }
   double Lowest() const { return lowest_; }
+  // For a sheet on pages.
+  PageBands Bands() const;
 
   // The pieces in painting order: a later one covers an earlier one.
   std::size_t PieceCount() const { return spans_.size(); }
@@ -61,14 +74,9 @@ class SheetLayout {
     double top = 0;
     double depth = 0;
   };
-  struct PlacedRemark {
-    const DepthText* reading = nullptr;
-    double y = 0;
-    double baseline = 0;  // of its first line
-  };
   struct PlacedWater {
     const WaterLevelReading* reading = nullptr;
-    double y = 0;
+    double y = 0;  // of its marker
     double label = 0;
     bool marked = false;  // no earlier level has its mark at the same height
   };
@@ -83,8 +91,15 @@ class SheetLayout {
 
   double Y(double depth) const { return depth * unitsPerMetre_; }
   std::vector<Text> ChooseLayers(const RunReport& report);
+  DepthLimit LimitOf() const;
+  std::optional<double> DrawnDepth(TextView depth) const;
+  std::optional<double> NotedDepth(TextView depth, TextView kind, std::vector<Text>& notes) const;
   double DeepestDepth() const;
-  void PlaceReadings();
+  // Each reading's place; notes names what is left out.
+  void PlaceReadings(std::vector<Text>& notes);
+  void PlaceRemarkColumn(std::vector<Text>& notes);
+  std::vector<double> PageBreaks(double end) const;
+  void PlaceWater(std::vector<Text>& notes);
   void AddPieces(const PieceKind& kind);
 
   // How many pieces a kind has: one for each of the placed, each metre, each line between
@@ -106,6 +121,7 @@ class SheetLayout {
   void AddScaleNumber(std::size_t line, Span heights, SheetPen& pen) const;
   void AddBoundary(std::size_t index, Span heights, SheetPen& pen) const;
   void AddColour(std::size_t index, Span heights, SheetPen& pen) const;
+  void AddRemarkRule(std::size_t index, Span heights, SheetPen& pen) const;
   void AddRemark(std::size_t index, Span heights, SheetPen& pen) const;
   void AddWater(std::size_t index, Span heights, SheetPen& pen) const;
   void AddTestRow(std::size_t index, Span heights, SheetPen& pen) const;
@@ -116,11 +132,15 @@ class SheetLayout {
 
   const LogReading& reading_;
   double unitsPerMetre_;
+  std::optional<double> pageBottom_;
   std::set<Text> registered_;
   std::optional<double> groundElevation_;
+  DepthLimit limit_{std::nullopt, std::nullopt};
   std::vector<PlacedLayer> layers_;
   std::vector<PlacedColour> colours_;
-  std::vector<PlacedRemark> remarks_;
+  std::vector<double> remarkRules_;
+  std::vector<RemarkParagraph> paragraphs_;
+  std::vector<PlacedParagraph> remarks_;  // of paragraphs_
   std::vector<PlacedWater> water_;
   std::vector<PlacedTest> tests_;
   std::vector<PlacedN> nValues_;

@@ -1,7 +1,6 @@
 #include "drawing/sheet_pages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -71,22 +70,15 @@ class PagedSheet::Pager {
  public:
   Pager(LogReading reading, const RunReport& report, const PageSetup& setup)
       : reading_(std::move(reading)),
-        layout_(reading_, report, 1000 * kUnitsPerMillimetre / setup.scale),
-        setup_(setup),
-        page_(PageSizeOf(setup.paper, setup.orientation)) {
-    const SheetHead& head = layout_.Head();
+        page_(PageSizeOf(setup.paper, setup.orientation)),
+        layout_(reading_, report, 1000 * kUnitsPerMillimetre / setup.scale,
+                page_.height - kFooter),
+        setup_(setup) {
     left_ = (page_.width - kSheetWidth) / 2;
-    const double headTop = kSheetMargin + head.titleHeight;
-    const double limit = page_.height - kFooter;
-    const double metre = layout_.UnitsPerMetre();
-    // Whole metres a page holds, at least one however small the paper.
-    const auto band = [&](double depthTop) {
-      return std::max(1.0, std::floor((limit - depthTop) / metre)) * metre;
-    };
-    const double firstTop = headTop + head.notesHeight + kHeadingHeight;
-    const double otherTop = headTop + kHeadingHeight;
-    bands_.push_back({0, band(firstTop), firstTop});
-    otherBand_ = band(otherTop);
+    const PageBands bands = layout_.Bands();
+    bands_.push_back({0, bands.first, bands.firstTop});
+    otherBand_ = bands.other;
+    otherTop_ = bands.otherTop;
     // Labels pushed down below the one above may start below the deepest metre: pages go on
     // until each has a page to start on, rather than pile up past the last page's edge.
     double lastStart = 0;
@@ -95,7 +87,7 @@ class PagedSheet::Pager {
     }
     while (bands_.back().bottom < layout_.BodyHeight() || bands_.back().bottom <= lastStart) {
       const double top = bands_.back().bottom;
-      bands_.push_back({top, top + otherBand_, otherTop});
+      bands_.push_back({top, top + otherBand_, otherTop_});
     }
     onPage_.resize(bands_.size());
     for (std::size_t piece = 0; piece < layout_.PieceCount(); ++piece) {
@@ -197,12 +189,13 @@ class PagedSheet::Pager {
   }
 
   LogReading reading_;
+  PageSize page_;
   SheetLayout layout_;
   PageSetup setup_;
-  PageSize page_;
   double left_ = 0;
   std::vector<Band> bands_;
   double otherBand_ = 0;
+  double otherTop_ = 0;
   std::vector<std::vector<std::uint32_t>> onPage_;  // the body's pieces each page holds
 };
 

@@ -49,4 +49,8 @@ Text NoWaterMark(TextView file, TextView record, long long position, TextView le
 // A record of a column no data file holds whose depth (or date) is empty or cannot be read.
 Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text);
 
+// Notes of what the sheet leaves out, which the sheet itself shows: no file named.
+// A record of a column no data file holds whose depth (or date) is empty or cannot be read.
+Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text);
+
 }  // namespace koris::import_messages

@@ -151,6 +151,7 @@ TEST(LogLayoutTest, EachTestWritesItsReadingsAndItsNValue) {
 // each stays within its column.
 TEST(LogLayoutTest, CrowdedRemarksMoveDownWithoutOverlapping) {
   LogReading reading;
+  reading.layers = {{u"3.00", u"砂", u"021"}};
   reading.remarks = {{u"1.00", u"とても長い記事が一行に収まらず折り返される例です"},
                      {u"1.05", u"一行目\\二行目"},
                      {u"1.10", u"短い"}};
