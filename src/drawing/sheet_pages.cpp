@@ -67,17 +67,13 @@ std::vector<std::vector<Point>> CutToBand(const std::vector<Point>& points, doub
 
 }  // namespace
 
-PageSize PageSizeOf(Paper paper) {
-  return paper == Paper::A3 ? PageSize{297 * kUnitsPerMillimetre, 420 * kUnitsPerMillimetre}
-                            : PageSize{210 * kUnitsPerMillimetre, 297 * kUnitsPerMillimetre};
-}
-
 class PagedSheet::Pager {
  public:
   Pager(LogReading reading, const RunReport& report, const PageSetup& setup)
       : reading_(std::move(reading)),
         layout_(reading_, report, 1000 * kUnitsPerMillimetre / setup.scale),
-        page_(PageSizeOf(setup.paper)) {
+        setup_(setup),
+        page_(PageSizeOf(setup.paper, setup.orientation)) {
     const SheetHead& head = layout_.Head();
     left_ = (page_.width - kSheetWidth) / 2;
     const double headTop = kSheetMargin + head.titleHeight;
@@ -111,6 +107,7 @@ class PagedSheet::Pager {
   }
 
   std::size_t Count() const { return bands_.size(); }
+  const PageSetup& Setup() const { return setup_; }
   PageSize Size() const { return page_; }
 
   // The title block, the notes on the first page, the headings, the body's shapes the page
@@ -201,6 +198,7 @@ class PagedSheet::Pager {
 
   LogReading reading_;
   SheetLayout layout_;
+  PageSetup setup_;
   PageSize page_;
   double left_ = 0;
   std::vector<Band> bands_;
@@ -216,6 +214,8 @@ PagedSheet& PagedSheet::operator=(PagedSheet&&) noexcept = default;
 PagedSheet::~PagedSheet() = default;
 
 std::size_t PagedSheet::Count() const { return pager_->Count(); }
+
+const PageSetup& PagedSheet::Setup() const { return pager_->Setup(); }
 
 PageSize PagedSheet::Size() const { return pager_->Size(); }
 

@@ -1,30 +1,17 @@
 #pragma once
 // The boring log sheet on pages, one layout for printing and for PDF: each page repeats the title
 // block and the headings, shows its part of the depth at the chosen scale and says "n / m".
-// A page is a LogDrawing in the sheet's unit, a quarter millimetre (sheet_columns.h), portrait,
-// its top left corner at 0, 0.
+// A page is a LogDrawing in the sheet's unit, a quarter millimetre (sheet_columns.h), the paper
+// stood as the setup says (page_setup.h), its top left corner at 0, 0.
 #include <cstddef>
 #include <memory>
 
 #include "drawing/log_drawing.h"
+#include "drawing/page_setup.h"
 #include "run/log_reading.h"
 #include "run/run_report.h"
 
 namespace koris {
-
-enum class Paper { A4, A3 };
-
-struct PageSetup {
-  int scale = 100;  // 1:scale; 50, 100 or 200
-  Paper paper = Paper::A4;
-};
-
-struct PageSize {
-  double width = 0;
-  double height = 0;
-};
-
-PageSize PageSizeOf(Paper paper);
 
 // A page breaks the log at a whole metre; the first page gives the notes room under its title
 // block. Every shape of the continuous sheet lands on the pages it crosses, cut at their edges,
@@ -39,7 +26,8 @@ class PagedSheet {
   ~PagedSheet();
 
   std::size_t Count() const;
-  PageSize Size() const;  // every page's
+  const PageSetup& Setup() const;            // the one it was laid out for
+  PageSize Size() const;                     // every page's
   LogDrawing Page(std::size_t index) const;  // index below Count()
 
  private:

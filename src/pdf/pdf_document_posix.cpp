@@ -12,14 +12,14 @@
 #include <string_view>
 #include <variant>
 
-#include "drawing/sheet_columns.h"
+#include "drawing/page_setup.h"
 #include "platform/codec.h"
 
 namespace koris {
 namespace {
 
 // Points (1/72 inch) a unit of a quarter millimetre takes.
-constexpr double kPointsPerUnit = 72.0 / 25.4 / kUnitsPerMillimetre;
+constexpr double kPointsPerUnit = DotsPerUnit(72);
 // The width of the outline that makes a text bold, in ems.
 constexpr double kBoldOutline = 0.04;
 

@@ -17,6 +17,12 @@ PixelSize PageOf(PixelSize content, PixelSize room, PixelSize bars) {
           room.height - (needed.across ? bars.height : 0)};
 }
 
+int LargestOffset(int content, int page) { return std::max(0, content - page); }
+
+PixelPoint ShownFrom(PixelPoint scrolled, PixelSize content, PixelSize view) {
+  return {content.width < view.width ? -(view.width - content.width) / 2 : scrolled.x, scrolled.y};
+}
+
 PixelSize FirstWindowSize(PixelSize whole, PixelSize screen, PixelSize bars) {
   const PixelSize room{screen.width * kScreenTenths / 10, screen.height * kScreenTenths / 10};
   const ScrollBars needed = BarsNeeded(whole, room, bars);

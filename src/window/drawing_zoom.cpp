@@ -5,6 +5,8 @@
 
 namespace koris {
 
+double ScaleAt(int percent) { return percent / 100.0; }
+
 int ZoomWithinSteps(int percent) { return std::clamp(percent, kSmallestZoom, kLargestZoom); }
 
 int ZoomedIn(int percent) {
@@ -15,6 +17,12 @@ int ZoomedIn(int percent) {
 int ZoomedOut(int percent) {
   const auto* next = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), percent);
   return next == std::begin(kZoomSteps) ? kSmallestZoom : *std::prev(next);
+}
+
+ZoomButtons ZoomButtonsAt(int percent) {
+  const bool in = percent < kLargestZoom;
+  const bool out = percent > kSmallestZoom;
+  return {in, out};
 }
 
 int OffsetKeeping(int offset, int at, double before, double after) {

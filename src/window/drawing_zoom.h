@@ -13,12 +13,24 @@ inline constexpr int kLargestZoom = kZoomSteps[std::size(kZoomSteps) - 1];
 // Full size, where the window opens and its button "100%" goes back to.
 inline constexpr int kFullSize = 100;
 
+// Pixels of the zoomed drawing per unit at percent, at the default density.
+double ScaleAt(int percent);
+
 // percent kept within the smallest and the largest step.
 int ZoomWithinSteps(int percent);
 // The next step above percent, or the largest.
 int ZoomedIn(int percent);
 // The next step below percent, or the smallest.
 int ZoomedOut(int percent);
+
+// The zoom buttons a window enables at percent: in below the largest step, out above the
+// smallest.
+struct ZoomButtons {
+  bool in = false;
+  bool out = false;
+  friend bool operator==(const ZoomButtons&, const ZoomButtons&) = default;
+};
+ZoomButtons ZoomButtonsAt(int percent);
 
 // The scroll offset (pixels of the scaled drawing at the view's edge) that keeps the drawing's
 // point at pixel at of the view in place when the scale goes from before to after.

@@ -53,20 +53,39 @@ TEST(SheetPagesTest, EachScaleAndPaperTakesItsPages) {
     int scale;
     Paper paper;
     std::size_t pages;
+    Orientation orientation = Orientation::Portrait;
   };
-  // An A4 page holds 21 m at 1:100 under its title block, an A3 page 33 m.
+  // An A4 page holds 21 m at 1:100 under its title block, an A3 page 33 m; A3 on its side is as
+  // tall as A4.
   const Case cases[] = {
-      {15, 100, Paper::A4, 1},  {15, 50, Paper::A4, 2},   {15, 200, Paper::A4, 1},
-      {15, 50, Paper::A3, 1},   {120, 100, Paper::A4, 6}, {120, 50, Paper::A4, 12},
-      {120, 200, Paper::A4, 3}, {120, 100, Paper::A3, 4}, {120, 50, Paper::A3, 8},
-      {120, 200, Paper::A3, 2}, {21, 100, Paper::A4, 1},  {22, 100, Paper::A4, 2},
+      {15, 100, Paper::A4, 1},
+      {15, 50, Paper::A4, 2},
+      {15, 200, Paper::A4, 1},
+      {15, 50, Paper::A3, 1},
+      {120, 100, Paper::A4, 6},
+      {120, 50, Paper::A4, 12},
+      {120, 200, Paper::A4, 3},
+      {120, 100, Paper::A3, 4},
+      {120, 50, Paper::A3, 8},
+      {120, 200, Paper::A3, 2},
+      {21, 100, Paper::A4, 1},
+      {22, 100, Paper::A4, 2},
+      {120, 100, Paper::A3, 6, Orientation::Landscape},
+      {120, 100, Paper::A4, 10, Orientation::Landscape},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.depth << " m at 1:" << c.scale << " on "
-                                    << (c.paper == Paper::A4 ? "A4" : "A3"));
+    SCOPED_TRACE(testing::Message()
+                 << c.depth << " m at 1:" << c.scale << " on "
+                 << (c.paper == Paper::A4 ? "A4" : "A3")
+                 << (c.orientation == Orientation::Landscape ? " landscape" : ""));
     const std::vector<LogDrawing> pages =
-        LayOutPages(LayersDownTo(c.depth), CheckReport(), {c.scale, c.paper});
+        LayOutPages(LayersDownTo(c.depth), CheckReport(), {c.scale, c.paper, c.orientation});
     EXPECT_EQ(pages.size(), c.pages);
+    const PageSize size = PageSizeOf(c.paper, c.orientation);
+    for (const LogDrawing& page : pages) {
+      EXPECT_EQ(page.width, size.width);
+      EXPECT_EQ(page.height, size.height);
+    }
   }
 }
 
@@ -74,7 +93,7 @@ TEST(SheetPagesTest, EveryPageRepeatsTheTitleAndHeadingsAndSaysWhichItIs) {
   const std::vector<LogDrawing> pages =
       LayOutPages(LayersDownTo(60), CheckReport(), {100, Paper::A4});
   ASSERT_EQ(pages.size(), 3u);
-  const PageSize a4 = PageSizeOf(Paper::A4);
+  const PageSize a4 = PageSizeOf(Paper::A4, Orientation::Portrait);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     SCOPED_TRACE(i);
     const LogDrawing& page = pages[i];

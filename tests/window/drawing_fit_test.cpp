@@ -1,5 +1,6 @@
 // How a drawing fits the room both windows show it in: the scroll bars a view needs, a bar taking
-// room from the other side, and the size the window opens at, within nine tenths of the screen.
+// room from the other side, how far the bars scroll, where a narrow drawing stands, and the size
+// the window opens at, within nine tenths of the screen.
 #include "window/drawing_fit.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,32 @@ TEST(DrawingFitTest, AViewShowsTheBarsItsDrawingNeeds) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(BarsNeeded(c.content, room, kBars), c.bars);
     EXPECT_EQ(PageOf(c.content, room, kBars), c.page);
+  }
+}
+
+TEST(DrawingFitTest, BothViewsPlaceAndScrollADrawingAlike) {
+  struct Case {
+    const char* name;
+    PixelSize content;
+    PixelPoint scrolled;
+    PixelSize largest;  // the furthest offset across and down
+    PixelPoint shown;   // the drawing's pixel at the view's corner
+  };
+  // In a view of 300 by 200 pixels, a page of the drawing.
+  const PixelSize view{300, 200};
+  const Case cases[] = {
+      {"larger: where the bars scrolled to", {900, 2000}, {50, 400}, {600, 1800}, {50, 400}},
+      {"as large as the view: no scrolling", {300, 200}, {0, 0}, {0, 0}, {0, 0}},
+      {"narrower: in the middle, scrolled or not", {100, 2000}, {30, 400}, {0, 1800}, {-100, 400}},
+      {"narrower by an odd count: the odd pixel to the right", {101, 50}, {0, 0}, {0, 0}, {-99, 0}},
+      {"one pixel narrower", {299, 2000}, {0, 0}, {0, 1800}, {0, 0}},
+      {"shorter: at the top", {900, 100}, {20, 0}, {600, 0}, {20, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LargestOffset(c.content.width, view.width), c.largest.width);
+    EXPECT_EQ(LargestOffset(c.content.height, view.height), c.largest.height);
+    EXPECT_EQ(ShownFrom(c.scrolled, c.content, view), c.shown);
   }
 }
 

@@ -1,5 +1,6 @@
-// The zoom both drawing windows step through: the next step in and out from any zoom, the scroll
-// offset that keeps the point under the pointer, the wheel's notches, and the label.
+// The zoom both drawing windows step through: the next step in and out from any zoom and the
+// buttons enabled there, the scroll offset that keeps the point under the pointer, the wheel's
+// notches, and the label.
 #include "window/drawing_zoom.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +18,26 @@ TEST(DrawingZoomTest, StepsGoToTheNextStepAndStopAtTheEnds) {
     int in;
     int out;
     int within;
+    ZoomButtons enabled;
   };
   const Case cases[] = {
-      {25, 33, 25, 25},
-      {33, 50, 25, 33},
-      {67, 75, 50, 67},
-      {100, 125, 75, 100},
-      {300, 400, 200, 300},
-      {400, 400, 300, 400},
-      {90, 100, 75, 90},  // between two steps: the
-                          // steps either side
-      {10, 25, 25, 25},
-      {1000, 400, 400, 400},
+      {25, 33, 25, 25, {true, false}},
+      {33, 50, 25, 33, {true, true}},
+      {67, 75, 50, 67, {true, true}},
+      {100, 125, 75, 100, {true, true}},
+      {300, 400, 200, 300, {true, true}},
+      {400, 400, 300, 400, {false, true}},
+      {90, 100, 75, 90, {true, true}},  // between two steps: the
+                                        // steps either side
+      {10, 25, 25, 25, {true, false}},
+      {1000, 400, 400, 400, {false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     EXPECT_EQ(ZoomedIn(c.from), c.in);
     EXPECT_EQ(ZoomedOut(c.from), c.out);
     EXPECT_EQ(ZoomWithinSteps(c.from), c.within);
+    EXPECT_EQ(ZoomButtonsAt(c.from), c.enabled);
   }
 }
 

@@ -56,7 +56,7 @@ void AskAndPrint(QWidget* parent, const SheetPages& pages) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  const std::optional<PagedSheet> sheet = pages({100, PaperOf(printer)});
+  const std::optional<PagedSheet> sheet = pages(WindowPrintSetup(PaperOf(printer)));
   if (sheet && !PrintPages(printer, *sheet)) {
     QMessageBox::warning(parent, ToQString(window_texts::kApplicationTitle),
                          ToQString(window_texts::kPrintFailed));
@@ -85,9 +85,10 @@ void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawin
   zoomOut->setShortcut(QKeySequence::ZoomOut);
 
   const auto zoomChanged = [=] {
-    shown->setText(ToQString(window_texts::ZoomShown(view->Percent())));
-    zoomIn->setEnabled(view->Percent() < kLargestZoom);
-    zoomOut->setEnabled(view->Percent() > kSmallestZoom);
+    shown->setText(ToQString(window_texts::ZoomShown(view->ZoomPercent())));
+    const ZoomButtons enabled = ZoomButtonsAt(view->ZoomPercent());
+    zoomIn->setEnabled(enabled.in);
+    zoomOut->setEnabled(enabled.out);
   };
   zoomChanged();
   view->OnZoomChanged(zoomChanged);

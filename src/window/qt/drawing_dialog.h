@@ -14,7 +14,8 @@ namespace koris {
 
 // Modal; returns when the user closes it. The save dialog opens on proposed (a name alone in the
 // current folder) and hands the chosen path to save; the print dialog prints the sheet that pages
-// lays out for the paper chosen in it, at 1:100, a page at a time.
+// lays out as both windows print it (drawing/page_setup.h) on the paper chosen there, a page at a
+// time.
 void ShowDrawingDialog(QWidget* parent, TextView title, const LogDrawing& drawing,
                        const std::filesystem::path& proposed,
                        const std::function<void(const std::filesystem::path&)>& save,

@@ -5,38 +5,40 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
-#include <algorithm>
 
 #include "drawing/pixel_grid.h"
 #include "window/drawing_fit.h"
 #include "window/qt/drawing_painter.h"
 
 namespace koris {
-namespace {
-
-// Pixels a click on a scroll bar's arrow moves.
-constexpr int kScrollStep = 20;
-
-}  // namespace
 
 DrawingView::DrawingView(const LogDrawing& drawing, QWidget* parent)
     : QAbstractScrollArea(parent), drawing_(drawing) {
   setObjectName("DrawingView");
   viewport()->setAutoFillBackground(false);
-  horizontalScrollBar()->setSingleStep(kScrollStep);
-  verticalScrollBar()->setSingleStep(kScrollStep);
+  horizontalScrollBar()->setSingleStep(kLineStep);
+  verticalScrollBar()->setSingleStep(kLineStep);
   UpdateScrollRanges();
 }
 
 QPoint DrawingView::Middle() const { return viewport()->rect().center(); }
+
+QPoint DrawingView::Offset() const {
+  const QSize content = ContentSize();
+  const PixelPoint shown =
+      ShownFrom({horizontalScrollBar()->value(), verticalScrollBar()->value()},
+                {content.width(), content.height()}, {viewport()->width(), viewport()->height()});
+  return {shown.x, shown.y};
+}
 
 void DrawingView::SetZoom(int percent) { SetZoom(percent, Middle()); }
 
 void DrawingView::SetZoom(int percent, QPoint anchor) {
   percent = ZoomWithinSteps(percent);
   if (percent == percent_) return;
-  const int x = OffsetKeeping(horizontalScrollBar()->value(), anchor.x(), percent_, percent);
-  const int y = OffsetKeeping(verticalScrollBar()->value(), anchor.y(), percent_, percent);
+  const QPoint offset = Offset();
+  const int x = OffsetKeeping(offset.x(), anchor.x(), percent_, percent);
+  const int y = OffsetKeeping(offset.y(), anchor.y(), percent_, percent);
   percent_ = percent;
   UpdateScrollRanges();
   horizontalScrollBar()->setValue(x);
@@ -50,7 +52,7 @@ void DrawingView::ZoomIn(QPoint anchor) { SetZoom(ZoomedIn(percent_), anchor); }
 void DrawingView::ZoomOut(QPoint anchor) { SetZoom(ZoomedOut(percent_), anchor); }
 
 QSize DrawingView::ContentSize() const {
-  return {SheetPixels(drawing_.width, Zoom()), SheetPixels(drawing_.height, Zoom())};
+  return {SheetPixels(drawing_.width, ZoomScale()), SheetPixels(drawing_.height, ZoomScale())};
 }
 
 QSize DrawingView::sizeHint() const {
@@ -70,22 +72,22 @@ QSize DrawingView::ShownSize() const {
 void DrawingView::UpdateScrollRanges() {
   const QSize content = ContentSize();
   const QSize shown = ShownSize();
-  horizontalScrollBar()->setRange(0, std::max(0, content.width() - shown.width()));
+  horizontalScrollBar()->setRange(0, LargestOffset(content.width(), shown.width()));
   horizontalScrollBar()->setPageStep(shown.width());
-  verticalScrollBar()->setRange(0, std::max(0, content.height() - shown.height()));
+  verticalScrollBar()->setRange(0, LargestOffset(content.height(), shown.height()));
   verticalScrollBar()->setPageStep(shown.height());
 }
 
 void DrawingView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect exposed = event->rect();
-  const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  const QPoint offset = Offset();
   painter.fillRect(exposed, palette().color(QPalette::Dark));
-  const QRect page = QRect(QPoint(0, 0), ContentSize()).translated(-scrolled) & exposed;
+  const QRect page = QRect(QPoint(0, 0), ContentSize()).translated(-offset) & exposed;
   if (page.isEmpty()) return;
   painter.setClipRect(page);
   painter.translate(page.topLeft());
-  PaintDrawing(painter, drawing_, Zoom(), page.translated(scrolled));
+  PaintDrawing(painter, drawing_, ZoomScale(), page.translated(offset));
 }
 
 void DrawingView::resizeEvent(QResizeEvent* event) {

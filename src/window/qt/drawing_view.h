@@ -15,9 +15,9 @@ class DrawingView : public QAbstractScrollArea {
   DrawingView(const LogDrawing& drawing, QWidget* parent);
 
   // In percent of full size, one of the steps (window/drawing_zoom.h).
-  int Percent() const { return percent_; }
+  int ZoomPercent() const { return percent_; }
   // Pixels of the zoomed drawing per unit.
-  double Zoom() const { return percent_ / 100.0; }
+  double ZoomScale() const { return ScaleAt(percent_); }
   // Zooms to percent (kept within the steps), the point of the drawing at anchor (in the
   // viewport) staying there.
   void SetZoom(int percent, QPoint anchor);
@@ -27,6 +27,8 @@ class DrawingView : public QAbstractScrollArea {
   void ZoomIn(QPoint anchor);
   void ZoomOut(QPoint anchor);
   QPoint Middle() const;
+  // The drawing's pixel at the viewport's top left corner (negative beside a narrower drawing).
+  QPoint Offset() const;
 
   // Called after each change of the zoom.
   void OnZoomChanged(std::function<void()> handler) { onZoomChanged_ = std::move(handler); }

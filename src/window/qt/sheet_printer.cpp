@@ -11,20 +11,23 @@
 namespace koris {
 
 Paper PaperOf(const QPrinter& printer) {
-  return printer.pageLayout().pageSize().id() == QPageSize::A3 ? Paper::A3 : Paper::A4;
+  const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+  return PaperMeasured(paper.width(), paper.height());
 }
 
 bool PrintPages(QPrinter& printer, const PagedSheet& sheet) {
-  const PageSize size = sheet.Size();
+  const PageSetup& setup = sheet.Setup();
+  const PageSize paper = PageSizeOf(setup.paper, Orientation::Portrait);
   printer.setFullPage(true);
   printer.setPageSize(
-      QPageSize(QSizeF(size.width / kUnitsPerMillimetre, size.height / kUnitsPerMillimetre),
+      QPageSize(QSizeF(paper.width / kUnitsPerMillimetre, paper.height / kUnitsPerMillimetre),
                 QPageSize::Millimeter));
-  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  // The device's dots a unit of a quarter millimetre takes.
-  const double zoom = printer.resolution() / 25.4 / kUnitsPerMillimetre;
+  const double zoom = DotsPerUnit(printer.resolution());
+  const PageSize size = sheet.Size();
   const QRect whole(0, 0, static_cast<int>(std::ceil(size.width * zoom)),
                     static_cast<int>(std::ceil(size.height * zoom)));
   for (std::size_t i = 0; i < sheet.Count(); ++i) {

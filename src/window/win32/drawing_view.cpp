@@ -15,9 +15,6 @@ namespace {
 
 constexpr wchar_t kClass[] = L"koris2nvDrawingView";
 
-// A line of the bars and the keys: half a metre of the log at full size.
-constexpr int kLinePixels = 20;
-
 void RegisterOnce(HINSTANCE instance, WNDPROC proc) {
   static const bool registered = [&] {
     WNDCLASSEXW type{};
@@ -131,17 +128,17 @@ LRESULT DrawingView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-double DrawingView::Scale() const { return zoom_ / 100.0 * dpi_ / USER_DEFAULT_SCREEN_DPI; }
+double DrawingView::ZoomScale() const { return ScaleAt(zoom_) * dpi_ / USER_DEFAULT_SCREEN_DPI; }
 
 POINT DrawingView::Offset() const {
   const SIZE content = Content();
   const SIZE client = Client();
-  // A drawing narrower than the view stands in its middle.
-  return {content.cx < client.cx ? -(client.cx - content.cx) / 2 : x_, y_};
+  const PixelPoint shown = ShownFrom({x_, y_}, {content.cx, content.cy}, {client.cx, client.cy});
+  return {shown.x, shown.y};
 }
 
 SIZE DrawingView::Content() const {
-  return {SheetPixels(drawing_.width, Scale()), SheetPixels(drawing_.height, Scale())};
+  return {SheetPixels(drawing_.width, ZoomScale()), SheetPixels(drawing_.height, ZoomScale())};
 }
 
 SIZE DrawingView::Client() const {
@@ -151,7 +148,7 @@ SIZE DrawingView::Client() const {
 }
 
 int DrawingView::LineStep() const {
-  return MulDiv(kLinePixels, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+  return MulDiv(kLineStep, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
 }
 
 void DrawingView::SetZoom(int percent) {
@@ -162,10 +159,10 @@ void DrawingView::SetZoom(int percent) {
 void DrawingView::SetDpi(UINT dpi) {
   const SIZE client = Client();
   const POINT offset = Offset();
-  const double before = Scale();
+  const double before = ZoomScale();
   dpi_ = dpi;
-  x_ = OffsetKeeping(offset.x, client.cx / 2, before, Scale());
-  y_ = OffsetKeeping(offset.y, client.cy / 2, before, Scale());
+  x_ = OffsetKeeping(offset.x, client.cx / 2, before, ZoomScale());
+  y_ = OffsetKeeping(offset.y, client.cy / 2, before, ZoomScale());
   Arrange();
   InvalidateRect(window_, nullptr, FALSE);
 }
@@ -174,10 +171,10 @@ void DrawingView::ZoomAbout(int percent, POINT at) {
   percent = ZoomWithinSteps(percent);
   if (percent == zoom_) return;
   const POINT offset = Offset();
-  const double before = Scale();
+  const double before = ZoomScale();
   zoom_ = percent;
-  x_ = OffsetKeeping(offset.x, at.x, before, Scale());
-  y_ = OffsetKeeping(offset.y, at.y, before, Scale());
+  x_ = OffsetKeeping(offset.x, at.x, before, ZoomScale());
+  y_ = OffsetKeeping(offset.y, at.y, before, ZoomScale());
   Arrange();
   InvalidateRect(window_, nullptr, FALSE);
 }
@@ -257,8 +254,8 @@ void DrawingView::Arrange() {
   if ((style & WS_VSCROLL) != 0) room.cx += downBar;
   if ((style & WS_HSCROLL) != 0) room.cy += acrossBar;
   const PixelSize page = PageOf({content.cx, content.cy}, {room.cx, room.cy}, {downBar, acrossBar});
-  x_ = std::clamp(x_, 0, std::max(0, static_cast<int>(content.cx) - page.width));
-  y_ = std::clamp(y_, 0, std::max(0, static_cast<int>(content.cy) - page.height));
+  x_ = std::clamp(x_, 0, LargestOffset(content.cx, page.width));
+  y_ = std::clamp(y_, 0, LargestOffset(content.cy, page.height));
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -289,7 +286,7 @@ void DrawingView::Paint() {
     const RECT all{0, 0, client.cx, client.cy};
     FillRect(memory, &all, GetSysColorBrush(COLOR_APPWORKSPACE));
     const POINT offset = Offset();
-    PaintDrawing(memory, drawing_, {Scale(), offset.x, offset.y, client.cx, client.cy});
+    PaintDrawing(memory, drawing_, {ZoomScale(), offset.x, offset.y, client.cx, client.cy});
     BitBlt(dc, 0, 0, client.cx, client.cy, memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);

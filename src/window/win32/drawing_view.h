@@ -21,13 +21,13 @@ class DrawingView {
 
   HWND Window() const { return window_; }
   // In percent of full size at the monitor's density.
-  int Zoom() const { return zoom_; }
+  int ZoomPercent() const { return zoom_; }
   // The zoom set, the drawing's point at the view's centre kept there.
   void SetZoom(int percent);
   // The monitor's density changed: the same zoom at the new density.
   void SetDpi(UINT dpi);
   // Pixels of the scaled drawing per unit.
-  double Scale() const;
+  double ZoomScale() const;
   // The drawing's pixel at the view's top left corner (negative beside a narrower drawing).
   POINT Offset() const;
   // The wheel as WM_MOUSEWHEEL brings it, also when it reached the parent first.

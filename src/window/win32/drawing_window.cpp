@@ -199,8 +199,8 @@ class DrawingWindow {
       case IDC_DRAWING_ZOOM_IN:
         if (code != BN_CLICKED) return;
         view_->SetZoom(id == IDC_DRAWING_ZOOM_ACTUAL ? kFullSize
-                       : id == IDC_DRAWING_ZOOM_IN   ? ZoomedIn(view_->Zoom())
-                                                     : ZoomedOut(view_->Zoom()));
+                       : id == IDC_DRAWING_ZOOM_IN   ? ZoomedIn(view_->ZoomPercent())
+                                                     : ZoomedOut(view_->ZoomPercent()));
         ShowZoom();
         return;
       case IDC_DRAWING_VIEW:
@@ -215,12 +215,13 @@ class DrawingWindow {
     }
   }
 
-  // The sheet's pages, at 1:100 on the paper the print dialog chose; a box over this window when
-  // the printer fails. A sheet that could not be laid out was said so by the one who lays it out.
+  // The sheet's pages as both windows print them, on the paper the print dialog chose; a box over
+  // this window when the printer fails. A sheet that could not be laid out was said so by the one
+  // who lays it out.
   void Print() {
     const HDC printer = choosePrinter_(window_);
     if (printer == nullptr) return;
-    const std::optional<PagedSheet> sheet = shown_.pages({100, PaperOf(printer)});
+    const std::optional<PagedSheet> sheet = shown_.pages(WindowPrintSetup(PaperOf(printer)));
     const bool printed = !sheet || PrintPages(printer, shown_.title, *sheet);
     DeleteDC(printer);
     if (!printed) {
@@ -284,7 +285,7 @@ class DrawingWindow {
 
   // Centred on the monitor, as FirstWindowSize says.
   void SizeForMonitor() {
-    const double scale = view_->Scale();
+    const double scale = view_->ZoomScale();
     const int edges = 2 * SystemMetric(SM_CXEDGE, dpi_);
     const RECT frame =
         FrameAround(window_, SheetPixels(shown_.drawing.width, scale) + edges,
@@ -300,10 +301,11 @@ class DrawingWindow {
   }
 
   void ShowZoom() {
-    const int zoom = view_->Zoom();
+    const int zoom = view_->ZoomPercent();
     SetWindowTextW(Control(IDC_DRAWING_ZOOM), ToWide(window_texts::ZoomShown(zoom)).c_str());
-    EnableControl(IDC_DRAWING_ZOOM_OUT, zoom > kSmallestZoom);
-    EnableControl(IDC_DRAWING_ZOOM_IN, zoom < kLargestZoom);
+    const ZoomButtons enabled = ZoomButtonsAt(zoom);
+    EnableControl(IDC_DRAWING_ZOOM_OUT, enabled.out);
+    EnableControl(IDC_DRAWING_ZOOM_IN, enabled.in);
   }
 
   void EnableControl(int id, bool enabled) {

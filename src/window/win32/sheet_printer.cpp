@@ -4,23 +4,10 @@
 #include <cstddef>
 #include <string>
 
-#include "drawing/sheet_columns.h"
 #include "window/win32/drawing_painter.h"
 #include "window/win32/win32_text.h"
 
 namespace koris {
-namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
-
-// Within this of a size, a paper is that size (printers round their sizes to their dots).
-constexpr double kPaperSlackMillimetres = 3;
-
-bool Near(double millimetres, double expected) {
-  return std::abs(millimetres - expected) <= kPaperSlackMillimetres;
-}
-
-}  // namespace
 
 PrinterPage PrinterPageOf(HDC printer) {
   return {GetDeviceCaps(printer, LOGPIXELSX),      GetDeviceCaps(printer, LOGPIXELSY),
@@ -32,18 +19,12 @@ Paper PaperOf(HDC printer) {
   const int dpiX = GetDeviceCaps(printer, LOGPIXELSX);
   const int dpiY = GetDeviceCaps(printer, LOGPIXELSY);
   if (dpiX <= 0 || dpiY <= 0) return Paper::A4;
-  const double width = GetDeviceCaps(printer, PHYSICALWIDTH) * kMillimetresPerInch / dpiX;
-  const double height = GetDeviceCaps(printer, PHYSICALHEIGHT) * kMillimetresPerInch / dpiY;
-  const PageSize a3 = PageSizeOf(Paper::A3);
-  const double shortSide = a3.width / kUnitsPerMillimetre;
-  const double longSide = a3.height / kUnitsPerMillimetre;
-  const bool isA3 = (Near(width, shortSide) && Near(height, longSide)) ||
-                    (Near(width, longSide) && Near(height, shortSide));
-  return isA3 ? Paper::A3 : Paper::A4;
+  return PaperMeasured(MillimetresOf(GetDeviceCaps(printer, PHYSICALWIDTH), dpiX),
+                       MillimetresOf(GetDeviceCaps(printer, PHYSICALHEIGHT), dpiY));
 }
 
 void PaintPage(HDC dc, const LogDrawing& page, const PrinterPage& device) {
-  const double scale = device.dpiY / kMillimetresPerInch / kUnitsPerMillimetre;
+  const double scale = DotsPerUnit(device.dpiY);
   if (device.dpiX == device.dpiY || device.dpiX <= 0 || device.dpiY <= 0) {
     // The device's (0, 0) is the printable area's corner, offset from the paper's.
     PaintDrawing(dc, page, {scale, device.offsetX, device.offsetY, device.width, device.height});

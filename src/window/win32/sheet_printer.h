@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "drawing/log_drawing.h"
+#include "drawing/page_setup.h"
 #include "drawing/sheet_pages.h"
 #include "platform/text.h"
 
@@ -23,7 +24,7 @@ struct PrinterPage {
 
 PrinterPage PrinterPageOf(HDC printer);
 
-// The paper the printer is set to, by its size: A3 (either way round), or A4 for any other.
+// The paper the printer is set to, by its size (page_setup.h).
 Paper PaperOf(HDC printer);
 
 // Paints one page into the device, a unit of a quarter millimetre taking the dots it takes there.

@@ -191,19 +191,27 @@ class DrawingPainterTest : public QObject {
   }
 
   // The drawing window's printing, to a PDF file: a page of paper for each of the sheet's pages
-  // in the sheet's order, of the paper the printer is set to, with the sheet's text on them.
+  // in the sheet's order, of the paper the printer is set to (told by its size, either way
+  // round) and portrait, with the sheet's text on them.
   void printsTheSampleToAPdfFile_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("sideways");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("size");
-    QTest::addRow("1:100 A4") << 100 << int(QPageSize::A4) << 1 << "(A4)";
-    QTest::addRow("1:50 A4") << 50 << int(QPageSize::A4) << 2 << "(A4)";
-    QTest::addRow("1:50 A3") << 50 << int(QPageSize::A3) << 1 << "(A3)";
+    // As pdfinfo gives a page's size, in whole points.
+    const QString a4 = "595 x 842 pts (A4)";
+    const QString a3 = "842 x 1191 pts (A3)";
+    QTest::addRow("1:100 A4") << 100 << int(QPageSize::A4) << false << 1 << a4;
+    QTest::addRow("1:50 A4") << 50 << int(QPageSize::A4) << false << 2 << a4;
+    QTest::addRow("1:50 A3") << 50 << int(QPageSize::A3) << false << 1 << a3;
+    QTest::addRow("1:50 A3 on its side") << 50 << int(QPageSize::A3) << true << 1 << a3;
+    QTest::addRow("1:50 Letter, as A4") << 50 << int(QPageSize::Letter) << false << 2 << a4;
   }
   void printsTheSampleToAPdfFile() {
     QFETCH(int, scale);
     QFETCH(int, paper);
+    QFETCH(bool, sideways);
     QFETCH(int, pages);
     QFETCH(QString, size);
     QPrinter printer(QPrinter::HighResolution);
@@ -211,6 +219,7 @@ class DrawingPainterTest : public QObject {
     const std::filesystem::path file = machine_.scratch / "printed.pdf";
     printer.setOutputFileName(QString::fromStdString(file.string()));
     printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
+    if (sideways) printer.setPageOrientation(QPageLayout::Landscape);
     auto sheet = DrawLogSheet(*machine_.session, u"C:\\sample.jdf", {scale, PaperOf(printer)});
     QVERIFY(std::holds_alternative<PagedSheet>(sheet));
     QCOMPARE(std::get<PagedSheet>(sheet).Count(), static_cast<std::size_t>(pages));

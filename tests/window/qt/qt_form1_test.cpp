@@ -25,6 +25,8 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cstdlib>
+#include <utility>
 
 #include "run/messages.h"
 #include "support/scripted_boxes.h"
@@ -146,7 +148,19 @@ void PickFromFile1Menu(QListWidget* file1, const QString& name, int entry, QStri
 QPointF DrawingPointAt(DrawingView* view, QPoint at) {
   return QPointF(view->horizontalScrollBar()->value() + at.x(),
                  view->verticalScrollBar()->value() + at.y()) /
-         view->Zoom();
+         view->ZoomScale();
+}
+
+// The viewport's pixels left and right of the sheet, along its top row.
+std::pair<int, int> RoomBesideTheSheet(DrawingView* view) {
+  const QImage shown = view->viewport()->grab().toImage();
+  const QRgb room = view->palette().color(QPalette::Dark).rgb();
+  const int y = 1;
+  int left = 0;
+  while (left < shown.width() && shown.pixel(left, y) == room) ++left;
+  int right = 0;
+  while (right < shown.width() && shown.pixel(shown.width() - 1 - right, y) == room) ++right;
+  return {left, right};
 }
 
 void ReadNextReport(ReportSeen& seen) {
@@ -315,7 +329,8 @@ class QtForm1Test : public QObject {
   }
 
   // File1's menu shows the file's drawing in a window of its own, within the screen: zoomed by its
-  // buttons from 25 % to 400 %, by Ctrl and the wheel about the pointer, scrolled by the wheel.
+  // buttons from 25 % to 400 %, by Ctrl and the wheel about the pointer, scrolled by the wheel; a
+  // sheet narrower than the view stands in its middle.
   void file1sMenuShowsTheDrawingZoomed() {
     machine_->CopySample();
     Start();
@@ -324,6 +339,7 @@ class QtForm1Test : public QObject {
     QStringList zooms;
     double largest = 0;
     double smallest = 0;
+    std::pair<int, int> besideNarrowSheet;
     bool tallerThanTheScreen = false;
     QPointF pointed;
     QPointF pointedAfter;
@@ -350,9 +366,10 @@ class QtForm1Test : public QObject {
       press("ZoomOut", 2);
       press("ZoomActual");
       press("ZoomIn", 12);
-      largest = view->Zoom();
+      largest = view->ZoomScale();
       press("ZoomOut", 12);
-      smallest = view->Zoom();
+      smallest = view->ZoomScale();
+      besideNarrowSheet = RoomBesideTheSheet(view);
       press("ZoomActual");
       press("ZoomIn", 3);
 
@@ -367,7 +384,7 @@ class QtForm1Test : public QObject {
       };
       turn(120, Qt::ControlModifier);
       pointedAfter = DrawingPointAt(view, at);
-      wheelZoom = view->Zoom();
+      wheelZoom = view->ZoomScale();
       const int before = view->verticalScrollBar()->value();
       turn(-120, Qt::NoModifier);
       scrolled = view->verticalScrollBar()->value() - before;
@@ -384,6 +401,10 @@ class QtForm1Test : public QObject {
                           "表示倍率 400%", "表示倍率 25%", "表示倍率 100%", "表示倍率 200%"}));
     QCOMPARE(largest, 4.0);
     QCOMPARE(smallest, 0.25);
+    // A sheet narrower than the view stands in its middle.
+    const auto [left, right] = besideNarrowSheet;
+    QVERIFY2(left > 0 && std::abs(left - right) <= 1,
+             qPrintable(QString("%1 | %2").arg(left).arg(right)));
     QCOMPARE(wheelZoom, 3.0);
     QVERIFY2((pointedAfter - pointed).manhattanLength() < 1,
              qPrintable(QString("%1,%2 -> %3,%4")
