@@ -1,10 +1,12 @@
 #include "drawing/sheet_head.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "drawing/drawing_texts.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
 
@@ -26,8 +28,8 @@ constexpr double kNoteRow = 13;
 constexpr double kNoteBaseline = 10;
 constexpr double kBelowNotes = 4;
 constexpr std::size_t kNotesShown = 10;
-constexpr double kTestBand = 16;       // the heading row of the whole test
-constexpr double kSubheadings = 14;    // the row of 0-10, 10-20, 20-30 and the N axis
+constexpr double kTestBand = 16;       // the row of a band's heading (the whole test's)
+constexpr double kSubheadings = 14;    // the row of 0-10, 10-20, 20-30 and the N axis's numbers
 constexpr double kSubheadingRise = 4;  // their baseline above the headings' bottom
 
 struct TitleCell {
@@ -95,68 +97,97 @@ double Notes(const std::vector<Text>& notes, SheetPen& pen) {
 
 // Lines of a heading, centred in the column between top and bottom.
 void Heading(SheetPen& pen, const SheetColumn& column, double top, double bottom,
-             std::initializer_list<TextView> lines) {
-  double baseline = (top + bottom) / 2 - (static_cast<double>(lines.size()) - 1) * kLineHeight / 2 +
-                    kCellTextMiddle;
-  for (const TextView line : lines) {
+             const std::array<TextView, 5>& heading) {
+  const auto lines =
+      static_cast<double>(std::find(heading.begin(), heading.end(), TextView()) - heading.begin());
+  double baseline = (top + bottom) / 2 - (lines - 1) * kLineHeight / 2 + kCellTextMiddle;
+  for (const TextView line : heading) {
+    if (line.empty()) break;
     pen.WriteIn(column, baseline, Text(line), kTextSize);
     baseline += kLineHeight;
   }
 }
 
-void Headings(double top, SheetPen& pen) {
+// The columns a band heads: from the first column of the band at index to the last.
+SheetColumn BandFrom(const SheetForm& form, std::size_t index) {
+  const std::span<const FormColumn> columns = form.Columns();
+  std::size_t last = index;
+  while (last + 1 < columns.size() && columns[last + 1].band == columns[index].band) ++last;
+  return {form.At(index).left, form.At(last).right};
+}
+
+bool StartsBand(const SheetForm& form, std::size_t index) {
+  const std::span<const FormColumn> columns = form.Columns();
+  return !columns[index].band.empty() &&
+         (index == 0 || columns[index - 1].band != columns[index].band);
+}
+
+// The blows' and the N graph's headings stand above a row of their own: the parts of 10 cm and
+// the axis's numbers.
+bool HasSubheadings(ColumnKind kind) {
+  return kind == ColumnKind::Blows || kind == ColumnKind::NGraph;
+}
+
+void Subheadings(const SheetForm& form, ColumnKind kind, double bottom, SheetPen& pen) {
+  const double baseline = bottom - kSubheadingRise;
+  if (kind == ColumnKind::Blows) {
+    const TextView parts[kBlowParts] = {u"0-10", u"10-20", u"20-30"};
+    for (std::size_t i = 0; i < kBlowParts; ++i) {
+      pen.WriteIn(BlowPart(form.Of(kind), i), baseline, Text(parts[i]), kSmallSize);
+    }
+  } else if (kind == ColumnKind::NGraph) {
+    for (const int n : kNAxisTicks) {
+      const std::string digits = std::to_string(n);
+      pen.Write(NGraphX(form.Of(kind), n), baseline, Text(digits.begin(), digits.end()), kSmallSize,
+                TextAnchor::Middle, kGrey);
+    }
+  }
+}
+
+void Headings(const SheetForm& form, double top, SheetPen& pen) {
   const double bottom = top + kHeadingHeight;
-  Heading(pen, kScaleColumn, top, bottom, {texts::kScale, texts::kMetres});
-  Heading(pen, kElevationColumn, top, bottom, {texts::kElevation, texts::kMetres});
-  Heading(pen, kThicknessColumn, top, bottom, {texts::kThickness, texts::kMetres});
-  Heading(pen, kDepthColumn, top, bottom, {texts::kDepth, texts::kMetres});
-  Heading(pen, kLogColumn, top, bottom, {texts::kColumn});
-  Heading(pen, kSoilColumn, top, bottom, {texts::kSoilClass});
-  Heading(pen, kColourColumn, top, bottom, {texts::kColour});
-  Heading(pen, kRemarksColumn, top, bottom, {texts::kRemarks});
-  Heading(pen, kWaterColumn, top, bottom, {texts::kWaterLevel, texts::kMetres, texts::kWaterDate});
   const double band = top + kTestBand;
   const double sub = bottom - kSubheadings;
-  Heading(pen, {kTestDepthColumn.left, kNGraphColumn.right}, top, band, {texts::kPenetrationTest});
-  Heading(pen, kTestDepthColumn, band, bottom, {texts::kDepth, texts::kMetres});
-  Heading(pen, {kBlowColumns[0].left, kBlowColumns[2].right}, band, sub,
-          {texts::kBlowsEach, texts::kBlows});
-  const TextView ranges[3] = {u"0-10", u"10-20", u"20-30"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    pen.WriteIn(kBlowColumns[i], bottom - kSubheadingRise, Text(ranges[i]), kSmallSize);
-  }
-  Heading(pen, kBlowsPerColumn, band, bottom,
-          {texts::kBlows, texts::kPerPenetration, texts::kCentimetres});
-  Heading(pen, kNGraphColumn, band, sub, {texts::kNValue});
-  for (const int n : kNAxisTicks) {
-    const std::string digits = std::to_string(n);
-    pen.Write(NGraphX(n), bottom - kSubheadingRise, Text(digits.begin(), digits.end()), kSmallSize,
-              TextAnchor::Middle, kGrey);
+  const std::span<const FormColumn> columns = form.Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const FormColumn& column = columns[i];
+    if (StartsBand(form, i)) {
+      Heading(pen, BandFrom(form, i), top, band, {column.band});
+    }
+    const bool subheaded = HasSubheadings(column.kind);
+    Heading(pen, form.At(i), column.band.empty() ? top : band, subheaded ? sub : bottom,
+            column.heading);
+    if (subheaded) Subheadings(form, column.kind, bottom, pen);
   }
 }
 
 // The headings' box and the lines between them, from top to depth 0.
-void HeadingFrame(double top, SheetPen& pen) {
-  const double right = kNGraphColumn.right;
-  pen.Add(DrawnRect{{kSheetMargin, top, right, 0}, std::nullopt, kBlack, 1});
+void HeadingFrame(const SheetForm& form, double top, SheetPen& pen) {
+  pen.Add(DrawnRect{{form.Left(), top, form.Right(), 0}, std::nullopt, kBlack, 1});
   const double band = top + kTestBand;
   const double sub = -kSubheadings;
-  pen.Line({kTestDepthColumn.left, band}, {right, band});
-  pen.Line({kBlowColumns[0].left, sub}, {kBlowColumns[2].right, sub}, kBlack, kThinLine);
-  pen.ColumnLines({top, band, sub}, 0);
+  for (std::size_t i = 0; i < form.Columns().size(); ++i) {
+    if (!StartsBand(form, i)) continue;
+    const SheetColumn banded = BandFrom(form, i);
+    pen.Line({banded.left, band}, {banded.right, band});
+  }
+  const SheetColumn blows = form.Of(ColumnKind::Blows);
+  if (blows.Width() > 0) pen.Line({blows.left, sub}, {blows.right, sub}, kBlack, kThinLine);
+  pen.ColumnLines(form, {top, band, sub}, 0);
 }
 
 }  // namespace
 
-SheetHead LayOutHead(const LogReading& reading, const std::vector<Text>& notes) {
+SheetHead LayOutHead(const SheetForm& form, const LogReading& reading,
+                     const std::vector<Text>& notes) {
   SheetHead head;
   SheetPen title(head.title);
   head.titleHeight = TitleBlock(reading, title);
   SheetPen written(head.notes);
   head.notesHeight = Notes(notes, written);
   SheetPen headings(head.headings);
-  Headings(-kHeadingHeight, headings);
-  HeadingFrame(-kHeadingHeight, headings);
+  Headings(form, -kHeadingHeight, headings);
+  HeadingFrame(form, -kHeadingHeight, headings);
   return head;
 }
 

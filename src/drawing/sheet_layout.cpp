@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "drawing/drawing_texts.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
 #include "drawing/soil_patterns.h"
@@ -27,7 +27,7 @@ constexpr Colour kWater{0x1E, 0x7C, 0xD8};
 constexpr double kMetreTick = 10;
 constexpr double kHalfMetreTick = 6;
 constexpr double kTenthTick = 3;
-constexpr double kScaleNumbersRight = kScaleColumn.right - kMetreTick - 2;
+constexpr double kScaleNumberGap = 2;
 
 // A layer's elevation, thickness and depth stand just above its boundary. Its name, a size
 // larger, stands just above its middle with its code a line below, where the layer has room for
@@ -114,9 +114,15 @@ std::vector<Text> WrappedLines(TextView text, double width, double size) {
   return lines;
 }
 
-std::vector<Text> RemarkLines(const DepthText& remark) {
-  return WrappedLines(remark.text, kRemarksColumn.Width() - 4 * kPad, kTextSize);
+std::vector<Text> RemarkLines(const DepthText& remark, const SheetColumn& column) {
+  return WrappedLines(remark.text, column.Width() - 4 * kPad, kTextSize);
 }
+
+// Within the water column, a level's mark (a line with a triangle standing on it, pointing down
+// at the level) and its depth right of the mark; its date, below, takes the column's width.
+SheetColumn WaterMark(const SheetColumn& water) { return {water.left + 2, water.left + 16}; }
+SheetColumn WaterTriangle(const SheetColumn& water) { return {water.left + 4, water.left + 14}; }
+SheetColumn WaterDepth(const SheetColumn& water) { return {WaterMark(water).right, water.right}; }
 
 }  // namespace
 
@@ -144,7 +150,7 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
     : reading_(reading), unitsPerMetre_(unitsPerMetre) {
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
   groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
-  head_ = LayOutHead(reading, ChooseLayers(report));
+  head_ = LayOutHead(form_, reading, ChooseLayers(report));
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
   PlaceReadings();
   lowest_ = BodyHeight();
@@ -218,7 +224,9 @@ void SheetLayout::PlaceReadings() {
     const double y = Y(*depth);
     const double baseline = std::max(y + kTextSize, free + kLineHeight);
     remarks_.push_back({&remark, y, baseline});
-    free = baseline + static_cast<double>(RemarkLines(remark).size() - 1) * kLineHeight;
+    free = baseline +
+           static_cast<double>(RemarkLines(remark, Column(ColumnKind::Remarks)).size() - 1) *
+               kLineHeight;
   }
   // A mark drawn where the same mark stands already adds no ink: a log that measures thousands
   // of levels within a few metres gets each height's mark once, and each its label.
@@ -245,7 +253,7 @@ void SheetLayout::PlaceReadings() {
     tests_.push_back({i, baseline});
     const std::optional<double> n = NumberOf(record.text);
     if (!n) continue;
-    const Point at{NGraphX(*n), Y(*depth)};
+    const Point at{NGraphX(Column(ColumnKind::NGraph), *n), Y(*depth)};
     const double x = Hundredths(at.x);
     const double y = Hundredths(at.y);
     if (spots.insert({x, y}).second) nPoints_.push_back(nValues_.size());
@@ -286,7 +294,8 @@ void SheetLayout::AddPiece(std::size_t piece, Span heights, std::vector<DrawnSha
 // Each layer's fill, then (in pieces of their own, over every fill) its family's pattern.
 void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
-  pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
+  const SheetColumn column = Column(ColumnKind::Log);
+  pen.Add(DrawnRect{{column.left, Y(layer.top), column.right, Y(layer.bottom)},
                     layer.family->fill,
                     std::nullopt,
                     1});
@@ -294,28 +303,32 @@ void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
 
 void SheetLayout::AddLayerPattern(std::size_t index, Span heights, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
+  const SheetColumn column = Column(ColumnKind::Log);
   std::vector<DrawnShape> marks;
-  AddPattern(layer.family->family,
-             {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks, heights);
+  AddPattern(layer.family->family, {column.left, Y(layer.top), column.right, Y(layer.bottom)},
+             marks, heights);
   for (DrawnShape& mark : marks) pen.Add(std::move(mark));
 }
 
 // A line each metre across the N graph, one at each tick down it.
 void SheetLayout::AddGridRow(std::size_t line, Span, SheetPen& pen) const {
   const double y = Y(static_cast<double>(line + 1));
-  pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, kThinLine);
+  const SheetColumn graph = Column(ColumnKind::NGraph);
+  pen.Line({graph.left, y}, {graph.right, y}, kGrid, kThinLine);
 }
 
 void SheetLayout::AddGridColumns(std::size_t, Span, SheetPen& pen) const {
+  const SheetColumn graph = Column(ColumnKind::NGraph);
   for (const int n : kNAxisTicks) {
-    pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, kThinLine);
+    const double x = NGraphX(graph, n);
+    pen.Line({x, Y(0)}, {x, BodyHeight()}, kGrid, kThinLine);
   }
 }
 
 // Ticks each 0.1 m along the scale column's right edge, longer at half and whole metres, one
 // path a metre.
 void SheetLayout::AddScaleTicks(std::size_t metre, Span, SheetPen& pen) const {
-  const double edge = kScaleColumn.right;
+  const double edge = Column(ColumnKind::Scale).right;
   const auto top = static_cast<double>(metre);
   std::vector<Point> ticks;
   for (int tenth = 0; tenth <= 10; ++tenth) {
@@ -328,7 +341,8 @@ void SheetLayout::AddScaleTicks(std::size_t metre, Span, SheetPen& pen) const {
 
 void SheetLayout::AddScaleNumber(std::size_t line, Span, SheetPen& pen) const {
   const int metre = static_cast<int>(line) + 1;
-  pen.Write(kScaleNumbersRight, Y(metre) + kTextMiddle, Digits(metre), kSmallSize, TextAnchor::End);
+  const double right = Column(ColumnKind::Scale).right - kMetreTick - kScaleNumberGap;
+  pen.Write(right, Y(metre) + kTextMiddle, Digits(metre), kSmallSize, TextAnchor::End);
 }
 
 // The boundary across the elevation, thickness, depth, column and soil columns, with those three
@@ -338,47 +352,48 @@ void SheetLayout::AddBoundary(std::size_t index, Span, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
   const double top = Y(layer.top);
   const double bottom = Y(layer.bottom);
-  pen.Line({kElevationColumn.left, bottom}, {kSoilColumn.right, bottom});
+  const SheetColumn soil = Column(ColumnKind::SoilName);
+  pen.Line({Column(ColumnKind::Elevation).left, bottom}, {soil.right, bottom});
   if (groundElevation_) {
-    pen.WriteIn(kElevationColumn, layer.baseline, Centimetres(*groundElevation_ - layer.bottom),
-                kTextSize, TextAnchor::End);
+    pen.WriteIn(Column(ColumnKind::Elevation), layer.baseline,
+                Centimetres(*groundElevation_ - layer.bottom), kTextSize, TextAnchor::End);
   }
-  pen.WriteIn(kThicknessColumn, layer.baseline, Centimetres(layer.bottom - layer.top), kTextSize,
-              TextAnchor::End);
-  pen.WriteIn(kDepthColumn, layer.baseline, TrimSpaces(layer.reading->depth), kTextSize,
-              TextAnchor::End);
+  pen.WriteIn(Column(ColumnKind::Thickness), layer.baseline, Centimetres(layer.bottom - layer.top),
+              kTextSize, TextAnchor::End);
+  pen.WriteIn(Column(ColumnKind::Depth), layer.baseline, TrimSpaces(layer.reading->depth),
+              kTextSize, TextAnchor::End);
 
   const double height = bottom - top;
   const double middle = (top + bottom) / 2;
   const Text code =
       texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
   if (height >= kRoomForNameAndCode) {
-    pen.WriteIn(kSoilColumn, middle - kNameAboveMiddle, layer.reading->name, kLayerNameSize,
+    pen.WriteIn(soil, middle - kNameAboveMiddle, layer.reading->name, kLayerNameSize,
                 TextAnchor::Start);
-    pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight},
+    pen.Add(DrawnText{{soil.left + kPad, middle + kLineHeight},
                       code,
                       kSmallSize,
                       TextAnchor::Start,
                       false,
                       kGrey});
   } else if (height >= kRoomForName) {
-    pen.WriteIn(kSoilColumn, middle + kCellTextMiddle, layer.reading->name, kTextSize,
-                TextAnchor::Start);
+    pen.WriteIn(soil, middle + kCellTextMiddle, layer.reading->name, kTextSize, TextAnchor::Start);
   }
 }
 
 // The colour in the middle of the records it spans, its end marked across the column.
 void SheetLayout::AddColour(std::size_t index, Span, SheetPen& pen) const {
   const PlacedColour& colour = colours_[index];
-  pen.Line({kColourColumn.left, Y(colour.depth)}, {kColourColumn.right, Y(colour.depth)});
+  const SheetColumn column = Column(ColumnKind::Colour);
+  pen.Line({column.left, Y(colour.depth)}, {column.right, Y(colour.depth)});
   const std::vector<Text> lines =
-      WrappedLines(colour.reading->text, kColourColumn.Width() - 2 * kPad, kSmallSize);
+      WrappedLines(colour.reading->text, column.Width() - 2 * kPad, kSmallSize);
   const double room = (colour.depth - colour.top) * unitsPerMetre_;
   if (room < kLineHeight * static_cast<double>(lines.size())) return;
   double baseline = Y((colour.top + colour.depth) / 2) + kTextMiddle -
                     (static_cast<double>(lines.size()) - 1) * kLineHeight / 2;
   for (const Text& line : lines) {
-    pen.WriteIn(kColourColumn, baseline, line, kSmallSize);
+    pen.WriteIn(column, baseline, line, kSmallSize);
     baseline += kLineHeight;
   }
 }
@@ -387,7 +402,8 @@ void SheetLayout::AddColour(std::size_t index, Span, SheetPen& pen) const {
 // is joined to its depth by a leader line.
 void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
   const PlacedRemark& remark = remarks_[index];
-  const double left = kRemarksColumn.left;
+  const SheetColumn column = Column(ColumnKind::Remarks);
+  const double left = column.left;
   double baseline = remark.baseline;
   if (baseline > remark.y + kTextSize) {
     pen.Add(DrawnPath{{{left, remark.y},
@@ -400,7 +416,7 @@ void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
   } else {
     pen.Line({left, remark.y}, {left + kRemarkTick, remark.y}, kBlack, kThinLine);
   }
-  for (const Text& line : RemarkLines(*remark.reading)) {
+  for (const Text& line : RemarkLines(*remark.reading, column)) {
     pen.Write(left + 2 * kPad, baseline, line, kTextSize);
     baseline += kLineHeight;
   }
@@ -409,21 +425,23 @@ void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
 // A mark at the level, where no earlier level marked the same height, with its depth and date.
 void SheetLayout::AddWater(std::size_t index, Span, SheetPen& pen) const {
   const PlacedWater& water = water_[index];
+  const SheetColumn column = Column(ColumnKind::Water);
+  const SheetColumn mark = WaterMark(column);
+  const SheetColumn triangle = WaterTriangle(column);
   const double y = water.y;
   if (water.marked) {
     const double top = y - kWaterTriangleHeight;
-    pen.Line({kWaterMark.left, y}, {kWaterMark.right, y}, kWater);
-    pen.Add(DrawnPath{
-        {{kWaterTriangle.left, top}, {kWaterTriangle.right, top}, {kWaterTriangle.Middle(), y}},
-        kWater,
-        kWater,
-        1,
-        true});
+    pen.Line({mark.left, y}, {mark.right, y}, kWater);
+    pen.Add(DrawnPath{{{triangle.left, top}, {triangle.right, top}, {triangle.Middle(), y}},
+                      kWater,
+                      kWater,
+                      1,
+                      true});
   }
   const WaterLevelReading& reading = *water.reading;
-  pen.WriteIn(kWaterDepthColumn, water.label - kLabelBaselineRise, TrimSpaces(reading.depth),
+  pen.WriteIn(WaterDepth(column), water.label - kLabelBaselineRise, TrimSpaces(reading.depth),
               kTextSize, TextAnchor::Start);
-  pen.WriteIn(kWaterColumn, water.label + kLineHeight - kLabelBaselineRise,
+  pen.WriteIn(column, water.label + kLineHeight - kLabelBaselineRise,
               texts::Date(TrimSpaces(reading.date.year), TrimSpaces(reading.date.month),
                           TrimSpaces(reading.date.day)),
               kSmallSize, TextAnchor::Start);
@@ -432,15 +450,16 @@ void SheetLayout::AddWater(std::size_t index, Span, SheetPen& pen) const {
 // The test's row: its depth, the blows of each 10 cm and blows/penetration.
 void SheetLayout::AddTestRow(std::size_t index, Span, SheetPen& pen) const {
   const PlacedTest& test = tests_[index];
-  pen.WriteIn(kTestDepthColumn, test.baseline, reading_.nValues[test.index].depth, kTextSize,
-              TextAnchor::End);
+  pen.WriteIn(Column(ColumnKind::TestDepth), test.baseline, reading_.nValues[test.index].depth,
+              kTextSize, TextAnchor::End);
   if (test.index >= reading_.blows.size()) return;
   const BlowReadings& blows = reading_.blows[test.index];
-  for (std::size_t k = 0; k < 3; ++k) {
-    pen.WriteIn(kBlowColumns[k], test.baseline, blows.increments[k], kTextSize);
+  for (std::size_t k = 0; k < kBlowParts; ++k) {
+    pen.WriteIn(BlowPart(Column(ColumnKind::Blows), k), test.baseline, blows.increments[k],
+                kTextSize);
   }
   const bool penetrationGiven = blows.whole.find(u'/') != Text::npos;
-  pen.WriteIn(kBlowsPerColumn, test.baseline,
+  pen.WriteIn(Column(ColumnKind::BlowsPer), test.baseline,
               penetrationGiven || blows.whole.empty() ? blows.whole : blows.whole + u"/30",
               kTextSize);
 }
@@ -488,7 +507,7 @@ void SheetLayout::AddNPoint(std::size_t index, Span, SheetPen& pen) const {
 
 void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
   const PlacedN& n = nValues_[nValueTexts_[index]];
-  const bool right = n.at.x < NGraphX(kNValuesRightUpTo);
+  const bool right = n.at.x < NGraphX(Column(ColumnKind::NGraph), kNValuesRightUpTo);
   pen.Add(DrawnText{{right ? n.at.x + kNValueGap : n.at.x - kNValueGap, n.at.y + kTextMiddle},
                     n.reading->text,
                     kSmallSize,
@@ -500,8 +519,8 @@ void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
 // The column lines and the outline from depth 0 down, over the fills they touch.
 void SheetLayout::AddFrame(std::size_t, Span, SheetPen& pen) const {
   const double bottom = BodyHeight();
-  pen.ColumnLines({Y(0), Y(0), Y(0)}, bottom);
-  pen.Add(DrawnRect{{kSheetMargin, Y(0), kNGraphColumn.right, bottom}, std::nullopt, kBlack, 1});
+  pen.ColumnLines(form_, {Y(0), Y(0), Y(0)}, bottom);
+  pen.Add(DrawnRect{{form_.Left(), Y(0), form_.Right(), bottom}, std::nullopt, kBlack, 1});
 }
 
 }  // namespace koris

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/log_drawing.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_head.h"
 #include "drawing/soil_families.h"
 #include "run/log_reading.h"
@@ -82,6 +83,7 @@ class SheetLayout {
   };
 
   double Y(double depth) const { return depth * unitsPerMetre_; }
+  SheetColumn Column(ColumnKind kind) const { return form_.Of(kind); }
   std::vector<Text> ChooseLayers(const RunReport& report);
   double DeepestDepth() const;
   void PlaceReadings();
@@ -114,6 +116,7 @@ class SheetLayout {
   void AddNValue(std::size_t index, Span heights, SheetPen& pen) const;
   void AddFrame(std::size_t, Span heights, SheetPen& pen) const;
 
+  const SheetForm& form_ = kSoilSheet;
   const LogReading& reading_;
   double unitsPerMetre_;
   std::set<Text> registered_;
