@@ -1,6 +1,7 @@
 #include "drawing/drawing_texts.h"
 
 #include <string>
+#include <utility>
 
 namespace koris::drawing_texts {
 namespace {
@@ -11,6 +12,18 @@ Text Number(std::size_t value) {
 }
 
 }  // namespace
+
+TextView QuantitySymbol(TextView quantity) {
+  static constexpr std::pair<TextView, TextView> kSymbols[] = {{u"変形係数", u"E"},
+                                                               {u"透水係数", u"k"},
+                                                               {u"P波速度", u"Vp"},
+                                                               {u"S波速度", u"Vs"},
+                                                               {u"ルジオン値", u""}};
+  for (const auto& [name, symbol] : kSymbols) {
+    if (name == quantity) return symbol;
+  }
+  return quantity;
+}
 
 Text SoilCode(TextView code, bool registered) {
   return (registered ? u"新規登録 " : u"コード ") + Text(code);

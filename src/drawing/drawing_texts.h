@@ -23,6 +23,8 @@ inline constexpr char16_t kWaterDate[] = u"/測定月日";
 inline constexpr char16_t kPenetrationTest[] = u"標準貫入試験";
 inline constexpr char16_t kBlowsEach[] = u"10cmごとの";
 inline constexpr char16_t kBlows[] = u"打撃回数";
+inline constexpr char16_t kBlowsShort[] = u"打撃";  // 打撃回数 on two lines
+inline constexpr char16_t kCount[] = u"回数";
 inline constexpr char16_t kPerPenetration[] = u"/貫入量";
 inline constexpr char16_t kCentimetres[] = u"(cm)";
 inline constexpr char16_t kNValue[] = u"N値";
@@ -62,6 +64,10 @@ inline constexpr char16_t kChiefEngineer[] = u"主任技師";
 inline constexpr char16_t kLongitude[] = u"経度";
 inline constexpr char16_t kLatitude[] = u"緯度";
 inline constexpr char16_t kDatum[] = u"測地系";
+
+// The convention's symbol of an in-situ test's result (変形係数 is E), nothing where its unit
+// names it (a Lugeon value), the quantity itself where the convention gives it none.
+TextView QuantitySymbol(TextView quantity);
 
 // The code a layer's name has, or the one a run would register it with.
 Text SoilCode(TextView code, bool registered);

@@ -20,7 +20,7 @@ constexpr Colour kNote{0xC0, 0x00, 0x00};
 // and their borders, with a gap below the block.
 constexpr double kSheetNameSize = 20;
 constexpr double kSheetNameRow = 30;
-constexpr double kTitleRow = 22;
+constexpr double kTitleRow = 20;
 constexpr double kCellBorder = 0.75;
 constexpr double kBelowTitleBlock = 6;
 // The notes, a row each, with a gap below the last.
@@ -56,9 +56,14 @@ double TitleBlock(const LogReading& reading, SheetPen& pen) {
        {texts::kAngle, &t.angle, 40, 48},
        {texts::kDirection, &t.direction, 40, 48},
        {texts::kGroundSlope, &t.groundSlope, 72, 0}},
+      {{texts::kLongitude, &t.longitude, 72, 112},
+       {texts::kLatitude, &t.latitude, 72, 112},
+       {texts::kDatum, &t.datum, 72, 0}},
       {{texts::kRig, &t.rig, 72, 200}, {texts::kHammer, &t.hammer, 72, 0}},
-      {{texts::kPump, &t.pump, 72, 200}, {texts::kSiteAgent, &t.siteAgent, 72, 0}},
-      {{texts::kCoreExaminer, &t.coreExaminer, 72, 200},
+      {{texts::kPump, &t.pump, 72, 200}, {texts::kCompany, &t.company, 72, 0}},
+      {{texts::kChiefEngineer, &t.chiefEngineer, 72, 122},
+       {texts::kSiteAgent, &t.siteAgent, 72, 122},
+       {texts::kCoreExaminer, &t.coreExaminer, 72, 122},
        {texts::kBoringForeman, &t.boringForeman, 72, 0}},
   };
   const double right = kSheetWidth - kSheetMargin;
@@ -95,15 +100,18 @@ double Notes(const std::vector<Text>& notes, SheetPen& pen) {
   return y + (notes.empty() ? 0 : kBelowNotes);
 }
 
-// Lines of a heading, centred in the column between top and bottom.
+// Lines of a heading, centred in the column between top and bottom, all of one size: the size
+// at which the widest fits.
 void Heading(SheetPen& pen, const SheetColumn& column, double top, double bottom,
              const std::array<TextView, 5>& heading) {
-  const auto lines =
-      static_cast<double>(std::find(heading.begin(), heading.end(), TextView()) - heading.begin());
+  const auto end = std::find(heading.begin(), heading.end(), TextView());
+  double widest = 0;
+  for (auto line = heading.begin(); line != end; ++line) widest = std::max(widest, EmsOf(*line));
+  const double size = std::min(kTextSize, (column.Width() - 2 * kPad) / widest);
+  const auto lines = static_cast<double>(end - heading.begin());
   double baseline = (top + bottom) / 2 - (lines - 1) * kLineHeight / 2 + kCellTextMiddle;
-  for (const TextView line : heading) {
-    if (line.empty()) break;
-    pen.WriteIn(column, baseline, Text(line), kTextSize);
+  for (auto line = heading.begin(); line != end; ++line) {
+    pen.WriteIn(column, baseline, Text(*line), size);
     baseline += kLineHeight;
   }
 }
@@ -133,7 +141,7 @@ void Subheadings(const SheetForm& form, ColumnKind kind, double bottom, SheetPen
   if (kind == ColumnKind::Blows) {
     const TextView parts[kBlowParts] = {u"0-10", u"10-20", u"20-30"};
     for (std::size_t i = 0; i < kBlowParts; ++i) {
-      pen.WriteIn(BlowPart(form.Of(kind), i), baseline, Text(parts[i]), kSmallSize);
+      pen.WriteIn(Unpadded(BlowPart(form.Of(kind), i)), baseline, Text(parts[i]), kSmallSize);
     }
   } else if (kind == ColumnKind::NGraph) {
     for (const int n : kNAxisTicks) {

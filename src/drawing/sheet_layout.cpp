@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "drawing/drawing_texts.h"
+#include "drawing/drawn_depth.h"
+#include "drawing/flowed_lines.h"
 #include "drawing/sheet_form.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
@@ -57,26 +59,6 @@ constexpr double kLabelBaselineRise = 3;
 constexpr double kNPointRadius = 2.5;
 constexpr double kNValueGap = 5;
 constexpr double kNValuesRightUpTo = kNAxisEnd * 0.7;
-
-// A depth as a number of metres: the run's own reading of numbers, and only texts that are one.
-std::optional<double> NumberOf(TextView text) {
-  const Text trimmed = TrimSpaces(text);
-  const double value = NumOrZero(trimmed);
-  if (!std::isfinite(value)) return std::nullopt;
-  if (value != 0) return value;
-  // NumOrZero gives 0 for any text that is no number; a written zero has a zero digit and
-  // nothing but signs and points besides.
-  const bool hasZero = trimmed.find_first_of(u"0\uFF10") != Text::npos;
-  const bool onlyZero = trimmed.find_first_not_of(u"0\uFF10.\uFF0E+-\uFF0B\uFF0D") == Text::npos;
-  if (hasZero && onlyZero) return 0.0;
-  return std::nullopt;
-}
-
-std::optional<double> DrawnDepth(TextView text) {
-  const std::optional<double> depth = NumberOf(text);
-  if (!depth || *depth < 0 || *depth > kDeepestDrawnMetres) return std::nullopt;
-  return depth;
-}
 
 // Metres to the centimetre, as the sheet writes elevations and thicknesses.
 Text Centimetres(double metres) {
@@ -137,12 +119,22 @@ const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
     {&SheetLayout::EachMetre, &SheetLayout::AddScaleNumber},
     {&SheetLayout::EachOf<&SheetLayout::layers_>, &SheetLayout::AddBoundary},
     {&SheetLayout::EachOf<&SheetLayout::colours_>, &SheetLayout::AddColour},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::classes>,
+     &SheetLayout::AddLabel<&ExchangeColumns::classes>},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::states>,
+     &SheetLayout::AddLabel<&ExchangeColumns::states>},
     {&SheetLayout::EachOf<&SheetLayout::remarks_>, &SheetLayout::AddRemark},
     {&SheetLayout::EachOf<&SheetLayout::water_>, &SheetLayout::AddWater},
     {&SheetLayout::EachOf<&SheetLayout::tests_>, &SheetLayout::AddTestRow},
     {&SheetLayout::Once, &SheetLayout::AddNLine},
     {&SheetLayout::EachOf<&SheetLayout::nPoints_>, &SheetLayout::AddNPoint},
     {&SheetLayout::EachOf<&SheetLayout::nValueTexts_>, &SheetLayout::AddNValue},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::samples>,
+     &SheetLayout::AddLabel<&ExchangeColumns::samples>},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::tests>,
+     &SheetLayout::AddLabel<&ExchangeColumns::tests>},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::days>,
+     &SheetLayout::AddLabel<&ExchangeColumns::days>},
     {&SheetLayout::Once, &SheetLayout::AddFrame},
 };
 
@@ -151,6 +143,7 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
   groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
   head_ = LayOutHead(form_, reading, ChooseLayers(report));
+  exchange_ = ExchangeColumnsOf(reading.exchange, form_, unitsPerMetre_);
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
   PlaceReadings();
   lowest_ = BodyHeight();
@@ -158,8 +151,8 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
 }
 
 // Each named layer from the bottom of the one above to its own depth; a depth that is no
-// number, or above the bottom before it, leaves its layer out with a note. The notes, with what
-// the check met that does not stop a run.
+// number, or above the bottom before it, leaves its layer out with a note. The notes, with the
+// records the exchange file's columns leave out and what the check met that does not stop a run.
 std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
   std::vector<Text> notes;
   const OutputState state = report.Output(OutputFileId::X1).state;
@@ -183,6 +176,7 @@ std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
       topText = layer.depth;
     }
   }
+  notes.insert(notes.end(), reading_.exchange.notes.begin(), reading_.exchange.notes.end());
   for (const RunProblem& problem : report.problems) {
     Text note = problem.message;
     std::replace(note.begin(), note.end(), u'\n', u' ');
@@ -200,7 +194,7 @@ double SheetLayout::DeepestDepth() const {
   for (const DepthText& n : reading_.nValues) deeper(n.depth);
   for (const DepthText& remark : reading_.remarks) deeper(remark.depth);
   for (const WaterLevelReading& water : reading_.waterLevels) deeper(water.depth);
-  return deepest;
+  return std::max(deepest, DeepestOf(exchange_, unitsPerMetre_));
 }
 
 // Where each reading's marks stand. A text that would cover the one above it in its column
@@ -367,10 +361,19 @@ void SheetLayout::AddBoundary(std::size_t index, Span, SheetPen& pen) const {
   const double middle = (top + bottom) / 2;
   const Text code =
       texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
-  if (height >= kRoomForNameAndCode) {
-    pen.WriteIn(soil, middle - kNameAboveMiddle, layer.reading->name, kLayerNameSize,
-                TextAnchor::Start);
-    pen.Add(DrawnText{{soil.left + kPad, middle + kLineHeight},
+  // A name too wide for the column takes more lines where the layer has room for them.
+  std::vector<Text> lines =
+      FlowedLines(layer.reading->name, soil.Width() - 2 * kPad, kLayerNameSize);
+  const auto moreOf = [&] { return static_cast<double>(lines.size()) * kLineHeight - kLineHeight; };
+  if (lines.empty() || height < kRoomForNameAndCode + moreOf()) lines = {layer.reading->name};
+  const double more = moreOf();
+  if (height >= kRoomForNameAndCode + more) {
+    double baseline = middle - kNameAboveMiddle - more / 2;
+    for (Text& line : lines) {
+      pen.WriteIn(soil, baseline, std::move(line), kLayerNameSize, TextAnchor::Start);
+      baseline += kLineHeight;
+    }
+    pen.Add(DrawnText{{soil.left + kPad, baseline + kNameAboveMiddle},
                       code,
                       kSmallSize,
                       TextAnchor::Start,
@@ -455,8 +458,8 @@ void SheetLayout::AddTestRow(std::size_t index, Span, SheetPen& pen) const {
   if (test.index >= reading_.blows.size()) return;
   const BlowReadings& blows = reading_.blows[test.index];
   for (std::size_t k = 0; k < kBlowParts; ++k) {
-    pen.WriteIn(BlowPart(Column(ColumnKind::Blows), k), test.baseline, blows.increments[k],
-                kTextSize);
+    pen.WriteIn(Unpadded(BlowPart(Column(ColumnKind::Blows), k)), test.baseline,
+                blows.increments[k], kTextSize);
   }
   const bool penetrationGiven = blows.whole.find(u'/') != Text::npos;
   pen.WriteIn(Column(ColumnKind::BlowsPer), test.baseline,

@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "drawing/drawn_depth.h"
+#include "drawing/exchange_columns.h"
 #include "drawing/log_drawing.h"
 #include "drawing/sheet_form.h"
 #include "drawing/sheet_head.h"
@@ -17,9 +19,6 @@
 #include "run/run_report.h"
 
 namespace koris {
-
-// Deeper than any boring: a depth beyond it is noted, not drawn, so no sheet grows without end.
-inline constexpr double kDeepestDrawnMetres = 100000;
 
 class SheetPen;
 
@@ -98,6 +97,10 @@ class SheetLayout {
   std::size_t EachMetre() const { return static_cast<std::size_t>(deepest_); }
   std::size_t EachLineBetweenMetres() const { return EachMetre() - 1; }
   std::size_t Once() const { return 1; }
+  template <LabelColumn ExchangeColumns::*column>
+  std::size_t EachLabelOf() const {
+    return (exchange_.*column).labels.size();
+  }
 
   // The shapes of a kind's piece; those that lie wholly outside heights may be left out.
   void AddLayerFill(std::size_t index, Span heights, SheetPen& pen) const;
@@ -115,6 +118,11 @@ class SheetLayout {
   void AddNPoint(std::size_t index, Span heights, SheetPen& pen) const;
   void AddNValue(std::size_t index, Span heights, SheetPen& pen) const;
   void AddFrame(std::size_t, Span heights, SheetPen& pen) const;
+  template <LabelColumn ExchangeColumns::*column>
+  void AddLabel(std::size_t index, Span, SheetPen& pen) const {
+    const LabelColumn& labels = exchange_.*column;
+    DrawLabel(labels, index, Column(labels.kind), pen);
+  }
 
   const SheetForm& form_ = kSoilSheet;
   const LogReading& reading_;
@@ -126,6 +134,7 @@ class SheetLayout {
   std::vector<PlacedRemark> remarks_;
   std::vector<PlacedWater> water_;
   std::vector<PlacedTest> tests_;
+  ExchangeColumns exchange_;
   std::vector<PlacedN> nValues_;
   std::vector<std::size_t> nPoints_;      // of nValues_, each spot once
   std::vector<std::size_t> nValueTexts_;  // of nValues_, each value on a spot once

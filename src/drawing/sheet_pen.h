@@ -33,6 +33,11 @@ struct ColumnLineTops {
   double blows = 0;
 };
 
+// A narrow cell's room for a text: its width but for a unit at each side.
+constexpr SheetColumn Unpadded(const SheetColumn& column) {
+  return {column.left - kPad + 1, column.right + kPad - 1};
+}
+
 // Writes into shapes, keeping the lowest point a text reaches.
 class SheetPen {
  public:
