@@ -131,7 +131,12 @@ TEST(LogLayoutTest, AnEmptyLogKeepsEveryHeadingAndTitleLabel) {
                                  u"/測定月日", u"標準貫入試験", u"0-10",
                                  u"10-20",     u"20-30",        u"/貫入量",
                                  u"N値",       u"調査名",       u"ボーリング名",
-                                 u"孔口標高",  u"総掘進長",     u"ボーリング責任者"}) {
+                                 u"孔口標高",  u"総掘進長",     u"ボーリング責任者",
+                                 u"材料の",    u"工学的",       u"稠度",
+                                 u"試料採取",  u"室内試験",     u"原位置試験",
+                                 u"削孔",      u"月日",         u"調査会社",
+                                 u"主任技師",  u"経度",         u"緯度",
+                                 u"測地系"}) {
     EXPECT_TRUE(Shows(drawing, heading)) << std::string(heading.begin(), heading.end()).size();
   }
 }
