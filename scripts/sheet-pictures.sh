@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The documentation's pictures of the sheet, drawn by the project's own command line and turned
 # into pictures by pdftoppm: docs/images/sheet-sample.png, the first page of the bundled sample's
-# PDF at 1:100 on A4, and docs/images/soil-patterns.png, the log and soil columns of a log of one
-# layer a metre for each soil family.
+# PDF at 1:100 on A4, docs/images/sheet-exchange.png, the same of a real exchange file that fills
+# every column, and docs/images/soil-patterns.png, the log and soil columns of a log of one layer
+# a metre for each soil family.
 #   scripts/sheet-pictures.sh KORIS2NV_CLI
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,10 @@ cp -r examples/data "$scratch/data"
 "$cli" --data-folder "$scratch/data" --draw examples/sample.jdf "$scratch/sample.pdf"
 pdftoppm -png -singlefile -f 1 -l 1 -r 110 "$scratch/sample.pdf" docs/images/sheet-sample
 echo docs/images/sheet-sample.png
+"$cli" --data-folder "$scratch/data" --draw \
+  tests/exchange/real/BOREHOLE_FUKUI_18000231551304410-BED0001.xml "$scratch/exchange.pdf"
+pdftoppm -png -singlefile -f 1 -l 1 -r 110 "$scratch/exchange.pdf" docs/images/sheet-exchange
+echo docs/images/sheet-exchange.png
 {
   printf '$Z 1\r\n土質の模様\r\n$A 9\r\n'
   depth=0
@@ -23,7 +28,7 @@ echo docs/images/sheet-sample.png
 } | iconv -f UTF-8 -t CP932 >"$scratch/patterns.jdf"
 "$cli" --data-folder "$scratch/data" --draw "$scratch/patterns.jdf" "$scratch/patterns.pdf"
 # At 203.2 dots an inch a unit of the sheet (a quarter millimetre) is two pixels: the log column
-# (180 to 236) and the soil column (236 to 320) from the headings' top to 9 m.
-pdftoppm -png -singlefile -r 203.2 -x 356 -y 444 -W 288 -H 852 "$scratch/patterns.pdf" \
+# (156 to 196) and the soil column (196 to 252) from the headings' top to 9 m.
+pdftoppm -png -singlefile -r 203.2 -x 312 -y 456 -W 192 -H 852 "$scratch/patterns.pdf" \
   docs/images/soil-patterns
 echo docs/images/soil-patterns.png
