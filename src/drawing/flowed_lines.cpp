@@ -97,7 +97,8 @@ std::vector<Text> FlowedLines(TextView text, double width, double size) {
     lines.back() += word;
     used += advance;
   }
-  while (!lines.empty() && (lines.back().empty() || lines.back() == u" ")) lines.pop_back();
+  // A text of nothing but spaces has no line.
+  if (lines.back().empty()) lines.pop_back();
   for (Text& line : lines) {
     if (line.ends_with(u' ')) line.pop_back();
   }

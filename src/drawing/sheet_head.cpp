@@ -107,7 +107,8 @@ void Heading(SheetPen& pen, const SheetColumn& column, double top, double bottom
   const auto end = std::find(heading.begin(), heading.end(), TextView());
   double widest = 0;
   for (auto line = heading.begin(); line != end; ++line) widest = std::max(widest, EmsOf(*line));
-  const double size = std::min(kTextSize, (column.Width() - 2 * kPad) / widest);
+  const double room = column.Width() - 2 * kPad;
+  const double size = widest * kTextSize <= room ? kTextSize : room / widest;
   const auto lines = static_cast<double>(end - heading.begin());
   double baseline = (top + bottom) / 2 - (lines - 1) * kLineHeight / 2 + kCellTextMiddle;
   for (auto line = heading.begin(); line != end; ++line) {
