@@ -139,7 +139,9 @@ TEST(SheetFormTest, EachExchangeColumnShowsItsReadingsAsTheFileWritesThem) {
       const Box box = BoundsOf(texts[i]);
       EXPECT_GE(box.left, where.left) << test::Utf8(texts[i].text);
       EXPECT_LE(box.right, where.right + 0.01) << test::Utf8(texts[i].text);
-      if (i > 0) EXPECT_LE(BoundsOf(texts[i - 1]).bottom, box.top) << test::Utf8(texts[i].text);
+      if (i > 0) {
+        EXPECT_LE(BoundsOf(texts[i - 1]).bottom, box.top) << test::Utf8(texts[i].text);
+      }
     }
   }
   // The day's date sits on the depth it reached; the sheet runs down to the deepest day.

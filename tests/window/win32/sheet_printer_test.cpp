@@ -91,7 +91,7 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
     const int across = static_cast<int>(row(0.5));
     int right = device.width - 1;
     while (right > 0 && !area.Dark(right, across)) --right;
-    EXPECT_NEAR(right, kSoilSheet.Of(ColumnKind::NGraph).right * dotsX - c.offsetX, 2);
+    EXPECT_NEAR(right, kSoilSheet.Right() * dotsX - c.offsetX, 2);
 
     // The paper white where the page is, and something printed across it.
     int grey = 0;
