@@ -51,6 +51,11 @@ Text Date(TextView year, TextView month, TextView day) {
   return date;
 }
 
+Text BelowTheSheet(TextView record, TextView depth) {
+  return u"「" + Text(record) + u"」の深度 " + Text(depth) +
+         u" は柱状図の下端より深いため、描いていません。";
+}
+
 Text MoreNotes(std::size_t count) { return u"ほか " + Number(count) + u" 件"; }
 
 Text PageNumber(std::size_t page, std::size_t pages) {

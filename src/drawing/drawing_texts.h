@@ -80,6 +80,12 @@ Text DepthAbove(std::size_t record, TextView name, TextView depth, TextView abov
 // left out.
 Text Date(TextView year, TextView month, TextView day);
 Text MoreNotes(std::size_t count);
+// A record of the columns only an exchange file fills, by their names, that starts below the
+// sheet's deepest other reading.
+inline constexpr char16_t kSoilClassRecord[] = u"地盤材料の工学的分類";
+inline constexpr char16_t kStateRecord[] = u"相対密度・相対稠度";
+inline constexpr char16_t kDrillingDayRecord[] = u"削孔月日";
+Text BelowTheSheet(TextView record, TextView depth);
 // The page's number and how many the sheet takes: "2 / 5".
 Text PageNumber(std::size_t page, std::size_t pages);
 

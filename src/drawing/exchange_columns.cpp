@@ -17,15 +17,33 @@ struct Interval {
   double bottom = 0;
 };
 
-// An interval from its top to its bottom, or a depth where the bottom is not given; nothing where
-// a depth cannot be drawn or the bottom stands above the top.
-std::optional<Interval> IntervalOf(TextView top, TextView bottom, double unitsPerMetre) {
-  const std::optional<double> from = DrawnDepth(top);
-  if (!from) return std::nullopt;
-  const std::optional<double> to = bottom.empty() ? from : DrawnDepth(bottom);
-  if (!to || *to < *from) return std::nullopt;
-  return Interval{*from * unitsPerMetre, *to * unitsPerMetre};
-}
+// Where the records stand on a sheet whose body ends at its deepest other reading: a record that
+// starts below it is left out with a note and one that ends below it is cut there, so that a
+// mistyped depth (505.00 for 5.05) does not run the sheet on past its log.
+class Depths {
+ public:
+  Depths(double unitsPerMetre, double bodyHeight, std::vector<Text>& notes)
+      : unitsPerMetre_(unitsPerMetre), bodyHeight_(bodyHeight), notes_(notes) {}
+
+  // An interval from its top to its bottom, or a depth where the bottom is not given; nothing
+  // where a depth cannot be drawn or the bottom stands above the top.
+  std::optional<Interval> Of(TextView record, TextView top, TextView bottom) const {
+    const std::optional<double> from = DrawnDepth(top);
+    if (!from) return std::nullopt;
+    const std::optional<double> to = bottom.empty() ? from : DrawnDepth(bottom);
+    if (!to || *to < *from) return std::nullopt;
+    if (*from * unitsPerMetre_ > bodyHeight_) {
+      notes_.push_back(texts::BelowTheSheet(record, top));
+      return std::nullopt;
+    }
+    return Interval{*from * unitsPerMetre_, std::min(*to * unitsPerMetre_, bodyHeight_)};
+  }
+
+ private:
+  double unitsPerMetre_;
+  double bodyHeight_;
+  std::vector<Text>& notes_;
+};
 
 Text Range(TextView top, TextView bottom) {
   return bottom.empty() ? Text(top) : Text(top) + u"-" + Text(bottom);
@@ -51,10 +69,10 @@ Text InSituText(const InSituReading& test) {
   return Joined({Range(test.top, test.bottom), result, test.unit});
 }
 
-void AddIntervals(const std::vector<IntervalText>& intervals, bool flowed, double width,
-                  double unitsPerMetre, LabelColumn& column) {
+void AddIntervals(const std::vector<IntervalText>& intervals, TextView record, bool flowed,
+                  double width, const Depths& depths, LabelColumn& column) {
   for (const IntervalText& interval : intervals) {
-    const std::optional<Interval> at = IntervalOf(interval.top, interval.bottom, unitsPerMetre);
+    const std::optional<Interval> at = depths.Of(record, interval.top, interval.bottom);
     if (!at) continue;
     std::vector<Text> lines;
     // A symbol is written as it stands, smaller where it is wide; words flow.
@@ -69,15 +87,19 @@ void AddIntervals(const std::vector<IntervalText>& intervals, bool flowed, doubl
 }  // namespace
 
 ExchangeColumns ExchangeColumnsOf(const ExchangeReading& reading, const SheetForm& form,
-                                  double unitsPerMetre) {
+                                  double unitsPerMetre, double bodyHeight,
+                                  std::vector<Text>& notes) {
   ExchangeColumns columns;
+  const Depths depths(unitsPerMetre, bodyHeight, notes);
   const auto width = [&](const LabelColumn& column) { return LabelWidth(form.Of(column.kind)); };
-  AddIntervals(reading.soilClasses, false, width(columns.classes), unitsPerMetre, columns.classes);
-  AddIntervals(reading.states, true, width(columns.states), unitsPerMetre, columns.states);
+  AddIntervals(reading.soilClasses, texts::kSoilClassRecord, false, width(columns.classes), depths,
+               columns.classes);
+  AddIntervals(reading.states, texts::kStateRecord, true, width(columns.states), depths,
+               columns.states);
 
   // A sample in its column, and what it was tested for beside the in-situ tests, in depth order.
   for (const SampleReading& sample : reading.samples) {
-    const std::optional<Interval> at = IntervalOf(sample.top, sample.bottom, unitsPerMetre);
+    const std::optional<Interval> at = depths.Of(texts::kSample, sample.top, sample.bottom);
     if (!at) continue;
     columns.samples.labels.push_back(
         {at->top, at->bottom,
@@ -89,13 +111,13 @@ ExchangeColumns ExchangeColumnsOf(const ExchangeReading& reading, const SheetFor
     }
   }
   for (const InSituReading& test : reading.inSituTests) {
-    const std::optional<Interval> at = IntervalOf(test.top, test.bottom, unitsPerMetre);
+    const std::optional<Interval> at = depths.Of(test.test, test.top, test.bottom);
     if (!at) continue;
     columns.tests.labels.push_back(
         {at->top, at->bottom, FlowedLines(InSituText(test), width(columns.tests), kLabelSize)});
   }
   for (const DrillingDay& day : reading.drillingDays) {
-    const std::optional<Interval> at = IntervalOf(day.depth, {}, unitsPerMetre);
+    const std::optional<Interval> at = depths.Of(texts::kDrillingDayRecord, day.depth, {});
     if (!at || day.date.empty()) continue;
     columns.days.labels.push_back({at->top, at->top, {day.date}});
   }
@@ -107,15 +129,6 @@ ExchangeColumns ExchangeColumnsOf(const ExchangeReading& reading, const SheetFor
     PlaceLabels(*column);
   }
   return columns;
-}
-
-double DeepestOf(const ExchangeColumns& columns, double unitsPerMetre) {
-  double deepest = 0;
-  for (const LabelColumn* column :
-       {&columns.classes, &columns.states, &columns.samples, &columns.tests, &columns.days}) {
-    for (const ColumnLabel& label : column->labels) deepest = std::max(deepest, label.bottom);
-  }
-  return deepest / unitsPerMetre;
 }
 
 }  // namespace koris

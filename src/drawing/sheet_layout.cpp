@@ -142,17 +142,25 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
     : reading_(reading), unitsPerMetre_(unitsPerMetre) {
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
   groundElevation_ = NumberOf(TitleOf(reading).groundElevationValue);
-  head_ = LayOutHead(form_, reading, ChooseLayers(report));
-  exchange_ = ExchangeColumnsOf(reading.exchange, form_, unitsPerMetre_);
+  // The notes: the layers left out, the records of the exchange file's columns left out, and
+  // what the check met that does not stop a run.
+  std::vector<Text> notes = ChooseLayers(report);
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
+  notes.insert(notes.end(), reading.exchange.notes.begin(), reading.exchange.notes.end());
+  exchange_ = ExchangeColumnsOf(reading.exchange, form_, unitsPerMetre_, BodyHeight(), notes);
+  for (const RunProblem& problem : report.problems) {
+    Text note = problem.message;
+    std::replace(note.begin(), note.end(), u'\n', u' ');
+    notes.push_back(std::move(note));
+  }
+  head_ = LayOutHead(form_, reading, notes);
   PlaceReadings();
   lowest_ = BodyHeight();
   for (const PieceKind& kind : kPieceKinds) AddPieces(kind);
 }
 
 // Each named layer from the bottom of the one above to its own depth; a depth that is no
-// number, or above the bottom before it, leaves its layer out with a note. The notes, with the
-// records the exchange file's columns leave out and what the check met that does not stop a run.
+// number, or above the bottom before it, leaves its layer out with a note.
 std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
   std::vector<Text> notes;
   const OutputState state = report.Output(OutputFileId::X1).state;
@@ -176,12 +184,6 @@ std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
       topText = layer.depth;
     }
   }
-  notes.insert(notes.end(), reading_.exchange.notes.begin(), reading_.exchange.notes.end());
-  for (const RunProblem& problem : report.problems) {
-    Text note = problem.message;
-    std::replace(note.begin(), note.end(), u'\n', u' ');
-    notes.push_back(std::move(note));
-  }
   return notes;
 }
 
@@ -194,7 +196,7 @@ double SheetLayout::DeepestDepth() const {
   for (const DepthText& n : reading_.nValues) deeper(n.depth);
   for (const DepthText& remark : reading_.remarks) deeper(remark.depth);
   for (const WaterLevelReading& water : reading_.waterLevels) deeper(water.depth);
-  return std::max(deepest, DeepestOf(exchange_, unitsPerMetre_));
+  return deepest;
 }
 
 // Where each reading's marks stand. A text that would cover the one above it in its column

@@ -102,11 +102,15 @@ LogReading ExchangeLog() {
   exchange.states = {{u"0.00", u"5.00", u"中ぐらい"},
                      {u"5.00", u"5.10", u"非常に軟らかい"},
                      {u"5.10", u"7.00", u"緩い"}};
+  // The last sample's bottom is mistyped: it ends at the sheet's bottom, as a day below it is
+  // left out, so that neither runs the sheet on past its log.
   exchange.samples = {{u"1.15", u"1.45", u"P.1-1", u"", u"比重,粒度"},
-                      {u"1.30", u"", u"T-1", u"シンウォール", u"物理,一軸"}};
+                      {u"1.30", u"", u"T-1", u"シンウォール", u"物理,一軸"},
+                      {u"6.50", u"505.00", u"P-9", u"", u""}};
   exchange.inSituTests = {{u"孔内載荷試験", u"1.20", u"", u"変形係数", u"6.32E+03", u"kN/m²"},
                           {u"LLT", u"4.50", u"", u"", u"Et=2.78MN/m2", u""}};
-  exchange.drillingDays = {{u"1/8", u"3.00", u"1.80"}, {u"1/9", u"8.00", u""}};
+  exchange.drillingDays = {
+      {u"1/8", u"3.00", u"1.80"}, {u"1/9", u"7.00", u""}, {u"1/10", u"70.00", u""}};
   exchange.notes = {
       u"3 番目の要素「試料採取」は、「試料採取_上端深度」が空のため柱状図に載せません。"};
   return reading;
@@ -121,7 +125,8 @@ TEST(SheetFormTest, EachExchangeColumnShowsItsReadingsAsTheFileWritesThem) {
       {ColumnKind::SoilClass, {"GS-F", "(SFG)"}},
       {ColumnKind::State, {"中ぐらい", "非常に", "軟らかい", "緩い"}},
       // A method the file gives only as a code prints nothing.
-      {ColumnKind::Sample, {"P.1-1", "1.15-1.45", "T-1 1.30", "シンウォール"}},
+      {ColumnKind::Sample,
+       {"P.1-1", "1.15-1.45", "T-1 1.30", "シンウォール", "P-9", "6.50-505.00"}},
       {ColumnKind::Tests,
        {"比重,粒度", "1.20", "E=6.32E+03", "kN/m²", "物理,一軸", "4.50 LLT", "Et=2.78MN/m2"}},
       {ColumnKind::DrillingDay, {"1/8", "1/9"}},
@@ -144,12 +149,18 @@ TEST(SheetFormTest, EachExchangeColumnShowsItsReadingsAsTheFileWritesThem) {
       }
     }
   }
-  // The day's date sits on the depth it reached; the sheet runs down to the deepest day.
+  // The day's date sits on the depth it reached.
   const std::vector<DrawnText> days = BodyTextsIn(drawing, ColumnKind::DrillingDay);
   ASSERT_EQ(days.size(), 2u);
   EXPECT_LE(BoundsOf(days[0]).bottom, drawing.depthTop + 3 * drawing.unitsPerMetre);
   EXPECT_GT(BoundsOf(days[0]).bottom, drawing.depthTop + 2.8 * drawing.unitsPerMetre);
-  EXPECT_GE(drawing.height, drawing.depthTop + 8 * drawing.unitsPerMetre);
+  // The sheet ends with its layers: the sample's bar is cut there.
+  const double bottom = drawing.depthTop + 7 * drawing.unitsPerMetre;
+  EXPECT_LT(drawing.height, bottom + drawing.unitsPerMetre);
+  for (const DrawnShape& shape : drawing.shapes) {
+    const Box box = BoundsOf(shape);
+    if (box.left >= kSoilSheet.Of(ColumnKind::Sample).left) EXPECT_LE(box.top, bottom);
+  }
 }
 
 TEST(SheetFormTest, ALabelThatGivesWayIsLedToItsPlace) {
@@ -171,11 +182,12 @@ TEST(SheetFormTest, ALabelThatGivesWayIsLedToItsPlace) {
   EXPECT_TRUE(LeadersIn(drawing, ColumnKind::SoilClass).empty());
 }
 
-TEST(SheetFormTest, TheTitleAndNotesShowWhatOnlyAnExchangeFileGives) {
+TEST(SheetFormTest, TheTitleAndNotesShowWhatOnlyAnExchangeFileGivesAndWhatItLeftOut) {
   const LogDrawing drawing = LayOutLog(ExchangeLog(), CheckReport());
   for (const TextView text :
        {u"試験地質株式会社", u"山田　一郎", u"135°45′46.77″", u"35°3′", u"JGD2000",
-        u"3 番目の要素「試料採取」は、「試料採取_上端深度」が空のため柱状図に載せません。"}) {
+        u"3 番目の要素「試料採取」は、「試料採取_上端深度」が空のため柱状図に載せません。",
+        u"「削孔月日」の深度 70.00 は柱状図の下端より深いため、描いていません。"}) {
     EXPECT_TRUE(Shows(drawing, text)) << test::Utf8(text);
   }
 }
