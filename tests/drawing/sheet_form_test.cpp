@@ -159,7 +159,9 @@ TEST(SheetFormTest, EachExchangeColumnShowsItsReadingsAsTheFileWritesThem) {
   EXPECT_LT(drawing.height, bottom + drawing.unitsPerMetre);
   for (const DrawnShape& shape : drawing.shapes) {
     const Box box = BoundsOf(shape);
-    if (box.left >= kSoilSheet.Of(ColumnKind::Sample).left) EXPECT_LE(box.top, bottom);
+    if (box.left >= kSoilSheet.Of(ColumnKind::Sample).left) {
+      EXPECT_LE(box.top, bottom);
+    }
   }
 }
 
