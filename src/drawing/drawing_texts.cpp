@@ -1,8 +1,22 @@
 #include "drawing/drawing_texts.h"
 
+#include <utility>
+
 #include "text/digits.h"
 
 namespace koris::drawing_texts {
+
+TextView QuantitySymbol(TextView quantity) {
+  static constexpr std::pair<TextView, TextView> kSymbols[] = {{u"変形係数", u"E"},
+                                                               {u"透水係数", u"k"},
+                                                               {u"P波速度", u"Vp"},
+                                                               {u"S波速度", u"Vs"},
+                                                               {u"ルジオン値", u""}};
+  for (const auto& [name, symbol] : kSymbols) {
+    if (name == quantity) return symbol;
+  }
+  return quantity;
+}
 
 Text SoilCode(TextView code, bool registered) {
   return (registered ? u"新規登録 " : u"コード ") + Text(code);
@@ -42,6 +56,11 @@ Text Date(TextView year, TextView month, TextView day) {
   if (!month.empty()) date += Text(month) + u"月";
   if (!day.empty()) date += Text(day) + u"日";
   return date;
+}
+
+Text BelowTheSheet(TextView record, TextView depth) {
+  return u"「" + Text(record) + u"」の深度 " + Text(depth) +
+         u" は柱状図の下端より深いため、描いていません。";
 }
 
 Text MoreNotes(std::size_t count) { return u"ほか " + Digits(count) + u" 件"; }

@@ -23,9 +23,24 @@ inline constexpr char16_t kWaterDate[] = u"/測定月日";
 inline constexpr char16_t kPenetrationTest[] = u"標準貫入試験";
 inline constexpr char16_t kBlowsEach[] = u"10cmごとの";
 inline constexpr char16_t kBlows[] = u"打撃回数";
+inline constexpr char16_t kBlowsShort[] = u"打撃";  // 打撃回数 on two lines
+inline constexpr char16_t kCount[] = u"回数";
 inline constexpr char16_t kPerPenetration[] = u"/貫入量";
 inline constexpr char16_t kCentimetres[] = u"(cm)";
 inline constexpr char16_t kNValue[] = u"N値";
+inline constexpr char16_t kAnd[] = u"・";
+inline constexpr char16_t kGround[] = u"地盤";  // 地盤材料の工学的分類
+inline constexpr char16_t kMaterialOf[] = u"材料の";
+inline constexpr char16_t kEngineering[] = u"工学的";
+inline constexpr char16_t kClassification[] = u"分類";
+inline constexpr char16_t kRelative[] = u"相対";  // 相対密度・相対稠度
+inline constexpr char16_t kDensity[] = u"密度";
+inline constexpr char16_t kConsistency[] = u"稠度";
+inline constexpr char16_t kSample[] = u"試料採取";
+inline constexpr char16_t kLaboratoryTests[] = u"室内試験";
+inline constexpr char16_t kInSituTests[] = u"原位置試験";
+inline constexpr char16_t kDrillingDay[] = u"削孔";
+inline constexpr char16_t kMonthDay[] = u"月日";
 
 // The title block's labels.
 inline constexpr char16_t kSurveyName[] = u"調査名";
@@ -44,6 +59,15 @@ inline constexpr char16_t kPump[] = u"ポンプ";
 inline constexpr char16_t kSiteAgent[] = u"現場代理人";
 inline constexpr char16_t kCoreExaminer[] = u"コア鑑定者";
 inline constexpr char16_t kBoringForeman[] = u"ボーリング責任者";
+inline constexpr char16_t kCompany[] = u"調査会社";
+inline constexpr char16_t kChiefEngineer[] = u"主任技師";
+inline constexpr char16_t kLongitude[] = u"経度";
+inline constexpr char16_t kLatitude[] = u"緯度";
+inline constexpr char16_t kDatum[] = u"測地系";
+
+// The convention's symbol of an in-situ test's result (変形係数 is E), nothing where its unit
+// names it (a Lugeon value), the quantity itself where the convention gives it none.
+TextView QuantitySymbol(TextView quantity);
 
 // The code a layer's name has, or the one a run would register it with.
 Text SoilCode(TextView code, bool registered);
@@ -64,6 +88,12 @@ Text RemarkCut(TextView depth, TextView opening);
 // left out.
 Text Date(TextView year, TextView month, TextView day);
 Text MoreNotes(std::size_t count);
+// A record of the columns only an exchange file fills, by their names, that starts below the
+// sheet's deepest other reading.
+inline constexpr char16_t kSoilClassRecord[] = u"地盤材料の工学的分類";
+inline constexpr char16_t kStateRecord[] = u"相対密度・相対稠度";
+inline constexpr char16_t kDrillingDayRecord[] = u"削孔月日";
+Text BelowTheSheet(TextView record, TextView depth);
 // The page's number and how many the sheet takes: "2 / 5".
 Text PageNumber(std::size_t page, std::size_t pages);
 

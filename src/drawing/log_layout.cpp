@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_layout.h"
 
 namespace koris {

@@ -1,7 +1,7 @@
 #pragma once
 // The boring log sheet from what a check of a log read, as one continuous page at 1:100: the
 // title block, the notes, the column headings and the columns in the conventional order
-// (sheet_columns.h).
+// (sheet_form.h).
 #include <functional>
 
 #include "drawing/log_drawing.h"

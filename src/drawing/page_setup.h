@@ -2,7 +2,7 @@
 // What a printed or PDF page is: its paper, which way round it stands and the scale of the sheet
 // on it, and the few rules that turn a device's dots into the sheet's units and back, one home
 // for the PDF and both windows' printers.
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 
 namespace koris {
 

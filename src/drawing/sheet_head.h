@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/log_drawing.h"
+#include "drawing/sheet_form.h"
 #include "run/log_reading.h"
 
 namespace koris {
@@ -19,6 +20,7 @@ struct SheetHead {
   std::vector<DrawnShape> headings;  // from y = -kHeadingHeight to 0
 };
 
-SheetHead LayOutHead(const LogReading& reading, const std::vector<Text>& notes);
+SheetHead LayOutHead(const SheetForm& form, const LogReading& reading,
+                     const std::vector<Text>& notes);
 
 }  // namespace koris

@@ -10,13 +10,14 @@
 
 #include "drawing/depth_numbers.h"
 #include "drawing/drawing_texts.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/flowed_lines.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
 #include "drawing/soil_patterns.h"
-#include "text/digits.h"
 #include "drawing/water_labels.h"
 #include "drawing/wrapped_lines.h"
+#include "text/digits.h"
 #include "text/fields.h"
 
 namespace koris {
@@ -32,7 +33,7 @@ constexpr Colour kWater{0x1E, 0x7C, 0xD8};
 constexpr double kMetreTick = 10;
 constexpr double kHalfMetreTick = 6;
 constexpr double kTenthTick = 3;
-constexpr double kScaleNumbersRight = kScaleColumn.right - kMetreTick - 2;
+constexpr double kScaleNumberGap = 2;
 
 // A layer's elevation, thickness and depth stand just above its boundary. Its name, a size
 // larger, stands just above its middle with its code a line below, where the layer has room for
@@ -49,8 +50,6 @@ constexpr double kRoomForName = kTextSize + 1;
 constexpr double kRemarkTick = 4;
 constexpr double kLeaderBend = 3;
 constexpr double kLeaderEnd = 6;
-constexpr double kRemarkText = kRemarksColumn.left + 2 * kPad;
-constexpr double kRemarkWidth = kRemarksColumn.Width() - 4 * kPad;
 constexpr double kPlacedOnDepth = 0.005;  // nearer its depth than this, a remark stands on it
 // A note names a cut remark by its first words.
 constexpr std::size_t kRemarkOpening = 12;
@@ -70,6 +69,16 @@ Text Centimetres(double metres) {
   return digits == "-0.00" ? u"0.00" : Text(digits.begin(), digits.end());
 }
 
+// A remark's text stands clear of its column's edges.
+double RemarkText(const SheetColumn& remarks) { return remarks.left + 2 * kPad; }
+double RemarkWidth(const SheetColumn& remarks) { return remarks.Width() - 4 * kPad; }
+
+// Within the water column, a level's mark (a line with a triangle standing on it, pointing down
+// at the level) and its depth right of the mark; its date, below, takes the column's width.
+SheetColumn WaterMark(const SheetColumn& water) { return {water.left + 2, water.left + 16}; }
+SheetColumn WaterTriangle(const SheetColumn& water) { return {water.left + 4, water.left + 14}; }
+SheetColumn WaterDepth(const SheetColumn& water) { return {WaterMark(water).right, water.right}; }
+
 }  // namespace
 
 // The body's kinds of piece in painting order: a later kind covers an earlier one. The layers'
@@ -83,6 +92,10 @@ const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
     {&SheetLayout::EachMetre, &SheetLayout::AddScaleNumber},
     {&SheetLayout::EachOf<&SheetLayout::layers_>, &SheetLayout::AddBoundary},
     {&SheetLayout::EachOf<&SheetLayout::colours_>, &SheetLayout::AddColour},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::classes>,
+     &SheetLayout::AddLabel<&ExchangeColumns::classes>},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::states>,
+     &SheetLayout::AddLabel<&ExchangeColumns::states>},
     {&SheetLayout::EachOf<&SheetLayout::remarkRules_>, &SheetLayout::AddRemarkRule},
     {&SheetLayout::EachOf<&SheetLayout::remarks_>, &SheetLayout::AddRemark},
     {&SheetLayout::EachOf<&SheetLayout::water_>, &SheetLayout::AddWater},
@@ -90,6 +103,12 @@ const SheetLayout::PieceKind SheetLayout::kPieceKinds[] = {
     {&SheetLayout::Once, &SheetLayout::AddNLine},
     {&SheetLayout::EachOf<&SheetLayout::nPoints_>, &SheetLayout::AddNPoint},
     {&SheetLayout::EachOf<&SheetLayout::nValueTexts_>, &SheetLayout::AddNValue},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::samples>,
+     &SheetLayout::AddLabel<&ExchangeColumns::samples>},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::tests>,
+     &SheetLayout::AddLabel<&ExchangeColumns::tests>},
+    {&SheetLayout::EachLabelOf<&ExchangeColumns::days>,
+     &SheetLayout::AddLabel<&ExchangeColumns::days>},
     {&SheetLayout::Once, &SheetLayout::AddFrame},
 };
 
@@ -98,9 +117,18 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
     : reading_(reading), unitsPerMetre_(unitsPerMetre), pageBottom_(pageBottom) {
   for (const RegisteredName& name : report.registered) registered_.insert(name.name);
   groundElevation_ = MetresOf(TitleOf(reading).groundElevationValue);
+  // The notes: the layers left out, the records of the exchange file's columns left out, what
+  // the check met that does not stop a run, and the readings below the log's end.
   std::vector<Text> notes = ChooseLayers(report);
   limit_ = LimitOf();
   deepest_ = std::max(1.0, std::ceil(DeepestDepth()));
+  notes.insert(notes.end(), reading.exchange.notes.begin(), reading.exchange.notes.end());
+  exchange_ = ExchangeColumnsOf(reading.exchange, form_, unitsPerMetre_, BodyHeight(), notes);
+  for (const RunProblem& problem : report.problems) {
+    Text note = problem.message;
+    std::replace(note.begin(), note.end(), u'\n', u' ');
+    notes.push_back(std::move(note));
+  }
   // The head, which holds the notes, is laid out with the remarks: its height moves the pages'
   // ends, which no remark's line crosses.
   PlaceReadings(notes);
@@ -109,8 +137,7 @@ SheetLayout::SheetLayout(const LogReading& reading, const RunReport& report, dou
 }
 
 // Each named layer from the bottom of the one above to its own depth; a depth that is no
-// number, or above the bottom before it, leaves its layer out with a note. The notes, with what
-// the check met that does not stop a run.
+// number, or above the bottom before it, leaves its layer out with a note.
 std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
   std::vector<Text> notes;
   const OutputState state = report.Output(OutputFileId::X1).state;
@@ -133,11 +160,6 @@ std::vector<Text> SheetLayout::ChooseLayers(const RunReport& report) {
       top = *depth;
       topText = layer.depth;
     }
-  }
-  for (const RunProblem& problem : report.problems) {
-    Text note = problem.message;
-    std::replace(note.begin(), note.end(), u'\n', u' ');
-    notes.push_back(std::move(note));
   }
   return notes;
 }
@@ -203,7 +225,7 @@ void SheetLayout::PlaceReadings(std::vector<Text>& notes) {
     tests_.push_back({i, baseline});
     const std::optional<double> n = MetresOf(record.text);
     if (!n) continue;
-    const Point at{NGraphX(*n), Y(*depth)};
+    const Point at{NGraphX(Column(ColumnKind::NGraph), *n), Y(*depth)};
     const double x = Hundredths(at.x);
     const double y = Hundredths(at.y);
     if (spots.insert({x, y}).second) nPoints_.push_back(nValues_.size());
@@ -243,12 +265,13 @@ void SheetLayout::PlaceRemarkColumn(std::vector<Text>& notes) {
   constexpr int kTries = 3;
   for (int tryCount = 0; tryCount < kTries; ++tryCount) {
     notes.resize(noted);
-    head_ = LayOutHead(reading_, notes);
+    head_ = LayOutHead(form_, reading_, notes);
     const std::vector<double> breaks = PageBreaks(end);
     std::vector<double> edges;
     std::merge(remarkRules_.begin(), remarkRules_.end(), breaks.begin(), breaks.end(),
                std::back_inserter(edges));
-    remarks_ = PlaceRemarks(paragraphs_, {unitsPerMetre_, kRemarkWidth, end, edges});
+    remarks_ = PlaceRemarks(paragraphs_,
+                            {unitsPerMetre_, RemarkWidth(Column(ColumnKind::Remarks)), end, edges});
     for (const PlacedParagraph& remark : remarks_) {
       if (!remark.cut) continue;
       Text opening = remark.paragraph->text.substr(0, kRemarkOpening);
@@ -256,7 +279,7 @@ void SheetLayout::PlaceRemarkColumn(std::vector<Text>& notes) {
       notes.push_back(texts::RemarkCut(remark.paragraph->written, opening));
     }
     const PageBands placedFor = Bands();
-    head_ = LayOutHead(reading_, notes);
+    head_ = LayOutHead(form_, reading_, notes);
     if (!pageBottom_ || Bands().first == placedFor.first) break;
   }
 }
@@ -343,7 +366,8 @@ void SheetLayout::AddPiece(std::size_t piece, Span heights, std::vector<DrawnSha
 // the marks of the soils its name mixes in.
 void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
-  pen.Add(DrawnRect{{kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)},
+  const SheetColumn column = Column(ColumnKind::Log);
+  pen.Add(DrawnRect{{column.left, Y(layer.top), column.right, Y(layer.bottom)},
                     layer.family->fill,
                     std::nullopt,
                     1});
@@ -351,28 +375,32 @@ void SheetLayout::AddLayerFill(std::size_t index, Span, SheetPen& pen) const {
 
 void SheetLayout::AddLayerPattern(std::size_t index, Span heights, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
+  const SheetColumn column = Column(ColumnKind::Log);
   std::vector<DrawnShape> marks;
   AddPattern(layer.family->family, SoilMixesOf(layer.reading->name),
-             {kLogColumn.left, Y(layer.top), kLogColumn.right, Y(layer.bottom)}, marks, heights);
+             {column.left, Y(layer.top), column.right, Y(layer.bottom)}, marks, heights);
   for (DrawnShape& mark : marks) pen.Add(std::move(mark));
 }
 
 // A line each metre across the N graph, one at each tick down it.
 void SheetLayout::AddGridRow(std::size_t line, Span, SheetPen& pen) const {
   const double y = Y(static_cast<double>(line + 1));
-  pen.Line({kNGraphColumn.left, y}, {kNGraphColumn.right, y}, kGrid, kThinLine);
+  const SheetColumn graph = Column(ColumnKind::NGraph);
+  pen.Line({graph.left, y}, {graph.right, y}, kGrid, kThinLine);
 }
 
 void SheetLayout::AddGridColumns(std::size_t, Span, SheetPen& pen) const {
+  const SheetColumn graph = Column(ColumnKind::NGraph);
   for (const int n : kNAxisTicks) {
-    pen.Line({NGraphX(n), Y(0)}, {NGraphX(n), BodyHeight()}, kGrid, kThinLine);
+    const double x = NGraphX(graph, n);
+    pen.Line({x, Y(0)}, {x, BodyHeight()}, kGrid, kThinLine);
   }
 }
 
 // Ticks each 0.1 m along the scale column's right edge, longer at half and whole metres, one
 // path a metre.
 void SheetLayout::AddScaleTicks(std::size_t metre, Span, SheetPen& pen) const {
-  const double edge = kScaleColumn.right;
+  const double edge = Column(ColumnKind::Scale).right;
   const auto top = static_cast<double>(metre);
   std::vector<Point> ticks;
   for (int tenth = 0; tenth <= 10; ++tenth) {
@@ -385,7 +413,8 @@ void SheetLayout::AddScaleTicks(std::size_t metre, Span, SheetPen& pen) const {
 
 void SheetLayout::AddScaleNumber(std::size_t line, Span, SheetPen& pen) const {
   const int metre = static_cast<int>(line) + 1;
-  pen.Write(kScaleNumbersRight, Y(metre) + kTextMiddle, Digits(metre), kSmallSize, TextAnchor::End);
+  const double right = Column(ColumnKind::Scale).right - kMetreTick - kScaleNumberGap;
+  pen.Write(right, Y(metre) + kTextMiddle, Digits(metre), kSmallSize, TextAnchor::End);
 }
 
 // The boundary across the elevation, thickness, depth, column and soil columns, with those three
@@ -395,54 +424,65 @@ void SheetLayout::AddBoundary(std::size_t index, Span, SheetPen& pen) const {
   const PlacedLayer& layer = layers_[index];
   const double top = Y(layer.top);
   const double bottom = Y(layer.bottom);
-  pen.Line({kElevationColumn.left, bottom}, {kSoilColumn.right, bottom});
+  const SheetColumn soil = Column(ColumnKind::SoilName);
+  pen.Line({Column(ColumnKind::Elevation).left, bottom}, {soil.right, bottom});
   if (groundElevation_) {
-    pen.WriteIn(kElevationColumn, layer.baseline, Centimetres(*groundElevation_ - layer.bottom),
-                kTextSize, TextAnchor::End);
+    pen.WriteIn(Column(ColumnKind::Elevation), layer.baseline,
+                Centimetres(*groundElevation_ - layer.bottom), kTextSize, TextAnchor::End);
   }
-  pen.WriteIn(kThicknessColumn, layer.baseline, Centimetres(layer.bottom - layer.top), kTextSize,
-              TextAnchor::End);
-  pen.WriteIn(kDepthColumn, layer.baseline, TrimSpaces(layer.reading->depth), kTextSize,
-              TextAnchor::End);
+  pen.WriteIn(Column(ColumnKind::Thickness), layer.baseline, Centimetres(layer.bottom - layer.top),
+              kTextSize, TextAnchor::End);
+  pen.WriteIn(Column(ColumnKind::Depth), layer.baseline, TrimSpaces(layer.reading->depth),
+              kTextSize, TextAnchor::End);
 
   const double height = bottom - top;
   const double middle = (top + bottom) / 2;
   const Text code =
       texts::SoilCode(TrimSpaces(layer.reading->code), registered_.count(layer.reading->name));
-  if (height >= kRoomForNameAndCode) {
-    pen.WriteIn(kSoilColumn, middle - kNameAboveMiddle, layer.reading->name, kLayerNameSize,
-                TextAnchor::Start);
-    pen.Add(DrawnText{{kSoilColumn.left + kPad, middle + kLineHeight},
+  // A name too wide for the column takes more lines where the layer has room for them.
+  std::vector<Text> lines =
+      FlowedLines(layer.reading->name, soil.Width() - 2 * kPad, kLayerNameSize);
+  const auto moreOf = [&] { return static_cast<double>(lines.size()) * kLineHeight - kLineHeight; };
+  if (lines.empty() || height < kRoomForNameAndCode + moreOf()) lines = {layer.reading->name};
+  const double more = moreOf();
+  if (height >= kRoomForNameAndCode + more) {
+    double baseline = middle - kNameAboveMiddle - more / 2;
+    for (Text& line : lines) {
+      pen.WriteIn(soil, baseline, std::move(line), kLayerNameSize, TextAnchor::Start);
+      baseline += kLineHeight;
+    }
+    pen.Add(DrawnText{{soil.left + kPad, baseline + kNameAboveMiddle},
                       code,
                       kSmallSize,
                       TextAnchor::Start,
                       false,
                       kGrey});
   } else if (height >= kRoomForName) {
-    pen.WriteIn(kSoilColumn, middle + kCellTextMiddle, layer.reading->name, kTextSize,
-                TextAnchor::Start);
+    pen.WriteIn(soil, middle + kCellTextMiddle, layer.reading->name, kTextSize, TextAnchor::Start);
   }
 }
 
 // The colour in the middle of the records it spans, its end marked across the column.
 void SheetLayout::AddColour(std::size_t index, Span, SheetPen& pen) const {
   const PlacedColour& colour = colours_[index];
-  pen.Line({kColourColumn.left, Y(colour.depth)}, {kColourColumn.right, Y(colour.depth)});
+  const SheetColumn column = Column(ColumnKind::Colour);
+  pen.Line({column.left, Y(colour.depth)}, {column.right, Y(colour.depth)});
   const std::vector<Text> lines =
-      WrappedLines(colour.reading->text, kColourColumn.Width() - 2 * kPad, kSmallSize);
+      WrappedLines(colour.reading->text, column.Width() - 2 * kPad, kSmallSize);
   const double room = (colour.depth - colour.top) * unitsPerMetre_;
   if (room < kLineHeight * static_cast<double>(lines.size())) return;
   double baseline = Y((colour.top + colour.depth) / 2) + kTextMiddle -
                     (static_cast<double>(lines.size()) - 1) * kLineHeight / 2;
   for (const Text& line : lines) {
-    pen.WriteIn(kColourColumn, baseline, line, kSmallSize);
+    pen.WriteIn(column, baseline, line, kSmallSize);
     baseline += kLineHeight;
   }
 }
 
 void SheetLayout::AddRemarkRule(std::size_t index, Span, SheetPen& pen) const {
   const double y = remarkRules_[index];
-  pen.Line({kRemarksColumn.left, y}, {kRemarksColumn.right, y});
+  const SheetColumn column = Column(ColumnKind::Remarks);
+  pen.Line({column.left, y}, {column.right, y});
 }
 
 // The paragraph's lines from where it was placed; a paragraph off its depth is joined to it by a
@@ -450,7 +490,8 @@ void SheetLayout::AddRemarkRule(std::size_t index, Span, SheetPen& pen) const {
 void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
   const PlacedParagraph& remark = remarks_[index];
   if (remark.lines.empty()) return;
-  const double left = kRemarksColumn.left;
+  const SheetColumn column = Column(ColumnKind::Remarks);
+  const double left = column.left;
   const double first = remark.lines.front().baseline;
   if (std::abs(first - remark.size - remark.y) > kPlacedOnDepth) {
     const double middle = first - remark.size * kTextMiddle / kTextSize;
@@ -463,28 +504,30 @@ void SheetLayout::AddRemark(std::size_t index, Span, SheetPen& pen) const {
     pen.Line({left, remark.y}, {left + kRemarkTick, remark.y}, kBlack, kThinLine);
   }
   for (const PlacedRemarkLine& line : remark.lines) {
-    pen.Write(kRemarkText, line.baseline, line.text, remark.size);
+    pen.Write(RemarkText(column), line.baseline, line.text, remark.size);
   }
 }
 
 // A mark at the level, where no earlier level marked the same height, with its depth and date.
 void SheetLayout::AddWater(std::size_t index, Span, SheetPen& pen) const {
   const PlacedWater& water = water_[index];
+  const SheetColumn column = Column(ColumnKind::Water);
+  const SheetColumn mark = WaterMark(column);
+  const SheetColumn triangle = WaterTriangle(column);
   const double y = water.y;
   if (water.marked) {
     const double top = y - kWaterTriangleHeight;
-    pen.Line({kWaterMark.left, y}, {kWaterMark.right, y}, kWater);
-    pen.Add(DrawnPath{
-        {{kWaterTriangle.left, top}, {kWaterTriangle.right, top}, {kWaterTriangle.Middle(), y}},
-        kWater,
-        kWater,
-        1,
-        true});
+    pen.Line({mark.left, y}, {mark.right, y}, kWater);
+    pen.Add(DrawnPath{{{triangle.left, top}, {triangle.right, top}, {triangle.Middle(), y}},
+                      kWater,
+                      kWater,
+                      1,
+                      true});
   }
   const WaterLevelReading& reading = *water.reading;
-  pen.WriteIn(kWaterDepthColumn, water.label - kLabelBaselineRise, TrimSpaces(reading.depth),
+  pen.WriteIn(WaterDepth(column), water.label - kLabelBaselineRise, TrimSpaces(reading.depth),
               kTextSize, TextAnchor::Start);
-  pen.WriteIn(kWaterColumn, water.label + kLineHeight - kLabelBaselineRise,
+  pen.WriteIn(column, water.label + kLineHeight - kLabelBaselineRise,
               texts::Date(TrimSpaces(reading.date.year), TrimSpaces(reading.date.month),
                           TrimSpaces(reading.date.day)),
               kSmallSize, TextAnchor::Start);
@@ -493,15 +536,16 @@ void SheetLayout::AddWater(std::size_t index, Span, SheetPen& pen) const {
 // The test's row: its depth, the blows of each 10 cm and blows/penetration.
 void SheetLayout::AddTestRow(std::size_t index, Span, SheetPen& pen) const {
   const PlacedTest& test = tests_[index];
-  pen.WriteIn(kTestDepthColumn, test.baseline, reading_.nValues[test.index].depth, kTextSize,
-              TextAnchor::End);
+  pen.WriteIn(Column(ColumnKind::TestDepth), test.baseline, reading_.nValues[test.index].depth,
+              kTextSize, TextAnchor::End);
   if (test.index >= reading_.blows.size()) return;
   const BlowReadings& blows = reading_.blows[test.index];
-  for (std::size_t k = 0; k < 3; ++k) {
-    pen.WriteIn(kBlowColumns[k], test.baseline, blows.increments[k], kTextSize);
+  for (std::size_t k = 0; k < kBlowParts; ++k) {
+    pen.WriteIn(Unpadded(BlowPart(Column(ColumnKind::Blows), k)), test.baseline,
+                blows.increments[k], kTextSize);
   }
   const bool penetrationGiven = blows.whole.find(u'/') != Text::npos;
-  pen.WriteIn(kBlowsPerColumn, test.baseline,
+  pen.WriteIn(Column(ColumnKind::BlowsPer), test.baseline,
               penetrationGiven || blows.whole.empty() ? blows.whole : blows.whole + u"/30",
               kTextSize);
 }
@@ -549,7 +593,7 @@ void SheetLayout::AddNPoint(std::size_t index, Span, SheetPen& pen) const {
 
 void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
   const PlacedN& n = nValues_[nValueTexts_[index]];
-  const bool right = n.at.x < NGraphX(kNValuesRightUpTo);
+  const bool right = n.at.x < NGraphX(Column(ColumnKind::NGraph), kNValuesRightUpTo);
   pen.Add(DrawnText{{right ? n.at.x + kNValueGap : n.at.x - kNValueGap, n.at.y + kTextMiddle},
                     n.reading->text,
                     kSmallSize,
@@ -561,8 +605,8 @@ void SheetLayout::AddNValue(std::size_t index, Span, SheetPen& pen) const {
 // The column lines and the outline from depth 0 down, over the fills they touch.
 void SheetLayout::AddFrame(std::size_t, Span, SheetPen& pen) const {
   const double bottom = BodyHeight();
-  pen.ColumnLines({Y(0), Y(0), Y(0)}, bottom);
-  pen.Add(DrawnRect{{kSheetMargin, Y(0), kNGraphColumn.right, bottom}, std::nullopt, kBlack, 1});
+  pen.ColumnLines(form_, {Y(0), Y(0), Y(0)}, bottom);
+  pen.Add(DrawnRect{{form_.Left(), Y(0), form_.Right(), bottom}, std::nullopt, kBlack, 1});
 }
 
 }  // namespace koris

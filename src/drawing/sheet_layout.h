@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "drawing/depth_limit.h"
+#include "drawing/exchange_columns.h"
 #include "drawing/log_drawing.h"
 #include "drawing/remark_frames.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_head.h"
 #include "drawing/soil_families.h"
 #include "run/log_reading.h"
@@ -90,6 +92,7 @@ class SheetLayout {
   };
 
   double Y(double depth) const { return depth * unitsPerMetre_; }
+  SheetColumn Column(ColumnKind kind) const { return form_.Of(kind); }
   std::vector<Text> ChooseLayers(const RunReport& report);
   DepthLimit LimitOf() const;
   std::optional<double> DrawnDepth(TextView depth) const;
@@ -111,6 +114,10 @@ class SheetLayout {
   std::size_t EachMetre() const { return static_cast<std::size_t>(deepest_); }
   std::size_t EachLineBetweenMetres() const { return EachMetre() - 1; }
   std::size_t Once() const { return 1; }
+  template <LabelColumn ExchangeColumns::*column>
+  std::size_t EachLabelOf() const {
+    return (exchange_.*column).labels.size();
+  }
 
   // The shapes of a kind's piece; those that lie wholly outside heights may be left out.
   void AddLayerFill(std::size_t index, Span heights, SheetPen& pen) const;
@@ -129,7 +136,13 @@ class SheetLayout {
   void AddNPoint(std::size_t index, Span heights, SheetPen& pen) const;
   void AddNValue(std::size_t index, Span heights, SheetPen& pen) const;
   void AddFrame(std::size_t, Span heights, SheetPen& pen) const;
+  template <LabelColumn ExchangeColumns::*column>
+  void AddLabel(std::size_t index, Span, SheetPen& pen) const {
+    const LabelColumn& labels = exchange_.*column;
+    DrawLabel(labels, index, Column(labels.kind), pen);
+  }
 
+  const SheetForm& form_ = kSoilSheet;
   const LogReading& reading_;
   double unitsPerMetre_;
   std::optional<double> pageBottom_;
@@ -143,6 +156,7 @@ class SheetLayout {
   std::vector<PlacedParagraph> remarks_;  // of paragraphs_
   std::vector<PlacedWater> water_;
   std::vector<PlacedTest> tests_;
+  ExchangeColumns exchange_;
   std::vector<PlacedN> nValues_;
   std::vector<std::size_t> nPoints_;      // of nValues_, each spot once
   std::vector<std::size_t> nValueTexts_;  // of nValues_, each value on a spot once

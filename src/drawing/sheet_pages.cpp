@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawing/drawing_texts.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "drawing/sheet_layout.h"
 
 namespace koris {

@@ -1,7 +1,7 @@
 #pragma once
 // The boring log sheet on pages, one layout for printing and for PDF: each page repeats the title
 // block and the headings, shows its part of the depth at the chosen scale and says "n / m".
-// A page is a LogDrawing in the sheet's unit, a quarter millimetre (sheet_columns.h), the paper
+// A page is a LogDrawing in the sheet's unit, a quarter millimetre (sheet_form.h), the paper
 // stood as the setup says (page_setup.h), its top left corner at 0, 0.
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "drawing/sheet_pen.h"
 
 #include <algorithm>
+#include <span>
 
 namespace koris {
 namespace {
@@ -39,10 +40,24 @@ void SheetPen::Line(Point from, Point to, Colour colour, double width) {
   Add(DrawnPath{{from, to}, std::nullopt, colour, width, false});
 }
 
-void SheetPen::ColumnLines(ColumnLineTops tops, double bottom) {
-  for (const double x : kColumnLines) Line({x, tops.sheet}, {x, bottom});
-  for (const double x : kTestLines) Line({x, tops.test}, {x, bottom});
-  for (const double x : kBlowLines) Line({x, tops.blows}, {x, bottom}, kBlack, kThinLine);
+void SheetPen::ColumnLines(const SheetForm& form, ColumnLineTops tops, double bottom) {
+  const std::span<const FormColumn> columns = form.Columns();
+  // A column that shares its band with the one before it is parted from it below the band.
+  const auto banded = [&](std::size_t i) {
+    return !columns[i].band.empty() && columns[i].band == columns[i - 1].band;
+  };
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    if (!banded(i)) Line({form.At(i).left, tops.sheet}, {form.At(i).left, bottom});
+  }
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    if (banded(i)) Line({form.At(i).left, tops.band}, {form.At(i).left, bottom});
+  }
+  const SheetColumn blows = form.Of(ColumnKind::Blows);
+  if (blows.Width() == 0) return;
+  for (std::size_t part = 1; part < kBlowParts; ++part) {
+    const double x = BlowPart(blows, part).left;
+    Line({x, tops.blows}, {x, bottom}, kBlack, kThinLine);
+  }
 }
 
 }  // namespace koris

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawing/log_drawing.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 
 namespace koris {
 
@@ -25,13 +25,18 @@ inline constexpr double kCellTextMiddle = kTextSize / 2 - 1;
 // The grid's lines, the scale's ticks, the leaders and the lines between the blows.
 inline constexpr double kThinLine = 0.5;
 
-// Where the lines between the columns start: those across the whole sheet, those of the test
-// (below its heading band) and the thin ones between the blows.
+// Where the lines between the columns start: those across the whole sheet, those between the
+// columns under a heading band (below the band) and the thin ones between the blows.
 struct ColumnLineTops {
   double sheet = 0;
-  double test = 0;
+  double band = 0;
   double blows = 0;
 };
+
+// A narrow cell's room for a text: its width but for a unit at each side.
+constexpr SheetColumn Unpadded(const SheetColumn& column) {
+  return {column.left - kPad + 1, column.right + kPad - 1};
+}
 
 // Writes into shapes, keeping the lowest point a text reaches.
 class SheetPen {
@@ -45,8 +50,8 @@ class SheetPen {
   void WriteIn(const SheetColumn& column, double y, Text text, double size,
                TextAnchor anchor = TextAnchor::Middle);
   void Line(Point from, Point to, Colour colour = kBlack, double width = 1);
-  // The lines between the columns, each set from its top down to bottom.
-  void ColumnLines(ColumnLineTops tops, double bottom);
+  // The lines between the form's columns, each set from its top down to bottom.
+  void ColumnLines(const SheetForm& form, ColumnLineTops tops, double bottom);
 
   double Lowest() const { return lowest_; }
 

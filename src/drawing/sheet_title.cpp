@@ -48,6 +48,12 @@ SheetTitle TitleOf(const LogReading& reading) {
   title.siteAgent = TrimSpaces(header.siteAgent);
   title.coreExaminer = TrimSpaces(header.coreExaminer);
   title.boringForeman = TrimSpaces(header.boringChief);
+  const TitleReading& exchange = reading.exchange.title;
+  title.company = exchange.company;
+  title.chiefEngineer = exchange.chiefEngineer;
+  title.longitude = exchange.longitude;
+  title.latitude = exchange.latitude;
+  title.datum = exchange.datum;
   return title;
 }
 

@@ -1,5 +1,5 @@
-// koris2nv-cli --draw SOURCE FILE.pdf: the sample's sheet on pages at each scale and paper, read
-// back with the poppler tools: its pages, its text and its ink.
+// koris2nv-cli --draw SOURCE FILE.pdf: the sample's sheet on pages at each scale and paper, and a
+// real exchange file's, read back with the poppler tools: their pages, their text and their ink.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -128,6 +128,25 @@ TEST_F(DrawingPdfTest, ItsTextHoldsEveryNameDepthAndNValueInAnEmbeddedFont) {
   EXPECT_NE(fonts.find("NotoSansCJK"), std::string::npos) << fonts;
   // Every font embedded as a subset: its name has the six-letter tag.
   EXPECT_EQ(fonts.find(" no "), std::string::npos) << fonts;
+}
+
+// A real published exchange file fills every column of the standard sheet: its text holds the
+// states, classification symbols, samples, tests, drilling days, company and coordinates.
+TEST_F(DrawingPdfTest, ARealExchangeFileFillsEveryColumnOfTheSheet) {
+  const fs::path source = fs::path(KORIS_TEST_DIR) / "exchange" / "real" /
+                          "BOREHOLE_FUKUI_18000231551304410-BED0001.xml";
+  const fs::path pdf = scratch / "real.pdf";
+  const CliResult drawn = scratch.Run({"--draw", source.string(), pdf.string()});
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+  EXPECT_EQ(PageCount(pdf), 2);
+  const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+  for (const char* expected :
+       {"中ぐらい", "緩い", "中位", "硬い", "GS-F", "SPG", "OH-S", "CLSG", "CHS-G", "P.1-1",
+        "1.15-1.45", "T.1-1", "比重,粒度", "圧密", "E=6.32E+03", "kN/m²", "1/8", "1/16",
+        "株式会社若狭開発技術センター", "135°32′6.431″", "35°29′19.677″", "JGD2000", "地盤",
+        "相対", "試料採取", "原位置試験", "削孔"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
 }
 
 // Each page renders, with ink on it beyond the sheet's white.

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "drawing/drawing_probes.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "drawing/soil_families.h"
 #include "drawing/soil_patterns.h"
 
@@ -114,9 +114,11 @@ TEST(LogLayoutTest, EachBoundaryHasItsElevationThicknessAndDepth) {
                                                        {u"不明", {}}}) {
     reading.header.groundElevation = ground;
     const LogDrawing drawing = LayOutLog(reading, CheckReport());
-    EXPECT_EQ(Written(TextsIn(drawing, kElevationColumn)), elevations);
-    EXPECT_EQ(Written(TextsIn(drawing, kThicknessColumn)), (std::vector<Text>{u"1.20", u"2.30"}));
-    EXPECT_EQ(Written(TextsIn(drawing, kDepthColumn)), (std::vector<Text>{u"1.20", u"3.50"}));
+    EXPECT_EQ(Written(TextsIn(drawing, kSoilSheet.Of(ColumnKind::Elevation))), elevations);
+    EXPECT_EQ(Written(TextsIn(drawing, kSoilSheet.Of(ColumnKind::Thickness))),
+              (std::vector<Text>{u"1.20", u"2.30"}));
+    EXPECT_EQ(Written(TextsIn(drawing, kSoilSheet.Of(ColumnKind::Depth))),
+              (std::vector<Text>{u"1.20", u"3.50"}));
   }
 }
 
@@ -129,7 +131,12 @@ TEST(LogLayoutTest, AnEmptyLogKeepsEveryHeadingAndTitleLabel) {
                                  u"/測定月日", u"標準貫入試験", u"0-10",
                                  u"10-20",     u"20-30",        u"/貫入量",
                                  u"N値",       u"調査名",       u"ボーリング名",
-                                 u"孔口標高",  u"総掘進長",     u"ボーリング責任者"}) {
+                                 u"孔口標高",  u"総掘進長",     u"ボーリング責任者",
+                                 u"材料の",    u"工学的",       u"稠度",
+                                 u"試料採取",  u"室内試験",     u"原位置試験",
+                                 u"削孔",      u"月日",         u"調査会社",
+                                 u"主任技師",  u"経度",         u"緯度",
+                                 u"測地系"}) {
     EXPECT_TRUE(Shows(drawing, heading)) << std::string(heading.begin(), heading.end()).size();
   }
 }
@@ -141,10 +148,14 @@ TEST(LogLayoutTest, EachTestWritesItsReadingsAndItsNValue) {
   reading.nValues = {{u"1.15", u"3"}, {u"7.15", u"100"}};
   reading.blows = {{u"3", {u"1", u"1", u"1"}}, {u"50/15", {u"10", u"20", u"20/5"}}};
   const LogDrawing drawing = LayOutLog(reading, CheckReport());
-  EXPECT_EQ(Written(TextsIn(drawing, kTestDepthColumn)), (std::vector<Text>{u"1.15", u"7.15"}));
-  EXPECT_EQ(Written(TextsIn(drawing, kBlowColumns[2])), (std::vector<Text>{u"1", u"20/5"}));
-  EXPECT_EQ(Written(TextsIn(drawing, kBlowsPerColumn)), (std::vector<Text>{u"3/30", u"50/15"}));
-  EXPECT_EQ(Written(TextsIn(drawing, kNGraphColumn)), (std::vector<Text>{u"3", u"100"}));
+  EXPECT_EQ(Written(TextsIn(drawing, kSoilSheet.Of(ColumnKind::TestDepth))),
+            (std::vector<Text>{u"1.15", u"7.15"}));
+  EXPECT_EQ(Written(TextsIn(drawing, BlowPart(kSoilSheet.Of(ColumnKind::Blows), 2))),
+            (std::vector<Text>{u"1", u"20/5"}));
+  EXPECT_EQ(Written(TextsIn(drawing, kSoilSheet.Of(ColumnKind::BlowsPer))),
+            (std::vector<Text>{u"3/30", u"50/15"}));
+  EXPECT_EQ(Written(TextsIn(drawing, kSoilSheet.Of(ColumnKind::NGraph))),
+            (std::vector<Text>{u"3", u"100"}));
 }
 
 // Remarks that crowd move down, joined to their depths by leader lines; none covers another and
@@ -156,12 +167,12 @@ TEST(LogLayoutTest, CrowdedRemarksMoveDownWithoutOverlapping) {
                      {u"1.05", u"一行目\\二行目"},
                      {u"1.10", u"短い"}};
   const LogDrawing drawing = LayOutLog(reading, CheckReport());
-  const std::vector<DrawnText> lines = TextsIn(drawing, kRemarksColumn);
+  const std::vector<DrawnText> lines = TextsIn(drawing, kSoilSheet.Of(ColumnKind::Remarks));
   ASSERT_GT(lines.size(), 4u);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Box box = BoundsOf(lines[i]);
-    EXPECT_GE(box.left, kRemarksColumn.left);
-    EXPECT_LE(box.right, kRemarksColumn.right);
+    EXPECT_GE(box.left, kSoilSheet.Of(ColumnKind::Remarks).left);
+    EXPECT_LE(box.right, kSoilSheet.Of(ColumnKind::Remarks).right);
     if (i > 0) {
       EXPECT_LE(BoundsOf(lines[i - 1]).bottom, box.top + lines[i].size / 4);
     }
@@ -170,7 +181,9 @@ TEST(LogLayoutTest, CrowdedRemarksMoveDownWithoutOverlapping) {
   int leaders = 0;
   for (const DrawnShape& shape : drawing.shapes) {
     const auto* path = std::get_if<DrawnPath>(&shape);
-    if (path && path->points.size() == 3 && path->points[0].x == kRemarksColumn.left) ++leaders;
+    if (path && path->points.size() == 3 &&
+        path->points[0].x == kSoilSheet.Of(ColumnKind::Remarks).left)
+      ++leaders;
   }
   EXPECT_EQ(leaders, 2);
 }

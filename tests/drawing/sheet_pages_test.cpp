@@ -11,7 +11,7 @@
 
 #include "drawing/drawing_probes.h"
 #include "drawing/log_layout.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 
 namespace koris {
 namespace {
@@ -40,7 +40,8 @@ std::vector<double> Boundaries(const LogDrawing& page) {
   for (const DrawnShape& shape : page.shapes) {
     const auto* line = std::get_if<DrawnPath>(&shape);
     if (line && line->points.size() == 2 && line->points[0].y == line->points[1].y &&
-        line->points[0].x <= kLogColumn.left && line->points[1].x >= kLogColumn.right) {
+        line->points[0].x <= kSoilSheet.Of(ColumnKind::Log).left &&
+        line->points[1].x >= kSoilSheet.Of(ColumnKind::Log).right) {
       rows.push_back(line->points[0].y);
     }
   }
@@ -159,13 +160,13 @@ TEST(SheetPagesTest, TheNLineReachesEveryPointOnItsPage) {
       for (const DrawnShape& shape : page.shapes) {
         const auto* path = std::get_if<DrawnPath>(&shape);
         if (path && !path->closed && path->strokeWidth == 1 &&
-            path->points[0].x > kNGraphColumn.left) {
+            path->points[0].x > kSoilSheet.Of(ColumnKind::NGraph).left) {
           line.insert(line.end(), path->points.begin(), path->points.end());
         }
       }
       for (const DrawnShape& shape : page.shapes) {
         const auto* circle = std::get_if<DrawnCircle>(&shape);
-        if (!circle || circle->centre.x < kNGraphColumn.left) continue;
+        if (!circle || circle->centre.x < kSoilSheet.Of(ColumnKind::NGraph).left) continue;
         ++points;
         EXPECT_TRUE(std::any_of(line.begin(), line.end(), [&](const Point& p) {
           return std::abs(p.x - circle->centre.x) < 0.01 && std::abs(p.y - circle->centre.y) < 0.01;
@@ -198,11 +199,13 @@ TEST(SheetPagesTest, ReadingsCrowdedIntoAFewMetresKeepEachPageSmall) {
     for (const DrawnShape& shape : page.shapes) {
       const auto* path = std::get_if<DrawnPath>(&shape);
       const auto* text = std::get_if<DrawnText>(&shape);
-      marks += path && path->closed && path->fill && BoundsOf(shape).left > kWaterColumn.left;
+      marks += path && path->closed && path->fill &&
+               BoundsOf(shape).left > kSoilSheet.Of(ColumnKind::Water).left;
       const double left = BoundsOf(shape).left;
-      labels += text && left > kWaterColumn.left && levels.count(text->text);
-      points += std::holds_alternative<DrawnCircle>(shape) && left > kNGraphColumn.left;
-      values += text && left > kNGraphColumn.left && text->text == u"12";
+      labels += text && left > kSoilSheet.Of(ColumnKind::Water).left && levels.count(text->text);
+      points += std::holds_alternative<DrawnCircle>(shape) &&
+                left > kSoilSheet.Of(ColumnKind::NGraph).left;
+      values += text && left > kSoilSheet.Of(ColumnKind::NGraph).left && text->text == u"12";
     }
   }
   EXPECT_EQ(marks, 300u);

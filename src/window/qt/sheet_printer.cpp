@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "window/qt/drawing_painter.h"
 
 namespace koris {

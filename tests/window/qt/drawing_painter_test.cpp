@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "drawing/drawing_run.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "pdf/pdf_document.h"
-#include "window/qt/sheet_printer.h"
 #include "support/machine.h"
 #include "window/qt/drawing_view.h"
+#include "window/qt/sheet_printer.h"
 
 namespace koris::test {
 namespace {
@@ -129,7 +129,7 @@ class DrawingPainterTest : public QObject {
     const LogDrawing& drawing = sample_;
     // The whole drawing at full size, kept to look at; a strip of the column at the others, so
     // the part on view starts away from the drawing's corner.
-    const int middle = static_cast<int>(kLogColumn.Middle() * zoom);
+    const int middle = static_cast<int>(kSoilSheet.Of(ColumnKind::Log).Middle() * zoom);
     const QRect view = zoom == 1
                            ? QRect(0, 0, static_cast<int>(std::ceil(drawing.width)),
                                    static_cast<int>(std::ceil(drawing.height)))
@@ -178,7 +178,7 @@ class DrawingPainterTest : public QObject {
     QVERIFY(!rendered.isNull());
     QVERIFY(std::abs(rendered.height() - painted.height()) <= 1);
 
-    const int x = static_cast<int>(kLogColumn.Middle());
+    const int x = static_cast<int>(kSoilSheet.Of(ColumnKind::Log).Middle());
     const int from = static_cast<int>(page.depthTop) - 1;
     const std::vector<std::pair<int, int>> expected = DarkRuns(painted, x, from);
     const std::vector<std::pair<int, int>> found = DarkRuns(rendered, x, from);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "drawing/drawing_run.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "support/machine.h"
 #include "support/scratch.h"
 #include "win32/gdi_bitmap.h"
@@ -83,7 +83,7 @@ TEST(DrawingPainterTest, LayerBoundariesLandOnOneLineOfPixelsAtTheirDepths) {
     test::GdiBitmap bitmap(width, height);
     PaintDrawing(bitmap.Dc(), drawing, {c.scale, 0, top, width, height});
     // Down the middle of the layer column, inside its outline at depth 0 and at the bottom.
-    const int x = static_cast<int>(kLogColumn.Middle() * c.scale);
+    const int x = static_cast<int>(kSoilSheet.Of(ColumnKind::Log).Middle() * c.scale);
     const int from = std::max(0, static_cast<int>(depthRow(0, c.scale)) - top + 2);
     const int to = std::min(height, static_cast<int>(depthRow(10, c.scale)) - top - 2);
     std::vector<double> expected;

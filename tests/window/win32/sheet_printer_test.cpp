@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "drawing/drawing_run.h"
-#include "drawing/sheet_columns.h"
+#include "drawing/sheet_form.h"
 #include "support/machine.h"
 #include "win32/gdi_bitmap.h"
 
@@ -63,8 +63,8 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
   };
   for (const Case& c : {Case{96, 96, 0, 0}, Case{150, 150, 0, 0}, Case{150, 150, 24, 35},
                         Case{300, 300, 50, 50}, Case{150, 300, 24, 50}, Case{300, 150, 50, 24}}) {
-    SCOPED_TRACE(testing::Message() << c.dpiX << "x" << c.dpiY << " dpi, offset " << c.offsetX
-                                    << ", " << c.offsetY);
+    SCOPED_TRACE(testing::Message()
+                 << c.dpiX << "x" << c.dpiY << " dpi, offset " << c.offsetX << ", " << c.offsetY);
     const double dotsX = c.dpiX / 25.4 / kUnitsPerMillimetre;
     const double dotsY = c.dpiY / 25.4 / kUnitsPerMillimetre;
     const PrinterPage device{c.dpiX,
@@ -79,7 +79,7 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
     const auto row = [&](double metres) {
       return (page.depthTop + metres * page.unitsPerMetre) * dotsY - c.offsetY;
     };
-    const int x = static_cast<int>(kLogColumn.Middle() * dotsX) - c.offsetX;
+    const int x = static_cast<int>(kSoilSheet.Of(ColumnKind::Log).Middle() * dotsX) - c.offsetX;
     const std::vector<double> found =
         BlackRunMiddles(area, x, static_cast<int>(row(0)) + 3, static_cast<int>(row(10)) - 3);
     const std::vector<double> expected = {row(1.2), row(3.5), row(6.8), row(9.4)};
@@ -91,7 +91,7 @@ TEST(SheetPrinterTest, APagesLayerBoundariesLandOnTheRowsOfTheirMillimetres) {
     const int across = static_cast<int>(row(0.5));
     int right = device.width - 1;
     while (right > 0 && !area.Dark(right, across)) --right;
-    EXPECT_NEAR(right, kNGraphColumn.right * dotsX - c.offsetX, 2);
+    EXPECT_NEAR(right, kSoilSheet.Right() * dotsX - c.offsetX, 2);
 
     // The paper white where the page is, and something printed across it.
     int grey = 0;
