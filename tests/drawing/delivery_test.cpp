@@ -94,7 +94,9 @@ TEST(DeliveryTest, ABadLogCostsOnlyItsOwnSheet) {
     EXPECT_EQ(rows[i].problem.has_value(), bad);
     const fs::path sheet = m.OnC("OUT/PDF/" + Utf8(drive_path::Name(rows[i].sheet)));
     EXPECT_EQ(fs::exists(sheet), !bad);
-    if (!bad) EXPECT_TRUE(test::ReadBytes(sheet).starts_with("pages ")) << test::ReadBytes(sheet);
+    if (!bad) {
+      EXPECT_TRUE(test::ReadBytes(sheet).starts_with("pages ")) << test::ReadBytes(sheet);
+    }
   }
   for (const auto& entry : fs::directory_iterator(m.OnC("OUT/PDF"))) {
     EXPECT_EQ(entry.path().filename().string().find(".koris-tmp"), std::string::npos);
