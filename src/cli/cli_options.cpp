@@ -17,6 +17,8 @@ const char kUsage[] =
     "       koris2nv-cli --draw [--data-folder FOLDER] SOURCE FILE.svg\n"
     "       koris2nv-cli --draw [--data-folder FOLDER] [--scale 50|100|200] [--paper A4|A3]\n"
     "                    SOURCE FILE.pdf\n"
+    "       koris2nv-cli --draw [--data-folder FOLDER] [--svg] [--scale 50|100|200]\n"
+    "                    [--paper A4|A3] SOURCE... FOLDER\n"
     "       koris2nv-cli --help | --version\n"
     "Converts the boring-log data file SOURCE into the output files in the folder DESTINATION,\n"
     "as the run button of the window does, with DataFolder from the same settings file, and\n"
@@ -56,6 +58,15 @@ const char kUsage[] =
     "               the same sheet on pages, each with the title block and the headings;\n"
     "               --scale 50, 100 (the default) or 200 for 1:50, 1:100 or 1:200, --paper A4\n"
     "               (the default) or A3, portrait\n"
+    "  --draw SOURCE... FOLDER\n"
+    "               with several SOURCEs, or a folder among them (its own *.jdf and *BED*.xml,\n"
+    "               not its subfolders'), the PDF sheet of each log into FOLDER, made if\n"
+    "               missing, named after its source with the extension in the source's case:\n"
+    "               BED0001.XML gives BED0001.PDF, sample.jdf gives sample.pdf, a name met\n"
+    "               again gets ~2, ~3, ...; --svg writes SVG sheets instead, as a build that\n"
+    "               cannot write PDF does (it says so once); the logs are drawn on all the\n"
+    "               machine's cores and a summary ends the output; exit 1 when any log could\n"
+    "               not be drawn\n"
     "  --help       prints this text\n"
     "  --version    prints the program's name and version\n"
     "With several files and stderr on a terminal, a line such as [12/120] B-12.jdf shows the\n"
@@ -89,13 +100,16 @@ struct ModeRule {
 
 constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
 
+constexpr char kPagesOfPdf[] = "--scale and --paper are for the pages of PDF sheets";
+
 constexpr std::array<ModeRule, 5> kModeRules = {{
     {Mode::Convert, "", true, true, 2, kAnyNumber, true, "SOURCE and DESTINATION are both needed"},
     {Mode::Check, "--check", true, false, 1, 1, false, "--check takes one SOURCE"},
     {Mode::Dictionary, "--dictionary", true, false, 0, 0, false,
      "--dictionary takes no SOURCE or DESTINATION"},
     {Mode::ToJdf, "--to-jdf", false, false, 2, 2, true, "--to-jdf takes XML and JDF"},
-    {Mode::Draw, "--draw", false, false, 2, 2, true, "--draw takes SOURCE and FILE.svg or FILE.pdf"},
+    {Mode::Draw, "--draw", false, false, 2, kAnyNumber, true,
+     "--draw takes SOURCE and FILE.svg or FILE.pdf, or SOURCE... and FOLDER"},
 }};
 
 const ModeRule* RuleOfFlag(std::string_view arg) {
@@ -184,6 +198,8 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
       }
     } else if (*arg == "--json") {
       options.json = true;
+    } else if (*arg == "--svg") {
+      options.svg = true;
     } else if (*arg == "--yes" || *arg == "--no") {
       const bool yes = *arg == "--yes";
       if (options.createFolder && *options.createFolder != yes) {
@@ -220,13 +236,24 @@ std::variant<Options, HelpWanted, VersionWanted, UsageError> ParseOptions(
     }
   }
   if (!fault) fault = TakeForMode(*mode, options, std::move(paths));
-  if (!fault && !pageNamed.empty() &&
-      (mode->mode != Mode::Draw || !IsPdfPath(options.destination))) {
-    fault = UsageError{"--scale and --paper are for the pages of --draw SOURCE FILE.pdf"};
+  options.pageNamed = !pageNamed.empty();
+  if (!fault && options.svg && mode->mode != Mode::Draw) fault = UsageError{"--svg is for --draw"};
+  if (!fault && options.pageNamed && (mode->mode != Mode::Draw || options.svg)) {
+    fault = UsageError{kPagesOfPdf};
   }
   if (fault) return *fault;
   options.mode = mode->mode;
   return options;
+}
+
+std::optional<UsageError> SingleSheetUsage(const Options& options) {
+  const bool pdf = IsPdfPath(options.destination);
+  if (options.pageNamed && !pdf) return UsageError{kPagesOfPdf};
+  if (options.svg && pdf) {
+    return UsageError{
+        "--svg is for a folder of sheets; one sheet is SVG or PDF by its file's name"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace koris::cli

@@ -15,7 +15,12 @@ enum class Mode {
   Check,       // --check: what a run would do, nothing written
   Dictionary,  // --dictionary: what the soil-name dictionary holds, nothing written
   ToJdf,       // --to-jdf: an exchange file's data file, written
-  Draw,        // --draw: the boring log sheet, written as SVG or PDF
+  Draw,        // --draw: the boring log sheet, written as SVG or PDF; a delivery's sheets into a
+               // folder
+};
+
+struct UsageError {
+  std::string reason;
 };
 
 struct Options {
@@ -26,19 +31,21 @@ struct Options {
   std::vector<std::string> sources;  // as given (UTF-8); one for a check or a single run, none for
                                      // the dictionary
   std::string destination;  // empty for a check or the dictionary; the data file for --to-jdf,
-                            // the SVG or PDF file for --draw
+                            // the SVG or PDF file or the sheets' folder for --draw
   PageSetup page;           // --scale, --paper: the pages of a PDF
+  bool pageNamed = false;   // --scale or --paper was given
+  bool svg = false;         // --svg: a delivery's sheets as SVG
 };
+
+// What --draw cannot do with one log drawn into one file (a source that is no folder): page options
+// for an SVG file, or --svg for a PDF file.
+std::optional<UsageError> SingleSheetUsage(const Options& options);
 
 // Whether a --draw destination names a PDF file: it ends in ".pdf", in any case.
 bool IsPdfPath(const std::string& path);
 
 struct HelpWanted {};
 struct VersionWanted {};
-
-struct UsageError {
-  std::string reason;
-};
 
 // --help and --version answer whatever else the line holds; otherwise the first fault of the line
 // is the usage error.

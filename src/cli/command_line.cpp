@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <istream>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_paths.h"
+#include "cli/delivery_output.h"
 #include "cli/dictionary_output.h"
 #include "cli/progress_line.h"
 #include "cli/report_output.h"
@@ -17,6 +17,7 @@
 #include "conversion/batch_run.h"
 #include "conversion/conversion_run.h"
 #include "conversion/settings.h"
+#include "drawing/delivery_text.h"
 #include "drawing/drawing_run.h"
 #include "exchange/exchange_import.h"
 #include "pdf/pdf_document.h"
@@ -26,10 +27,6 @@
 
 namespace koris::cli {
 namespace {
-
-constexpr int kExitCompleted = 0;
-constexpr int kExitNotCompleted = 1;
-constexpr int kExitUsage = 2;
 
 // What a mode works on: the call's world and a session on the data folder it names.
 struct ModeWork {
@@ -152,6 +149,12 @@ int Convert(const ModeWork& work) {
   return ConvertBatch(work);
 }
 
+// The usage error of the call, as it is printed.
+int UsageFault(const CallWorld& world, const UsageError& usage) {
+  world.err << "koris2nv-cli: " << usage.reason << '\n' << kUsage;
+  return kExitUsage;
+}
+
 // The pages of one log's sheet as a PDF file, written as it is made and put in place whole, or
 // nothing and why: the message a run would give, or, in a build that cannot write PDF, where to
 // print one from.
@@ -164,35 +167,41 @@ int DrawPdf(const ModeWork& work) {
               << '\n';
     return kExitUsage;
   }
-  const std::variant<PagedSheet, RunProblem> drawn =
-      DrawLogSheet(work.session, RunPath(world, work.options.sources[0]), work.options.page);
-  if (const auto* problem = std::get_if<RunProblem>(&drawn)) {
-    world.err << EncodeUtf8(problem->message) << '\n';
-    return kExitNotCompleted;
-  }
   try {
-    const std::unique_ptr<WholeFile> file =
-        world.files.CreateWhole(RunPath(world, work.options.destination));
-    WritePdf(std::get<PagedSheet>(drawn), *file);
-    file->Commit();
+    const std::optional<RunProblem> problem =
+        SaveLogPages(work.session, RunPath(world, work.options.sources[0]), work.options.page,
+                     world.files, RunPath(world, work.options.destination), WritePdf);
+    if (problem) {
+      world.err << EncodeUtf8(problem->message) << '\n';
+      return kExitNotCompleted;
+    }
   } catch (const FileError& error) {
     world.err << EncodeUtf8(messages::FileFailure(error)) << '\n';
     return kExitNotCompleted;
   } catch (const std::runtime_error& error) {
-    world.err << EncodeUtf8(u"PDF を作れませんでした: ") << error.what() << '\n';
+    world.err << EncodeUtf8(delivery_text::PdfFailure(error.what())) << '\n';
     return kExitNotCompleted;
   }
   return kExitCompleted;
 }
 
-// The sheet of one log as an SVG file or a PDF file, or nothing and the message a run would give.
+// The sheet of one log as an SVG file or a PDF file, or nothing and the message a run would give;
+// with several sources, or a folder among them, a delivery's sheets into a folder.
 int Draw(const ModeWork& work) {
-  if (IsPdfPath(work.options.destination)) return DrawPdf(work);
   const CallWorld& world = work.world;
+  std::vector<Text> sources;
+  for (const std::string& source : work.options.sources) sources.push_back(RunPath(world, source));
+  if (IsDelivery(world.files, sources)) {
+    return DrawDeliverySheets(work.session, work.options, sources,
+                              RunPath(world, work.options.destination), world);
+  }
+  if (const std::optional<UsageError> usage = SingleSheetUsage(work.options)) {
+    return UsageFault(world, *usage);
+  }
+  if (IsPdfPath(work.options.destination)) return DrawPdf(work);
   try {
     const std::optional<RunProblem> problem =
-        SaveLogSvg(work.session, RunPath(world, work.options.sources[0]), world.files,
-                   RunPath(world, work.options.destination));
+        SaveLogSvg(work.session, sources[0], world.files, RunPath(world, work.options.destination));
     if (problem) {
       world.err << EncodeUtf8(problem->message) << '\n';
       return kExitNotCompleted;
@@ -264,10 +273,7 @@ int RunCall(const std::vector<std::string>& args, const CallWorld& world) {
     world.out << kVersion;
     return kExitCompleted;
   }
-  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    world.err << "koris2nv-cli: " << usage->reason << '\n' << kUsage;
-    return kExitUsage;
-  }
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) return UsageFault(world, *usage);
   return RunNamedMode(std::get<Options>(parsed), world);
 }
 

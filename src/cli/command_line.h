@@ -10,6 +10,10 @@
 
 namespace koris::cli {
 
+constexpr int kExitCompleted = 0;
+constexpr int kExitNotCompleted = 1;
+constexpr int kExitUsage = 2;
+
 // What a call works with: the program's own machine in main, a scratch one in a fuzz target.
 struct CallWorld {
   FileSystem& files;

@@ -4,10 +4,9 @@
 
 #include "conversion/conversion_run.h"
 #include "conversion/source_files.h"
-#include "platform/ascii.h"
+#include "conversion/unique_names.h"
 #include "run/messages.h"
 #include "run/run_fault.h"
-#include "text/digits.h"
 #include "text/drive_path.h"
 
 namespace koris {
@@ -18,31 +17,16 @@ Text FolderNameOf(TextView source) {
   return Text(drive_path::Stem(drive_path::WithoutTrailingSeparators(source)));
 }
 
-Text CaseFolded(TextView name) {
-  Text folded(name);
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](char16_t c) { return AsciiUpper(c); });
-  return folded;
-}
-
 // Names a folder under the destination that no earlier item of the batch took.
 class FolderNames {
  public:
   explicit FolderNames(TextView destination) : base_(drive_path::AsTidyFolder(destination)) {}
 
-  Text FolderFor(TextView source) {
-    const Text name = FolderNameOf(source);
-    Text taken = name;
-    for (int n = 2; std::find(used_.begin(), used_.end(), CaseFolded(taken)) != used_.end(); ++n) {
-      taken = name + u'~' + Digits(n);
-    }
-    used_.push_back(CaseFolded(taken));
-    return base_ + taken;
-  }
+  Text FolderFor(TextView source) { return base_ + names_.Take(FolderNameOf(source)); }
 
  private:
   Text base_;
-  std::vector<Text> used_;
+  UniqueNames names_;
 };
 
 // The outer host with the item's paths in the boxes. The one question a run asks, whether to

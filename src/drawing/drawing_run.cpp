@@ -68,4 +68,15 @@ std::optional<RunProblem> SaveLogSvg(Session& session, const Text& source, FileS
   return std::nullopt;
 }
 
+std::optional<RunProblem> SaveLogPages(Session& session, const Text& source, const PageSetup& setup,
+                                       FileSystem& files, const Text& path,
+                                       const PageWriter& write) {
+  std::variant<PagedSheet, RunProblem> drawn = DrawLogSheet(session, source, setup);
+  if (auto* problem = std::get_if<RunProblem>(&drawn)) return std::move(*problem);
+  const std::unique_ptr<WholeFile> file = files.CreateWhole(path);
+  write(std::get<PagedSheet>(drawn), *file);
+  file->Commit();
+  return std::nullopt;
+}
+
 }  // namespace koris

@@ -1,5 +1,6 @@
 #pragma once
 // The drawing of a log as a check reads it, and its SVG file.
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -29,5 +30,15 @@ void SaveDrawingSvg(FileSystem& files, const Text& path, const LogDrawing& drawi
 // at all. Nothing is written where the check stops: its problem comes back. Throws FileError.
 std::optional<RunProblem> SaveLogSvg(Session& session, const Text& source, FileSystem& files,
                                      const Text& path);
+
+// What paints a sheet's pages into a file: the PDF painter, which lives above the drawing.
+using PageWriter = std::function<void(const PagedSheet& pages, WholeFile& file)>;
+
+// The pages of the log at source, laid out for setup and painted by write into a file at path,
+// put in place whole or not at all. Nothing is written where the check stops: its problem comes
+// back. Throws FileError, and whatever write throws.
+std::optional<RunProblem> SaveLogPages(Session& session, const Text& source, const PageSetup& setup,
+                                       FileSystem& files, const Text& path,
+                                       const PageWriter& write);
 
 }  // namespace koris

@@ -10,7 +10,8 @@ namespace koris {
 
 // Held from construction to destruction. On POSIX the file is created exclusively and holds the
 // host name and process id of its holder; a lock left by a process of this host that no longer
-// exists (or by this process itself), or one older than staleAfter, is removed and taken over. On
+// exists (or by this process itself, where none of its threads holds it), or one older than
+// staleAfter, is removed and taken over; the threads of one process take it in turn. On
 // Windows the file is open without sharing and removed by the system when its holder ends,
 // however it ends.
 class LockFile final : public HeldLock {

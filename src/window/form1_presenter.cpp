@@ -8,7 +8,9 @@
 #include "conversion/batch_text.h"
 #include "conversion/conversion_run.h"
 #include "conversion/source_files.h"
+#include "drawing/delivery_text.h"
 #include "drawing/drawing_run.h"
+#include "pdf/sheet_writing.h"
 #include "platform/ascii.h"
 #include "platform/file_error.h"
 #include "platform/name_match.h"
@@ -332,6 +334,45 @@ void Form1Presenter::ShowDrawingOf(const Text& source) {
   };
   view_.ShowDrawing(window_texts::DrawingTitle(source), drawing, folder ? *folder / name : name,
                     save, pages);
+}
+
+void Form1Presenter::File1SaveSheetsClick(const std::vector<std::size_t>& rows) {
+  if (running_) return;
+  std::vector<std::size_t> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<Text> sources;
+  for (const std::size_t row : sorted) {
+    if (row < files_.size()) {
+      sources.push_back(drive_path::Joined(PickerOf(Side::Source).folder, files_[row]));
+    }
+  }
+  if (sources.empty()) return;
+  const std::optional<std::filesystem::path> chosen =
+      view_.ChooseFolder(window_texts::kSheetsFolder);
+  if (!chosen) return;
+  const std::optional<Text> folder = session_.files.Drives().ToDriveForm(*chosen);
+  if (!folder) {
+    view_.ShowMessage(
+        messages::FileFailure(FileError(FileOp::MakeFolder, TextFromPath(*chosen), ENOENT)),
+        BoxKind::Exclamation, std::nullopt);
+    return;
+  }
+  running_ = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{running_};
+  const SheetWriting writing = SheetWritingOfThisBuild(false, PageSetup{});
+  const std::vector<BatchItem> plan = PlanDelivery(session_.files, sources, *folder, writing.type);
+  view_.SetBusyPointer(true);
+  const std::vector<DeliveryRow> drawn = DrawDelivery(
+      session_, *folder, plan, writing, [&](std::size_t count, const DeliveryRow& row) {
+        view_.SetStatus(window_texts::SheetsStatus(count, plan.size(), row.source));
+        view_.ProcessPendingEvents();
+      });
+  view_.SetBusyPointer(false);
+  view_.SetStatus(delivery_text::SavedLine(drawn));
+  view_.ShowReport(window_texts::kSheetsTitle, delivery_text::Summary(drawn));
 }
 
 void Form1Presenter::File1DictionaryClick() {

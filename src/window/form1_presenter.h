@@ -64,6 +64,11 @@ class Form1Presenter : private RunHost {
   // reads it; nothing is written until the user saves it. A log a run could not read shows the
   // message the run would.
   void File1DrawingClick(std::size_t row);
+  // "選んだ柱状図を保存…" from File1's context menu on the chosen rows: each log's sheet into a
+  // folder the user picks, named and drawn as the command line's --draw SOURCE... FOLDER does
+  // (PDF where this build writes it, else SVG), the status line following, and a report at the
+  // end. A log that cannot be drawn costs only its own sheet.
+  void File1SaveSheetsClick(const std::vector<std::size_t>& rows);
   // "土質名辞書の報告…" from File1's context menu: what the data folder's soil-name dictionary
   // holds and what is wrong in it, in a report; nothing is written.
   void File1DictionaryClick();

@@ -38,6 +38,10 @@ Text BatchStatus(std::size_t index, std::size_t total, TextView source) {
   return Text(messages::kBusy) + u" " + batch_text::Progress(index, total, source);
 }
 
+Text SheetsStatus(std::size_t done, std::size_t total, TextView source) {
+  return u"柱状図を保存しています " + batch_text::Progress(done - 1, total, source);
+}
+
 Text NotDataFiles(const std::vector<Text>& names) {
   Text text =
       u"データファイル（*.jdf）でも交換用データ（BED*.XML）でもフォルダでもないため、外しました:";

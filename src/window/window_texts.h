@@ -37,6 +37,13 @@ inline constexpr char16_t kZoomActual[] = u"100%";
 Text ZoomShown(int percent);
 inline constexpr char16_t kSvgFiles[] = u"SVG 画像 (*.svg)";
 
+// The sheets of the files chosen in File1, from its context menu: the folder dialog's title, the
+// status line as each sheet is done, and the report's title at the end.
+inline constexpr char16_t kSaveSheetsEntry[] = u"選んだ柱状図を保存…";
+inline constexpr char16_t kSheetsFolder[] = u"柱状図を保存するフォルダの選択";
+Text SheetsStatus(std::size_t done, std::size_t total, TextView source);
+inline constexpr char16_t kSheetsTitle[] = u"柱状図の保存の結果";
+
 // The dictionary report from File1's context menu, and its title.
 inline constexpr char16_t kDictionaryEntry[] = u"土質名辞書の報告…";
 Text DictionaryTitle(TextView dataFolder);

@@ -140,7 +140,8 @@ TEST_F(DrawingSvgTest, UsageErrorsAndAFileThatCannotBeWritten) {
   const std::string sample = (kExamples / "sample.jdf").string();
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"--draw", sample},
-           {"--draw", sample, "a.svg", "b.svg"},
+           // One log into one file: its type is the file's, --svg cannot make a PDF file SVG.
+           {"--draw", "--svg", sample, "a.pdf"},
            {"--draw", "--json", sample, "a.svg"},
            {"--draw", "--check", sample, "a.svg"},
        }) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "platform/file_system.h"
 #include "support/faulty_file_system.h"
@@ -182,6 +184,26 @@ TEST_F(FileSystemTest, InjectedFaultThrowsNamingThePathAndLeavesTheOldFile) {
     EXPECT_EQ(ReadBytes(c_ / "DATA" / "OLD.TXT"), "old");
     EXPECT_EQ(Entries(c_ / "DATA"), (std::vector<std::string>{"B.TXT", "OLD.TXT"}));
   }
+}
+
+// The lock file names the process, not the thread: two threads of one process still hold the
+// lock one at a time, neither taking the other's for a leftover of its own process.
+TEST_F(FileSystemTest, ThreadsOfOneProcessTakeTheLockInTurn) {
+  std::atomic<int> inside = 0;
+  std::atomic<int> overlaps = 0;
+  const auto hold = [&] {
+    for (int i = 0; i < 5; ++i) {
+      const auto lock = files_.Lock(u"C:\\DATA\\KISHITU.LCK", {});
+      if (++inside > 1) ++overlaps;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      --inside;
+    }
+  };
+  std::thread other(hold);
+  hold();
+  other.join();
+  EXPECT_EQ(overlaps, 0);
+  EXPECT_FALSE(fs::exists(c_ / "DATA" / "KISHITU.LCK"));
 }
 
 TEST_F(FileSystemTest, RealFailuresThrowWithTheSystemError) {

@@ -12,6 +12,7 @@
 #include "cli/batch_support.h"
 #include "fake_form1.h"
 #include "layers/cli_machine.h"
+#include "pdf/pdf_document.h"
 #include "run/messages.h"
 #include "support/scratch.h"
 #include "window/window_texts.h"
@@ -435,6 +436,38 @@ TEST_F(Form1PresenterTest, TheDrawingOpensFromFile1AndFromTheReportsAndSavesAsSv
   ASSERT_EQ(view.printed.size(), 2u);
   EXPECT_FALSE(view.printed[1].has_value());
   ASSERT_EQ(view.boxes.shown.size(), 2u);
+}
+
+// The sheets of the files chosen in File1 go into the folder the user picks, made if missing,
+// as the command line's delivery writes them: PDF where the build writes it, else SVG. A log
+// that cannot be read is named in the report and costs only its own sheet; a cancelled folder
+// dialog writes nothing.
+TEST_F(Form1PresenterTest, TheChosenFilesSheetsAreSavedIntoThePickedFolder) {
+  machine.CopySample();
+  Form1Presenter& presenter = Start();
+  const std::vector<std::size_t> rows = {FileRow(u"sample.jdf"), FileRow(u"a.jdf")};
+  const auto before = Snapshot(machine.scratch.Root());
+  presenter.File1SaveSheetsClick(rows);
+  EXPECT_EQ(Snapshot(machine.scratch.Root()), before);
+  EXPECT_TRUE(view.reports.empty());
+
+  view.chosenFolders = {machine.driveC / "OUT" / "SHEETS"};
+  presenter.File1SaveSheetsClick(rows);
+  const bool pdf = PdfWritable();
+  const fs::path sheets = machine.driveC / "OUT" / "SHEETS";
+  EXPECT_TRUE(
+      ReadBytes(sheets / (pdf ? "sample.pdf" : "sample.svg")).starts_with(pdf ? "%PDF" : "<?xml"));
+  EXPECT_FALSE(fs::exists(sheets / (pdf ? "a.pdf" : "a.svg")));
+  ExpectOneReport(window_texts::kSheetsTitle, {u"1 / 2 件の柱状図を保存しました。"});
+  const std::vector<Text>& lines = view.reports[0].lines;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const Text& line) {
+                            return line.starts_with(u"C:\\WORK\\a.jdf | ") &&
+                                   line.find(u"保存できませんでした: ") != Text::npos;
+                          }),
+            1);
+  EXPECT_EQ(view.status, u"1 / 2 件の柱状図を保存しました。");
+  EXPECT_EQ(view.pointers, std::vector<bool>({true, false}));
 }
 
 TEST_F(Form1PresenterTest, ADrawingOfALogARunCannotReadShowsTheRunsMessage) {

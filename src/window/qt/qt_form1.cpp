@@ -120,16 +120,30 @@ void QtForm1::SetTabOrder() {
 void QtForm1::ShowFile1Menu(const QPoint& pos) {
   QListWidgetItem* item = File1->itemAt(pos);
   if (item == nullptr) item = File1->currentItem();
+  // The sheets are saved for the chosen rows, or for the row under the pointer when it is not
+  // among them.
+  std::vector<std::size_t> rows;
+  if (item != nullptr && !item->isSelected()) {
+    rows.push_back(Row(File1->row(item)));
+  } else {
+    for (const QModelIndex& index : File1->selectionModel()->selectedRows()) {
+      rows.push_back(Row(index.row()));
+    }
+  }
   QMenu menu(File1);
   QAction* check = menu.addAction(ToQString(window_texts::kCheckEntry));
   QAction* drawing = menu.addAction(ToQString(window_texts::kDrawingEntry));
-  // The dictionary needs no file; the check and the drawing have none to go on without one.
+  const QAction* dictionary = menu.addAction(ToQString(window_texts::kDictionaryEntry));
+  QAction* sheets = menu.addAction(ToQString(window_texts::kSaveSheetsEntry));
+  // The dictionary needs no file; the others have none to go on without one.
   check->setEnabled(item != nullptr);
   drawing->setEnabled(item != nullptr);
-  const QAction* dictionary = menu.addAction(ToQString(window_texts::kDictionaryEntry));
+  sheets->setEnabled(!rows.empty());
   const QAction* picked = menu.exec(File1->viewport()->mapToGlobal(pos));
   if (picked == dictionary) {
     Forward([](Form1Presenter& p) { p.File1DictionaryClick(); });
+  } else if (picked == sheets) {
+    Forward([&](Form1Presenter& p) { p.File1SaveSheetsClick(rows); });
   } else if (picked != nullptr && item != nullptr) {
     const std::size_t row = Row(File1->row(item));
     if (picked == check) Forward([&](Form1Presenter& p) { p.File1CheckClick(row); });

@@ -26,6 +26,7 @@
 #define IDM_CHECK 1100
 #define IDM_DICTIONARY 1101
 #define IDM_DRAWING 1102
+#define IDM_SAVE_SHEETS 1103
 
 // The dialog that shows a report's lines.
 #define IDD_REPORT 101

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <utility>
@@ -214,6 +215,10 @@ void Win32Form1::Command(int id, int code) {
     case IDM_DRAWING:
       if (menuRow_) Forward([&](Form1Presenter& p) { p.File1DrawingClick(*menuRow_); });
       return;
+    case IDM_SAVE_SHEETS:
+      if (!menuRows_.empty())
+        Forward([&](Form1Presenter& p) { p.File1SaveSheetsClick(menuRows_); });
+      return;
     case IDM_DICTIONARY:
       Forward([](Form1Presenter& p) { p.File1DictionaryClick(); });
       return;
@@ -299,12 +304,20 @@ void Win32Form1::ShowFile1Menu(LPARAM at) {
     menuRow_ = HIWORD(hit) == 0 ? std::optional<std::size_t>(LOWORD(hit))
                                 : Selected(IDC_FILE1, LB_GETCURSEL);
   }
+  // The sheets are saved for the chosen rows, or for the row under the pointer when it is not
+  // among them.
+  menuRows_ = ChosenFiles();
+  if (menuRow_ && std::find(menuRows_.begin(), menuRows_.end(), *menuRow_) == menuRows_.end()) {
+    menuRows_ = {*menuRow_};
+  }
   const HMENU menu = CreatePopupMenu();
-  // The dictionary needs no file; the check and the drawing have none to go on without one.
+  // The dictionary needs no file; the others have none to go on without one.
   const UINT ofFile = menuRow_ ? MF_STRING : MF_STRING | MF_GRAYED;
   AppendMenuW(menu, ofFile, IDM_CHECK, ToWide(window_texts::kCheckEntry).c_str());
   AppendMenuW(menu, ofFile, IDM_DRAWING, ToWide(window_texts::kDrawingEntry).c_str());
   AppendMenuW(menu, MF_STRING, IDM_DICTIONARY, ToWide(window_texts::kDictionaryEntry).c_str());
+  AppendMenuW(menu, menuRows_.empty() ? MF_STRING | MF_GRAYED : MF_STRING, IDM_SAVE_SHEETS,
+              ToWide(window_texts::kSaveSheetsEntry).c_str());
   // The entries' commands come back to the dialog as WM_COMMAND.
   TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, dialog_, nullptr);
   DestroyMenu(menu);

@@ -94,6 +94,7 @@ class Win32Form1 : public Form1View {
   Form1Presenter* presenter_ = nullptr;
   bool busy_ = false;
   std::optional<std::size_t> menuRow_;  // the row File1's context menu was opened on
+  std::vector<std::size_t> menuRows_;   // the rows whose sheets its entry saves
   SvgFileChooser chooseSvgFile_ = ChooseSvgFile;
   PrinterChooser choosePrinter_ = ChoosePrinter;
 };

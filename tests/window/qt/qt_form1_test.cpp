@@ -299,12 +299,14 @@ class QtForm1Test : public QObject {
     QVERIFY(registered->isHidden());
 
     // The context menu of File1 on a file: its first entry runs the check of that file, its
-    // third the dictionary report (its second shows the drawing, below).
+    // third the dictionary report (its second shows the drawing, its fourth saves the sheets,
+    // below).
     auto* file1 = Find<QListWidget>(form, "File1");
     QStringList entries;
     ReportSeen check;
     PickFromFile1Menu(file1, "sample.jdf", 0, entries, [&] { ReadNextReport(check); });
-    QCOMPARE(entries, QStringList({"変換前の確認…", "柱状図を表示…", "土質名辞書の報告…"}));
+    QCOMPARE(entries, QStringList({"変換前の確認…", "柱状図を表示…", "土質名辞書の報告…",
+                                   "選んだ柱状図を保存…"}));
     QCOMPARE(check.title, QStringLiteral("変換前の確認: C:\\WORK\\sample.jdf"));
     QVERIFY2(check.text.contains(QStringLiteral("土質名を登録します: 礫混じり砂")),
              qPrintable(check.text));
@@ -477,6 +479,28 @@ class QtForm1Test : public QObject {
     });
     PickFromFile1Menu(file1, "sample.jdf", 2, entries);
     QVERIFY(!offered);
+  }
+
+  // File1's menu saves the sheets of the files chosen into the folder the user picks, as PDF,
+  // and reports what it saved.
+  void file1sMenuSavesTheChosenFilesSheets() {
+    machine_->CopySample();
+    Start();
+    const std::filesystem::path folder = machine_->driveC / "SHEETS";
+    std::filesystem::create_directories(folder);
+    ReportSeen report;
+    WhenUp<QFileDialog>(nullptr, [&](QFileDialog* folders) {
+      folders->selectFile(QString::fromStdString(folder.string()));
+      static_cast<QDialog*>(folders)->accept();
+      ReadReportOnceUp(report);
+    });
+    QStringList entries;
+    PickFromFile1Menu(Find<QListWidget>(*form_, "File1"), "sample.jdf", 3, entries);
+    QTRY_VERIFY(!report.title.isEmpty());
+    QCOMPARE(report.title, QStringLiteral("柱状図の保存の結果"));
+    QVERIFY2(report.text.endsWith(QStringLiteral("1 / 1 件の柱状図を保存しました。")),
+             qPrintable(report.text));
+    QVERIFY(ReadBytes(folder / "sample.pdf").starts_with("%PDF"));
   }
 
   // Opened with two logs from the file manager: both convert into folders of their own under

@@ -180,7 +180,8 @@ TEST_F(Win32Form1Test, File1sMenuAndTheRegisteredLineReachThePresenter) {
     SendMessageW(form_.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(file1),
                  MAKELPARAM(at.x, at.y));
   }
-  EXPECT_EQ(entries, std::vector<Text>({u"変換前の確認…", u"柱状図を表示…", u"土質名辞書の報告…"}));
+  EXPECT_EQ(entries, std::vector<Text>({u"変換前の確認…", u"柱状図を表示…", u"土質名辞書の報告…",
+                                        u"選んだ柱状図を保存…"}));
   Text report;
   {
     const FromModalLoop read(ReadReport(u"変換前の確認: C:\\WORK\\sample.jdf", report));
