@@ -24,6 +24,18 @@ namespace koris {
 
 namespace {
 
+// The window is running for the scope's life: a press meanwhile does not start another run.
+class RunningScope {
+ public:
+  explicit RunningScope(bool& running) : running_(running) { running_ = true; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+  ~RunningScope() { running_ = false; }
+
+ private:
+  bool& running_;
+};
+
 // A drive as the drive lists name it: "c:".
 Text DriveName(char16_t letter) { return Text{AsciiLower(letter), u':'}; }
 
@@ -182,11 +194,7 @@ void Form1Presenter::Command1Click() {
     RunSeveral(chosen_);
     return;
   }
-  running_ = true;
-  struct Done {
-    bool& running;
-    ~Done() { running = false; }
-  } done{running_};
+  const RunningScope running(running_);
   view_.SetRegisteredLine(u"");
   RunReport report = ConversionRun(session_, *this);
   completionShown_ = report.outcome == RunOutcome::Completed;
@@ -357,11 +365,7 @@ void Form1Presenter::File1SaveSheetsClick(const std::vector<std::size_t>& rows) 
         BoxKind::Exclamation, std::nullopt);
     return;
   }
-  running_ = true;
-  struct Done {
-    bool& running;
-    ~Done() { running = false; }
-  } done{running_};
+  const RunningScope running(running_);
   const SheetWriting writing = SheetWritingOfThisBuild(false, PageSetup{});
   const std::vector<BatchItem> plan = PlanDelivery(session_.files, sources, *folder, writing.type);
   view_.SetBusyPointer(true);
