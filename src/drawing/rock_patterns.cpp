@@ -5,9 +5,6 @@
 namespace koris {
 namespace {
 
-// After the geological legend's motifs, each rock a tile of its own in the soils' units (a
-// quarter millimetre), its rows staggered as theirs.
-
 // Mudstone and shale: short dashes, shorter and closer than clay's.
 constexpr std::array<Point, 2> kMudstone1 = {{{1, 2}, {4, 2}}};
 constexpr std::array<Point, 2> kMudstone2 = {{{8.5, 2}, {11.5, 2}}};

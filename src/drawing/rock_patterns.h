@@ -1,6 +1,7 @@
 #pragma once
-// The tiles of the rock families and of deposits, kept apart from the soils' (soil_patterns.h),
-// which draws them alike.
+// The tiles of the rock families and of deposits, after the geological legend's motifs: in the
+// soils' units (a quarter millimetre) and with their rows staggered as theirs, drawn alike by
+// soil_patterns.h.
 #include <span>
 
 #include "drawing/soil_patterns.h"
