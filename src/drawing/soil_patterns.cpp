@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "drawing/rock_patterns.h"
 #include "drawing/soil_mix_marks.h"
 
 namespace koris {
@@ -88,6 +89,8 @@ constexpr double kMarkPen = 0.7;
 constexpr int kRingSides = 10;
 // The least room between a mark and one of an earlier layer of marks.
 constexpr double kMarkGap = 1;
+// The height of a band of alternating beds, in units: a few rows of either rock's tile.
+constexpr double kBedHeight = 24;
 
 // Marks repeated over tiles from the sheet's origin moved by offset. A mixed soil's motif shifts
 // every other row by half a tile, and its marks stand or go together.
@@ -227,11 +230,27 @@ const SoilPattern& PatternOf(SoilFamily family) {
   for (const SoilPattern& pattern : kPatterns) {
     if (pattern.family == family) return pattern;
   }
+  for (const SoilPattern& pattern : RockPatterns()) {
+    if (pattern.family == family) return pattern;
+  }
   return kPatterns.back();
 }
 
 void AddPattern(SoilFamily family, std::span<const SoilMix> mixes, const Box& box,
                 std::vector<DrawnShape>& shapes, Span heights) {
+  // Alternating beds: bands of either rock from the sheet's origin, so that the pages of a tall
+  // layer keep them in step.
+  const auto beds = std::find_if(mixes.begin(), mixes.end(), [](const SoilMix& mix) {
+    return mix.amount == MixAmount::Banded;
+  });
+  if (beds != mixes.end()) {
+    for (double bed = std::floor(box.top / kBedHeight); bed * kBedHeight < box.bottom; ++bed) {
+      const Box band{box.left, std::max(box.top, bed * kBedHeight), box.right,
+                     std::min(box.bottom, (bed + 1) * kBedHeight)};
+      AddPattern(std::fmod(bed, 2) == 0 ? family : beds->family, {}, band, shapes, heights);
+    }
+    return;
+  }
   const std::vector<MarkLayer> layers = LayersOf(family, mixes);
   TakenRoom taken;
   const auto stands = [&](const PatternMark& mark, Point origin) {

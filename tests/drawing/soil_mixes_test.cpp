@@ -64,11 +64,11 @@ TEST(SoilMixesTest, ANameMixesTheSoilsItNamesBeforeItsMainOne) {
       {u"盛土", Fill, {}},
       {u"表土", Fill, {}},
       {u"礫混り砂・盛土", Fill, {}},
-      {u"砂岩", Rock, {}},
-      {u"凝灰角礫岩", Rock, {}},
-      {u"砂質泥岩", Rock, {}},
+      {u"砂岩", Sandstone, {}},
+      {u"凝灰角礫岩", TuffBreccia, {}},
+      {u"砂質泥岩", Mudstone, {}},
       {u"岩片混入砂質粘土", Clay, {{Sand, Dense}}},
-      {u"崖錐堆積物", Plain, {}},
+      {u"崖錐堆積物", Deposit, {}},
       {u"", Plain, {}},
   };
   for (const Case& c : cases) {
