@@ -4,6 +4,7 @@
 #include <array>
 
 #include "exchange/record_reading.h"
+#include "exchange/rock_reading.h"
 #include "exchange/text_forms.h"
 
 namespace koris {
@@ -79,6 +80,7 @@ class ReadingBuilder {
     for (const InSituKind& kind : kInSituKinds) ReadInSituTests(kind);
     ReadDrillingDays();
     ReadRemarkRules();
+    reading_.rock = RockReadingOf(log_);
     return std::move(reading_);
   }
 
