@@ -72,11 +72,8 @@ std::vector<XmlRecord>* BoringCollector::RecordsNamed(TextView name) {
       if (name == names.*record) return &(log_.*kept);
     }
     for (std::size_t kind = 0; kind < kRockClassKinds; ++kind) {
-      const ClassNames& classNames = names.classes[kind];
-      if (!classNames.table.empty() && name == classNames.table) return &log_.classTables[kind];
-      if (!classNames.interval.empty() && name == classNames.interval) {
-        return &log_.classIntervals[kind];
-      }
+      if (name == names.classes[kind].table) return &log_.classTables[kind];
+      if (name == names.classes[kind].interval) return &log_.classIntervals[kind];
     }
     for (std::size_t measure = 0; measure < kCoreMeasures; ++measure) {
       if (name == names.measures[measure].record) return &log_.measures[measure];

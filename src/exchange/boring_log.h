@@ -45,7 +45,7 @@ struct BoringLog {
   std::vector<XmlRecord> sWaveTests;
   std::vector<XmlRecord> otherTests;
   std::vector<XmlRecord> loggingResults;
-  // What a rock log gives, by RockClassKind and by CoreMeasure.
+  // What a rock log gives, by RockClassKind and by measure (kCoreMeasures).
   std::array<std::vector<XmlRecord>, kRockClassKinds> classTables;
   std::array<std::vector<XmlRecord>, kRockClassKinds> classIntervals;
   std::array<std::vector<XmlRecord>, kCoreMeasures> measures;

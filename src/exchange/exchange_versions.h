@@ -38,7 +38,7 @@ struct MeasureNames {
   TextView value;
 };
 
-enum class CoreMeasure : std::size_t { Rqd, Recovery, MaxLength };
+// RQD, コア採取率 and 最大コア長, in that order wherever they are kept by measure.
 inline constexpr std::size_t kCoreMeasures = 3;
 
 // The records of コア情報 the import reads and their fields.
@@ -120,9 +120,9 @@ struct RecordNames {
   TextView loggingBottom;
   TextView loggingText;
 
-  std::array<ClassNames, kRockClassKinds> classes;   // by RockClassKind; empty names where the
-                                                     // version has no such class
-  std::array<MeasureNames, kCoreMeasures> measures;  // by CoreMeasure
+  std::array<ClassNames, kRockClassKinds> classes;  // by RockClassKind; empty names where the
+                                                    // version has no such class
+  std::array<MeasureNames, kCoreMeasures> measures;
 };
 
 // Where the import's own header texts stand, from the root: the survey's period, the hole's
