@@ -39,7 +39,7 @@ constexpr StandardRow kCoreShapes[] = {
     {u"015", u"V", u""}, {u"016", u"VI", u""}, {u"017", u"VII", u""}, {u"018", u"VIII", u""},
 };
 
-std::span<const StandardRow> StandardRows(RockClassKind kind) {
+std::span<const StandardRow> StandardRowsOf(RockClassKind kind) {
   switch (kind) {
     case RockClassKind::Weathering:
       return kWeathering;
@@ -72,25 +72,22 @@ bool SameCode(TextView a, TextView b) {
   return left && right ? *left == *right : a == b;
 }
 
-JudgementTable StandardTable(RockClassKind kind) {
-  JudgementTable table{.standard = true, .items = {}, .rows = {}};
-  for (const StandardRow& row : StandardRows(kind)) {
-    table.rows.push_back({Text(row.code), Text(row.symbol), Text(row.name), {}});
+std::vector<JudgementRow> StandardRows(RockClassKind kind) {
+  std::vector<JudgementRow> rows;
+  for (const StandardRow& row : StandardRowsOf(kind)) {
+    rows.push_back({Text(row.code), Text(row.symbol), Text(row.name), {}, true});
   }
-  return table;
+  return rows;
 }
 
 ShownCode ShowCode(RockClassKind kind, TextView code, const JudgementTable& fileTable) {
   if (NoClass(code)) return {};
   const auto matches = [code](const auto& row) { return SameCode(row.code, code); };
-  if (!fileTable.rows.empty()) {
-    const auto row = std::find_if(fileTable.rows.begin(), fileTable.rows.end(), matches);
-    if (row != fileTable.rows.end()) return {row->symbol, true, false};
-  } else {
-    const std::span<const StandardRow> rows = StandardRows(kind);
-    const auto row = std::find_if(rows.begin(), rows.end(), matches);
-    if (row != rows.end()) return {Text(row->symbol), true, true};
-  }
+  const auto own = std::find_if(fileTable.rows.begin(), fileTable.rows.end(), matches);
+  if (own != fileTable.rows.end()) return {own->symbol, true, false};
+  const std::span<const StandardRow> rows = StandardRowsOf(kind);
+  const auto standard = std::find_if(rows.begin(), rows.end(), matches);
+  if (standard != rows.end()) return {Text(standard->symbol), true, true};
   return {Text(code), false, false};
 }
 

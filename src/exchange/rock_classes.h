@@ -5,9 +5,9 @@
 
 namespace koris {
 
-// The standard table of kind, marked standard; no rows for a kind that has none (破砕度,
-// 岩級区分).
-JudgementTable StandardTable(RockClassKind kind);
+// The rows of the standard table of kind, marked standard; none for a kind that has no standard
+// table (破砕度, 岩級区分).
+std::vector<JudgementRow> StandardRows(RockClassKind kind);
 
 struct ShownCode {
   Text symbol;            // empty for no class (no code, or a code of zeros)
@@ -15,7 +15,7 @@ struct ShownCode {
   bool standard = false;  // shown by the standard table
 };
 
-// The code as the file's table shows it; where the file gives no table, as the standard one
+// The code as the file's table shows it; a code the file's table lacks as the standard table
 // does. Codes compare as numbers where both are ("11" is "011").
 ShownCode ShowCode(RockClassKind kind, TextView code, const JudgementTable& fileTable);
 

@@ -102,6 +102,16 @@ class RockBuilder {
             shown.symbol};
   }
 
+  // The standard rows for the codes the file's table lacks, so that a legend explains every
+  // symbol shown.
+  void AddStandardRows(std::size_t kind) {
+    std::vector<JudgementRow>& rows = reading_.tables[kind].rows;
+    for (JudgementRow& row : StandardRows(static_cast<RockClassKind>(kind))) {
+      const auto same = [&row](const JudgementRow& own) { return SameCode(own.code, row.code); };
+      if (std::none_of(rows.begin(), rows.end(), same)) rows.push_back(std::move(row));
+    }
+  }
+
   // Intervals with a top of their own stay in the file's order; the others run from the one
   // above, in depth order.
   void ReadIntervals(std::size_t kind) {
@@ -130,7 +140,7 @@ class RockBuilder {
     for (IntervalText& interval : read) {
       reading_.classes[kind].push_back(Shown(kind, std::move(interval), standard));
     }
-    if (standard) reading_.tables[kind] = StandardTable(classKind);
+    if (standard) AddStandardRows(kind);
   }
 
   // Per metre, each from the bottom of the one above; a metre without a value says nothing.

@@ -134,11 +134,12 @@ struct JudgementRow {
   Text symbol;
   Text name;                       // 区分; empty for a table of items
   std::vector<Text> descriptions;  // 説明: one per item for a table of items, else at most one
+  bool standard = false;           // a row of the standard table, for a code the file's lacks
 };
 
+// A class's judgement table: the file's rows, then the standard rows for the codes it lacks where
+// the log uses any of them.
 struct JudgementTable {
-  bool standard = false;    // the file gives no table and its codes are the standard ones,
-                            // whose rows these are
   std::vector<Text> items;  // what a table of items (岩級区分, 破砕度) judges, in its order
   std::vector<JudgementRow> rows;
 };

@@ -35,7 +35,7 @@ std::vector<std::string> RockLines(const RockReading& rock) {
     const JudgementTable& table = rock.tables[kind];
     for (const Text& item : table.items) lines.push_back(name + " item|" + test::Utf8(item));
     for (const JudgementRow& row : table.rows) {
-      std::string line = name + (table.standard ? " standard|" : " table|") + test::Utf8(row.code) +
+      std::string line = name + (row.standard ? " standard|" : " table|") + test::Utf8(row.code) +
                          "|" + test::Utf8(row.symbol) + "|" + test::Utf8(row.name);
       for (const Text& description : row.descriptions) line += "|" + test::Utf8(description);
       lines.push_back(line);
@@ -71,9 +71,10 @@ TEST(RockClasses, AreShownByTheFilesTableElseByTheStandardOne) {
   } cases[] = {
       {RockClassKind::Hardness, "940", own, "D", true, false},
       {RockClassKind::Hardness, "910", own, "A", true, false},
-      {RockClassKind::Hardness, "11", own, "Ｅ", true, false},     // full-width kept; 11 is 011
-      {RockClassKind::Hardness, "012", own, "012", false, false},  // the file's table rules
+      {RockClassKind::Hardness, "11", own, "Ｅ", true, false},  // full-width kept; 11 is 011
+      {RockClassKind::Hardness, "012", own, "B", true, true},   // a code the file's lacks
       {RockClassKind::Hardness, "011", none, "A", true, true},
+      {RockClassKind::Hardness, "940", none, "940", false, false},
       {RockClassKind::Hardness, "015", none, "E", true, true},
       {RockClassKind::Weathering, "013", none, "γ", true, true},
       {RockClassKind::Alteration, "012", none, "2", true, true},
@@ -137,6 +138,7 @@ std::string RockLog(const std::string& version, const RockNames& names, const st
       ClassInterval("硬軟区分", "3.60", "940") + ClassInterval("硬軟区分", "1.00", "910") +
       ClassInterval("硬軟区分", "5.00", "977") +  // in no table
       ClassInterval("硬軟区分", "深い", "910") +  // no readable depth
+      ClassInterval("硬軟区分", "6.00", "012") +  // a standard code beside the file's table
       ClassInterval(names.weathering, "2.00", "012") +
       ClassInterval(names.weathering, "4.00", "000") + ClassInterval(names.fractures, "2.00", "") +
       ClassInterval(names.fractures, "3.00", "") +
@@ -170,8 +172,14 @@ TEST(RockRecords, AreReadUnderEveryVersionsNames) {
       "硬軟|0.00|1.00|910|A",
       "硬軟|1.00|3.60|940|D",
       "硬軟|3.60|5.00|977|977",
+      "硬軟|5.00|6.00|012|B",
       "硬軟 table|910|A|中硬|中硬の説明",
       "硬軟 table|940|D|極軟|極軟の説明",
+      "硬軟 standard|011|A|極硬",
+      "硬軟 standard|012|B|硬",
+      "硬軟 standard|013|C|中硬",
+      "硬軟 standard|014|D|軟",
+      "硬軟 standard|015|E|極軟",
       "割れ目|0.00|2.00||",
       "割れ目|2.00|3.00||",
       "岩級|0.00|5.00|970|CL",
