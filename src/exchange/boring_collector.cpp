@@ -17,7 +17,9 @@ constexpr std::size_t kMaxKeptText = 8 * 1024 * 1024;
 // A section's count must fit 16 bits.
 constexpr std::size_t kMaxRecords = 32767;
 
-// The depth of a record of コア情報 and of its fields, counted from the root's children.
+// The depth of a record of コア情報 and of its fields, counted from the root's children. A
+// table of items nests its rows a level deeper: every element without children below the record
+// is a field, in document order.
 constexpr std::size_t kRecordDepth = 2;
 constexpr std::size_t kFieldDepth = 3;
 
@@ -69,6 +71,13 @@ std::vector<XmlRecord>* BoringCollector::RecordsNamed(TextView name) {
     for (const auto& [record, kept] : kKept) {
       if (name == names.*record) return &(log_.*kept);
     }
+    for (std::size_t kind = 0; kind < kRockClassKinds; ++kind) {
+      if (name == names.classes[kind].table) return &log_.classTables[kind];
+      if (name == names.classes[kind].interval) return &log_.classIntervals[kind];
+    }
+    for (std::size_t measure = 0; measure < kCoreMeasures; ++measure) {
+      if (name == names.measures[measure].record) return &log_.measures[measure];
+    }
   }
   return nullptr;
 }
@@ -99,7 +108,7 @@ void BoringCollector::StartElement(TextView name, const std::vector<XmlAttribute
       records_->push_back({Text(name), ++position->second, {}});
     }
   }
-  const bool field = records_ && open_.size() == kFieldDepth;
+  const bool field = records_ && open_.size() >= kFieldDepth;
   capturing_ = field || (wanted_.contains(path_) && !log_.header.contains(path_));
   captured_.clear();
 }
@@ -117,7 +126,7 @@ void BoringCollector::EndElement(TextView name) {
   if (capturing_) {
     Text text = ElementText(captured_);
     Keep(name, text);
-    if (records_ && open_.size() == kFieldDepth) {
+    if (records_ && open_.size() >= kFieldDepth) {
       records_->back().fields.emplace_back(Text(name), std::move(text));
     } else {
       log_.header.emplace(path_, std::move(text));

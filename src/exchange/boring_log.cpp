@@ -29,10 +29,10 @@ TextView BoringLog::HeaderOf(TextView HeaderPaths::*member) const {
   return {};
 }
 
-FoundField FieldOf(const XmlRecord& record, DtdVersion declared, TextView RecordNames::*member) {
-  FoundField found{RecordNamesOf(declared).*member, {}};
+FoundField FieldOf(const XmlRecord& record, DtdVersion declared, const NameOf& nameOf) {
+  FoundField found{nameOf(RecordNamesOf(declared)), {}};
   for (const DtdVersion version : VersionsTriedFor(declared)) {
-    const TextView name = RecordNamesOf(version).*member;
+    const TextView name = nameOf(RecordNamesOf(version));
     if (name.empty()) continue;
     if (found.element.empty()) found.element = name;
     const TextView text = record.Field(name);
@@ -41,15 +41,23 @@ FoundField FieldOf(const XmlRecord& record, DtdVersion declared, TextView Record
   return found;
 }
 
-std::vector<TextView> NamesOf(DtdVersion declared, TextView RecordNames::*member) {
+FoundField FieldOf(const XmlRecord& record, DtdVersion declared, TextView RecordNames::*member) {
+  return FieldOf(record, declared, [member](const RecordNames& names) { return names.*member; });
+}
+
+std::vector<TextView> NamesOf(DtdVersion declared, const NameOf& nameOf) {
   std::vector<TextView> names;
   for (const DtdVersion version : VersionsTriedFor(declared)) {
-    const TextView name = RecordNamesOf(version).*member;
+    const TextView name = nameOf(RecordNamesOf(version));
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
       names.push_back(name);
     }
   }
   return names;
+}
+
+std::vector<TextView> NamesOf(DtdVersion declared, TextView RecordNames::*member) {
+  return NamesOf(declared, [member](const RecordNames& names) { return names.*member; });
 }
 
 }  // namespace koris

@@ -1,6 +1,8 @@
 #pragma once
 // What the import keeps of an exchange file: the texts of the header's elements and the records of
 // コア情報 it reads, each text as ElementText leaves it.
+#include <array>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -43,6 +45,10 @@ struct BoringLog {
   std::vector<XmlRecord> sWaveTests;
   std::vector<XmlRecord> otherTests;
   std::vector<XmlRecord> loggingResults;
+  // What a rock log gives, by RockClassKind and by measure (kCoreMeasures).
+  std::array<std::vector<XmlRecord>, kRockClassKinds> classTables;
+  std::array<std::vector<XmlRecord>, kRockClassKinds> classIntervals;
+  std::array<std::vector<XmlRecord>, kCoreMeasures> measures;
   // The header text of a path; empty when the file has none.
   TextView Header(TextView path) const;
   // The first header text under any version's path of member, the declared version's first.
@@ -55,9 +61,14 @@ struct FoundField {
   TextView text;
 };
 
+// The element name a version gives a field.
+using NameOf = std::function<TextView(const RecordNames&)>;
+
 // The field named by member of each version, the declared version's first.
 FoundField FieldOf(const XmlRecord& record, DtdVersion declared, TextView RecordNames::*member);
+FoundField FieldOf(const XmlRecord& record, DtdVersion declared, const NameOf& name);
 // Every name a field is looked for under, in the order tried.
 std::vector<TextView> NamesOf(DtdVersion declared, TextView RecordNames::*member);
+std::vector<TextView> NamesOf(DtdVersion declared, const NameOf& name);
 
 }  // namespace koris

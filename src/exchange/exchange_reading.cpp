@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "exchange/import_messages.h"
+#include "exchange/record_reading.h"
+#include "exchange/rock_reading.h"
 #include "exchange/text_forms.h"
-#include "text/fields.h"
 
 namespace koris {
 namespace {
@@ -50,12 +50,6 @@ constexpr InSituKind kInSituKinds[] = {
      &RecordNames::loggingBottom, &RecordNames::loggingText, u"", u""},
 };
 
-// A field that cannot be read: the record is left out.
-struct UnreadableField {
-  TextView element;
-  TextView text;
-};
-
 // A state in the file's words, else in the words of its code.
 Text StateText(TextView words, TextView code, const std::array<TextView, 5>& table) {
   if (!words.empty()) return Text(words);
@@ -74,20 +68,6 @@ Text AngleText(const std::array<TextView, 3>& parts) {
   return angle;
 }
 
-// Intervals given by their bottoms, in depth order, each from the bottom of the one above.
-std::vector<IntervalText> FromTheTop(std::vector<std::pair<Text, Text>> bottoms) {
-  std::stable_sort(bottoms.begin(), bottoms.end(), [](const auto& a, const auto& b) {
-    return NumOrZero(a.first) < NumOrZero(b.first);
-  });
-  std::vector<IntervalText> intervals;
-  Text top = u"0.00";
-  for (auto& [bottom, text] : bottoms) {
-    intervals.push_back({top, bottom, std::move(text)});
-    top = std::move(bottom);
-  }
-  return intervals;
-}
-
 class ReadingBuilder {
  public:
   explicit ReadingBuilder(const BoringLog& log) : log_(log) {}
@@ -100,6 +80,7 @@ class ReadingBuilder {
     for (const InSituKind& kind : kInSituKinds) ReadInSituTests(kind);
     ReadDrillingDays();
     ReadRemarkRules();
+    reading_.rock = RockReadingOf(log_);
     return std::move(reading_);
   }
 
@@ -111,10 +92,7 @@ class ReadingBuilder {
   // A depth as the data file writes it; throws UnreadableField for none or one that is no
   // number.
   Text Depth(const XmlRecord& record, TextView RecordNames::*member) const {
-    const FoundField field = Field(record, member);
-    const auto depth = DataFileDepth(field.text);
-    if (!depth) throw UnreadableField{field.element, field.text};
-    return *depth;
+    return DepthOf(Field(record, member));
   }
 
   // The same where the file may leave it out: empty then.
@@ -126,12 +104,7 @@ class ReadingBuilder {
   // Runs read on a record; a record with a field that cannot be read is left out and noted.
   template <typename Read>
   void ReadRecord(const XmlRecord& record, Read&& read) {
-    try {
-      read();
-    } catch (const UnreadableField& field) {
-      reading_.notes.push_back(import_messages::RecordNotDrawn(record.element, record.position,
-                                                               field.element, field.text));
-    }
+    ReadOrNote(record, reading_.notes, std::forward<Read>(read));
   }
 
   void ReadTitle() {

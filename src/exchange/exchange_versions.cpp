@@ -80,6 +80,70 @@ constexpr RecordNames kV2{
     .loggingTop = u"地下水検層試験判定結果_上端深度",
     .loggingBottom = u"地下水検層試験判定結果_下端深度",
     .loggingText = u"地下水検層試験判定結果_地下水検層結果",
+    .classes = {{ClassNames{.table = u"風化区分判定表",
+                            .tableItem = u"",
+                            .tableCode = u"風化区分判定表_コード",
+                            .tableSymbol = u"風化区分判定表_記号",
+                            .tableName = u"風化区分判定表_区分",
+                            .tableDescription = u"風化区分判定表_説明",
+                            .interval = u"風化区分",
+                            .intervalTop = u"",
+                            .intervalBottom = u"風化区分_下端深度",
+                            .intervalCode = u"風化区分_風化区分"},
+                 ClassNames{.table = u"変質区分判定表",
+                            .tableItem = u"",
+                            .tableCode = u"変質区分判定表_コード",
+                            .tableSymbol = u"変質区分判定表_記号",
+                            .tableName = u"変質区分判定表_区分",
+                            .tableDescription = u"変質区分判定表_説明",
+                            .interval = u"変質区分",
+                            .intervalTop = u"",
+                            .intervalBottom = u"変質区分_下端深度",
+                            .intervalCode = u"変質区分_変質区分"},
+                 ClassNames{.table = u"硬軟区分判定表",
+                            .tableItem = u"",
+                            .tableCode = u"硬軟区分判定表_コード",
+                            .tableSymbol = u"硬軟区分判定表_記号",
+                            .tableName = u"硬軟区分判定表_区分",
+                            .tableDescription = u"硬軟区分判定表_説明",
+                            .interval = u"硬軟区分",
+                            .intervalTop = u"",
+                            .intervalBottom = u"硬軟区分_下端深度",
+                            .intervalCode = u"硬軟区分_硬軟区分"},
+                 ClassNames{.table = u"割れ目区分判定表",
+                            .tableItem = u"",
+                            .tableCode = u"割れ目区分判定表_コード",
+                            .tableSymbol = u"割れ目区分判定表_記号",
+                            .tableName = u"割れ目区分判定表_区分",
+                            .tableDescription = u"割れ目区分判定表_説明",
+                            .interval = u"割れ目区分",
+                            .intervalTop = u"",
+                            .intervalBottom = u"割れ目区分_下端深度",
+                            .intervalCode = u"割れ目区分_割れ目区分"},
+                 ClassNames{.table = u"コア形状区分判定表",
+                            .tableItem = u"",
+                            .tableCode = u"コア形状区分判定表_コード",
+                            .tableSymbol = u"コア形状区分判定表_記号",
+                            .tableName = u"コア形状区分判定表_区分",
+                            .tableDescription = u"コア形状区分判定表_説明",
+                            .interval = u"コア形状区分",
+                            .intervalTop = u"",
+                            .intervalBottom = u"コア形状区分_下端深度",
+                            .intervalCode = u"コア形状区分_コア形状区分"},
+                 ClassNames{},
+                 ClassNames{.table = u"岩級区分判定表",
+                            .tableItem = u"岩級区分判定表_項目名",
+                            .tableCode = u"岩級区分判定表_コード",
+                            .tableSymbol = u"岩級区分判定表_記号",
+                            .tableName = u"",
+                            .tableDescription = u"岩級区分判定表_説明",
+                            .interval = u"岩級区分",
+                            .intervalTop = u"",
+                            .intervalBottom = u"岩級区分_下端深度",
+                            .intervalCode = u"岩級区分_岩級区分"}}},
+    .measures = {{{u"RQD", u"RQD_下端深度", u"RQD_RQD"},
+                  {u"コア採取率", u"コア採取率_下端深度", u"コア採取率_採取率"},
+                  {u"最大コア長", u"最大コア長_下端深度", u"最大コア長_コア長"}}},
 };
 
 constexpr RecordNames V110() {
@@ -105,8 +169,8 @@ constexpr RecordNames V300() {
   return names;
 }
 
-// 4.00 counts the increments of a test in millimetres, and renamed the loading test, the drilling
-// record and the groundwater logging.
+// 4.00 counts the increments of a test in millimetres, renamed the loading test, the drilling
+// record, the groundwater logging and four rock classes, and added 破砕度.
 constexpr RecordNames V400() {
   RecordNames names = kV2;
   names.layer = u"工学的地質区分名現場土質名";
@@ -129,6 +193,61 @@ constexpr RecordNames V400() {
   names.loggingTop = u"トレーサーによる地下水流動層検層判定結果_上端深度";
   names.loggingBottom = u"トレーサーによる地下水流動層検層判定結果_下端深度";
   names.loggingText = u"トレーサーによる地下水流動層検層判定結果_地下水流動層検層結果";
+  names.classes[static_cast<std::size_t>(RockClassKind::Weathering)] =
+      ClassNames{.table = u"風化の程度区分判定表",
+                 .tableItem = u"",
+                 .tableCode = u"風化の程度区分判定表_コード",
+                 .tableSymbol = u"風化の程度区分判定表_記号",
+                 .tableName = u"風化の程度区分判定表_区分",
+                 .tableDescription = u"風化の程度区分判定表_説明",
+                 .interval = u"風化の程度区分",
+                 .intervalTop = u"",
+                 .intervalBottom = u"風化の程度区分_下端深度",
+                 .intervalCode = u"風化の程度区分_風化の程度区分"};
+  names.classes[static_cast<std::size_t>(RockClassKind::Alteration)] =
+      ClassNames{.table = u"熱水変質の程度区分判定表",
+                 .tableItem = u"",
+                 .tableCode = u"熱水変質の程度区分判定表_コード",
+                 .tableSymbol = u"熱水変質の程度区分判定表_記号",
+                 .tableName = u"熱水変質の程度区分判定表_区分",
+                 .tableDescription = u"熱水変質の程度区分判定表_説明",
+                 .interval = u"熱水変質の程度区分",
+                 .intervalTop = u"",
+                 .intervalBottom = u"熱水変質の程度区分_下端深度",
+                 .intervalCode = u"熱水変質の程度区分_熱水変質の程度区分"};
+  names.classes[static_cast<std::size_t>(RockClassKind::Fractures)] =
+      ClassNames{.table = u"割れ目の状態区分判定表",
+                 .tableItem = u"",
+                 .tableCode = u"割れ目の状態区分判定表_コード",
+                 .tableSymbol = u"割れ目の状態区分判定表_記号",
+                 .tableName = u"割れ目の状態区分判定表_区分",
+                 .tableDescription = u"割れ目の状態区分判定表_説明",
+                 .interval = u"割れ目の状態区分",
+                 .intervalTop = u"",
+                 .intervalBottom = u"割れ目の状態区分_下端深度",
+                 .intervalCode = u"割れ目の状態区分_割れ目の状態区分"};
+  names.classes[static_cast<std::size_t>(RockClassKind::CoreShape)] =
+      ClassNames{.table = u"ボーリングコアの形状区分判定表",
+                 .tableItem = u"",
+                 .tableCode = u"ボーリングコアの形状区分判定表_コード",
+                 .tableSymbol = u"ボーリングコアの形状区分判定表_記号",
+                 .tableName = u"ボーリングコアの形状区分判定表_区分",
+                 .tableDescription = u"ボーリングコアの形状区分判定表_説明",
+                 .interval = u"ボーリングコアの形状区分",
+                 .intervalTop = u"",
+                 .intervalBottom = u"ボーリングコアの形状区分_下端深度",
+                 .intervalCode = u"ボーリングコアの形状区分_ボーリングコアの形状区分"};
+  names.classes[static_cast<std::size_t>(RockClassKind::Crushing)] =
+      ClassNames{.table = u"破砕度判定表",
+                 .tableItem = u"破砕度判定表_項目名",
+                 .tableCode = u"破砕度判定表_コード",
+                 .tableSymbol = u"破砕度判定表_記号",
+                 .tableName = u"",
+                 .tableDescription = u"破砕度判定表_説明",
+                 .interval = u"破砕度",
+                 .intervalTop = u"破砕度_上端深度",
+                 .intervalBottom = u"破砕度_下端深度",
+                 .intervalCode = u"破砕度_破砕度"};
   return names;
 }
 
@@ -150,6 +269,7 @@ constexpr HeaderPaths kDatedHeader{
     .latitude = {u"標題情報/経度緯度情報/緯度_度", u"標題情報/経度緯度情報/緯度_分",
                  u"標題情報/経度緯度情報/緯度_秒"},
     .datum = u"標題情報/経度緯度情報/測地系",
+    .form = u"標題情報/ボーリング基本情報/柱状図様式",
 };
 
 constexpr HeaderPaths V110Header() {
@@ -213,7 +333,7 @@ const HeaderPaths& HeaderPathsOf(DtdVersion version) {
 
 std::vector<TextView> HeaderPaths::All() const {
   std::vector<TextView> all = {startDate, endDate,       elevation, totalLength,
-                               company,   chiefEngineer, datum};
+                               company,   chiefEngineer, datum,     form};
   for (const std::array<TextView, 3>* parts : {&start, &end, &longitude, &latitude}) {
     all.insert(all.end(), parts->begin(), parts->end());
   }

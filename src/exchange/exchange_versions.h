@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "run/log_reading.h"
 
 namespace koris {
 
@@ -14,6 +15,31 @@ enum class DtdVersion { V110, V2, V300, V400 };
 // The version a root's DTD_version attribute names ("1.10", "2.00", "2.01", "2.10", "3.00",
 // "4.00"); nothing for any other.
 std::optional<DtdVersion> VersionNamed(TextView attribute);
+
+// A rock class's judgement table and its intervals. A table of items (岩級区分, 破砕度) is one
+// record whose rows each begin with a code; every other table gives a record per row.
+struct ClassNames {
+  TextView table;
+  TextView tableItem;  // empty for a table without items
+  TextView tableCode;
+  TextView tableSymbol;
+  TextView tableName;  // empty for a table of items
+  TextView tableDescription;
+  TextView interval;
+  TextView intervalTop;  // empty where an interval runs from the one above
+  TextView intervalBottom;
+  TextView intervalCode;
+};
+
+// A measure of the core per metre, by its bottom depth.
+struct MeasureNames {
+  TextView record;
+  TextView bottom;
+  TextView value;
+};
+
+// RQD, コア採取率 and 最大コア長, in that order wherever they are kept by measure.
+inline constexpr std::size_t kCoreMeasures = 3;
 
 // The records of コア情報 the import reads and their fields.
 struct RecordNames {
@@ -93,6 +119,10 @@ struct RecordNames {
   TextView loggingTop;
   TextView loggingBottom;
   TextView loggingText;
+
+  std::array<ClassNames, kRockClassKinds> classes;  // by RockClassKind; empty names where the
+                                                    // version has no such class
+  std::array<MeasureNames, kCoreMeasures> measures;
 };
 
 // Where the import's own header texts stand, from the root: the survey's period, the hole's
@@ -109,6 +139,7 @@ struct HeaderPaths {
   std::array<TextView, 3> longitude;  // degrees, minutes, seconds
   std::array<TextView, 3> latitude;
   TextView datum;  // a code: 0 the Tokyo datum, 1 JGD2000, 2 JGD2011
+  TextView form;   // 柱状図様式: the sheet the log is drawn on
 
   // Every path above that the version has.
   std::vector<TextView> All() const;

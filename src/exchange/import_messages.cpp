@@ -117,4 +117,14 @@ Text RecordNotDrawn(TextView record, long long position, TextView field, TextVie
   return Record(record, position) + u"は、" + why + u"ため柱状図に載せません。";
 }
 
+Text CodeWithoutClass(TextView record, long long position, TextView code) {
+  return Record(record, position) + u"のコード" + Quoted(code) +
+         u"は判定表にないため、コードのまま示します。";
+}
+
+Text RepeatedClassCode(TextView record, long long position, TextView code) {
+  return Record(record, position) + u"のコード" + Quoted(code) +
+         u"は判定表の前の行と重なるため、前の行を使います。";
+}
+
 }  // namespace koris::import_messages

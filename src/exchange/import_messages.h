@@ -49,8 +49,10 @@ Text NoWaterMark(TextView file, TextView record, long long position, TextView le
 // A record of a column no data file holds whose depth (or date) is empty or cannot be read.
 Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text);
 
-// Notes of what the sheet leaves out, which the sheet itself shows: no file named.
-// A record of a column no data file holds whose depth (or date) is empty or cannot be read.
-Text RecordNotDrawn(TextView record, long long position, TextView field, TextView text);
+// A class code that neither the file's judgement table nor the standard one holds: shown as
+// written.
+Text CodeWithoutClass(TextView record, long long position, TextView code);
+// A judgement table's row whose code an earlier row has: the earlier row is kept.
+Text RepeatedClassCode(TextView record, long long position, TextView code);
 
 }  // namespace koris::import_messages

@@ -3,6 +3,7 @@
 // makes it for its file, so the picture shows what the files will carry; and what an exchange
 // file gives beyond a data file.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/text.h"
@@ -107,6 +108,55 @@ struct TitleReading {
   Text datum;  // the datum of the two: 日本測地系, JGD2000 or JGD2011
 };
 
+// The classes a rock log gives its cores, each as a code that a judgement table explains.
+enum class RockClassKind : std::size_t {
+  Weathering,  // 風化
+  Alteration,  // 変質 (熱水変質)
+  Hardness,    // 硬軟
+  Fractures,   // 割れ目
+  CoreShape,   // コア形状
+  Crushing,    // 破砕度 (4.00)
+  RockMass,    // 岩級区分
+};
+inline constexpr std::size_t kRockClassKinds = 7;
+
+// A class over an interval of the log.
+struct RockClassInterval {
+  Text top;  // the bottom of the interval above, 0.00 for the first; 破砕度 gives its own
+  Text bottom;
+  Text code;    // as written
+  Text symbol;  // as shown: the judgement table's symbol, else the code; empty for no class
+};
+
+// One class of a judgement table, as the file writes it.
+struct JudgementRow {
+  Text code;
+  Text symbol;
+  Text name;                       // 区分; empty for a table of items
+  std::vector<Text> descriptions;  // 説明: one per item for a table of items, else at most one
+  bool standard = false;           // a row of the standard table, for a code the file's lacks
+};
+
+// A class's judgement table: the file's rows, then the standard rows for the codes it lacks where
+// the log uses any of them.
+struct JudgementTable {
+  std::vector<Text> items;  // what a table of items (岩級区分, 破砕度) judges, in its order
+  std::vector<JudgementRow> rows;
+};
+
+// What a rock log gives beyond a soil log's columns.
+struct RockReading {
+  Text formCode;          // 柱状図様式 as written
+  bool rockForm = false;  // drawn on the rock sheet
+  std::array<std::vector<RockClassInterval>, kRockClassKinds> classes;  // by RockClassKind
+  std::array<JudgementTable, kRockClassKinds> tables;                   // by RockClassKind
+  // Per metre, values as written.
+  std::vector<IntervalText> rqd;            // %
+  std::vector<IntervalText> coreRecovery;   // コア採取率, %
+  std::vector<IntervalText> maxCoreLength;  // cm
+  std::vector<Text> notes;  // a sentence per record left out, code no table has, repeated code
+};
+
 // What only an exchange file gives the sheet; empty for a data file. Depths are written as the
 // data file writes them (4.15, 12.00), every other text as the file writes it, trimmed.
 struct ExchangeReading {
@@ -118,6 +168,7 @@ struct ExchangeReading {
   std::vector<DrillingDay> drillingDays;   // in the file's order
   std::vector<Text> remarkRules;           // depths where the remarks' column is ruled
   std::vector<Text> notes;                 // a sentence per record left out of these
+  RockReading rock;
 };
 
 struct LogReading {
