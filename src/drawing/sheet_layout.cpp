@@ -261,24 +261,25 @@ void SheetLayout::PlaceRemarkColumn(std::vector<Text>& notes) {
   const double end = std::min(limit_.End() ? Y(*limit_.End()) : BodyHeight(), BodyHeight());
   // The notes of cut remarks stand above the first page's body and may move its end: the
   // remarks are placed again for the pages that makes, a few times at most.
+  // Each try places them for the pages of the head the try before ended with.
   const std::size_t noted = notes.size();
+  head_ = LayOutHead(form_, reading_, notes);
   constexpr int kTries = 3;
   for (int tryCount = 0; tryCount < kTries; ++tryCount) {
-    notes.resize(noted);
-    head_ = LayOutHead(form_, reading_, notes);
+    const PageBands placedFor = Bands();
     const std::vector<double> breaks = PageBreaks(end);
     std::vector<double> edges;
     std::merge(remarkRules_.begin(), remarkRules_.end(), breaks.begin(), breaks.end(),
                std::back_inserter(edges));
     remarks_ = PlaceRemarks(paragraphs_,
                             {unitsPerMetre_, RemarkWidth(Column(ColumnKind::Remarks)), end, edges});
+    notes.resize(noted);
     for (const PlacedParagraph& remark : remarks_) {
       if (!remark.cut) continue;
       Text opening = remark.paragraph->text.substr(0, kRemarkOpening);
       std::replace(opening.begin(), opening.end(), u'\\', u' ');
       notes.push_back(texts::RemarkCut(remark.paragraph->written, opening));
     }
-    const PageBands placedFor = Bands();
     head_ = LayOutHead(form_, reading_, notes);
     if (!pageBottom_ || Bands().first == placedFor.first) break;
   }
