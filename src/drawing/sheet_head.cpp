@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "drawing/drawing_texts.h"
+#include "drawing/flowed_lines.h"
 #include "drawing/sheet_form.h"
 #include "drawing/sheet_pen.h"
 #include "drawing/sheet_title.h"
@@ -86,11 +89,18 @@ double TitleBlock(const LogReading& reading, SheetPen& pen) {
   return y + kBelowTitleBlock;
 }
 
+// Each note in rows within the sheet's width: a long one (a message naming its file) would run
+// off the page.
 double Notes(const std::vector<Text>& notes, SheetPen& pen) {
   double y = 0;
   for (std::size_t i = 0; i < notes.size() && i < kNotesShown; ++i) {
-    pen.Write(kSheetMargin, y + kNoteBaseline, notes[i], kTextSize, TextAnchor::Start, kNote);
-    y += kNoteRow;
+    std::vector<Text> lines = FlowedLines(notes[i], kSheetWidth - 2 * kSheetMargin, kTextSize);
+    if (lines.empty()) lines = {notes[i]};
+    for (Text& line : lines) {
+      pen.Write(kSheetMargin, y + kNoteBaseline, std::move(line), kTextSize, TextAnchor::Start,
+                kNote);
+      y += kNoteRow;
+    }
   }
   if (notes.size() > kNotesShown) {
     pen.Write(kSheetMargin, y + kNoteBaseline, texts::MoreNotes(notes.size() - kNotesShown),
